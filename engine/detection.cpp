@@ -1,0 +1,8 @@
+#include "signal_engine.h"
+
+namespace quillmark {
+
+// Signal rating arrives with its own change.
+void CSignalEngine::RateSignals() {}
+
+}  // namespace quillmark

@@ -1,0 +1,32 @@
+// What the engine needs from its surroundings: the chart view in the program,
+// a headless stand-in in tests and command-line tools.
+#pragma once
+
+#include <string>
+
+namespace quillmark {
+
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    // Caption and current price text of the signal window.
+    virtual void SetCaption(const std::string& text) = 0;
+    virtual void SetPriceText(const std::string& text) = 0;
+
+    // The start-up configuration; true when the user confirmed the settings.
+    // A confirmed configuration has applied the price step and started the timer.
+    virtual bool ConfigureStartup() = 0;
+    // Applies the settings in force to the engine's box values.
+    virtual void ApplyPriceStep() = 0;
+    // Starts the 500 ms analysis timer.
+    virtual void StartTimer() = 0;
+
+    virtual void InvalidateView(bool eraseBackground) = 0;
+
+    // A new signal: direction 0 buy, 1 sell; the raw strength.
+    virtual void AddSignal(int direction, int strength) = 0;
+    virtual void ExportSignal(int buyStrength, int sellStrength) = 0;
+};
+
+}  // namespace quillmark

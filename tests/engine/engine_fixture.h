@@ -1,0 +1,17 @@
+// An engine with its stores and a recording host.
+#pragma once
+
+#include "engine/signal_engine.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace quillmark::testing {
+
+struct EngineFixture {
+    TempDir dir;
+    CPatternStores stores;
+    FakeHost host;
+    CSignalEngine engine{stores, host, dir.path().string()};
+};
+
+}  // namespace quillmark::testing
