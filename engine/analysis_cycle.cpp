@@ -17,7 +17,7 @@ constexpr int kMaxLineRead = 4096;
 
 bool ReadFirstLine(const std::string& path, std::string& line) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"),
-                                                                &std::fclose);
+                                                               &std::fclose);
     if (!file) return false;
     std::array<char, kMaxLineRead> buffer{};
     if (!std::fgets(buffer.data(), kMaxLineRead, file.get())) {

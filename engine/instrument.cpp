@@ -19,7 +19,9 @@ std::optional<InstrumentTraits> TraitsOf(InstrumentKind kind) {
     return kTraits[static_cast<std::size_t>(kind)];
 }
 
-int PriceTextLength(InstrumentKind kind) { return kind == 3 || kind == 4 ? 7 : 6; }
+int PriceTextLength(InstrumentKind kind) {
+    return kind == 3 || kind == 4 ? 7 : 6;
+}
 
 InstrumentKind KindFromPriceLine(std::string_view line) {
     const auto dot = line.find('.');

@@ -12,7 +12,7 @@ inline constexpr InstrumentKind KIND_UNSET = 55;
 
 struct InstrumentTraits {
     double priceStep;
-    int charsKept;        // characters kept of a price text
+    int charsKept;         // characters kept of a price text
     double snapTolerance;  // step / 10
     double moveUnit;       // 0.9 x step, as listed constants
 };

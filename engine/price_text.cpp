@@ -6,12 +6,14 @@
 namespace quillmark {
 
 PriceText::PriceText(double price) {
-    const auto result =
-        std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), price, std::chars_format::fixed, 6);
+    const auto result = std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), price,
+                                      std::chars_format::fixed, 6);
     length_ = result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - buffer_.data()) : 0;
 }
 
-std::string FormatPrice(double price) { return std::string(PriceText(price).view()); }
+std::string FormatPrice(double price) {
+    return std::string(PriceText(price).view());
+}
 
 double ParsePrice(std::string_view text) {
     std::size_t i = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/price_text.h"
 #include "engine_fixture.h"
 
@@ -28,6 +30,9 @@ struct FirstLineCase {
     InstrumentKind kind;
     const char* priceText;
     double price;
+    friend std::ostream& operator<<(std::ostream& out, const FirstLineCase& c) {
+        return out << c.fileName << " \"" << c.content << '"';
+    }
 };
 
 class FirstCycle : public ::testing::TestWithParam<FirstLineCase> {};
@@ -61,8 +66,7 @@ TEST(AnalysisCycle, FirstCaptionShowsSymbolPriceAndCountZero) {
     f.Tick("EURUSD.dat", "1.3834\n");
     EXPECT_EQ(f.engine.m_symbol, "EURUSD");
     ASSERT_FALSE(f.host.captions.empty());
-    EXPECT_EQ(f.host.captions.back(),
-              "working...    EURUSD : 1.3834    analyse progress: 0");
+    EXPECT_EQ(f.host.captions.back(), "working...    EURUSD : 1.3834    analyse progress: 0");
 }
 
 TEST(AnalysisCycle, SymbolLosesEveryDatAndIsKeptOnceSet) {
@@ -186,8 +190,8 @@ TEST(LayGrid, ReseatsPointsOnTheRowOfTheirPriceOnly) {
     EXPECT_EQ(f.engine.m_points[0].y, f.engine.m_grid[52].y);
     EXPECT_EQ(f.engine.m_points[0].x, 7);
     EXPECT_EQ(f.engine.m_points[0].spare, 3);
-    EXPECT_EQ(f.engine.m_points[1].y, 555);   // no row has its price
-    EXPECT_EQ(f.engine.m_column[0].y, 999);   // the column is not re-seated
+    EXPECT_EQ(f.engine.m_points[1].y, 555);  // no row has its price
+    EXPECT_EQ(f.engine.m_column[0].y, 999);  // the column is not re-seated
 }
 
 TEST(LayGrid, EmptyRangeLaysNoRows) {

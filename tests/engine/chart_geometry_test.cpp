@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine_fixture.h"
 
 namespace quillmark {
@@ -10,6 +12,9 @@ struct GeometryCase {
     int gridTop;
     std::size_t columns;
     int firstColumn, lastColumn;
+    friend std::ostream& operator<<(std::ostream& out, const GeometryCase& c) {
+        return out << c.cx << "x" << c.cy << " cell " << c.cell;
+    }
 };
 
 class LayOutChartTest : public ::testing::TestWithParam<GeometryCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quillmark {
 namespace {
 
@@ -18,6 +20,9 @@ TEST(PriceText, PrintsSixDecimalsLikePercentF) {
 struct ParseCase {
     const char* text;
     double value;
+    friend std::ostream& operator<<(std::ostream& out, const ParseCase& c) {
+        return out << '"' << c.text << '"';
+    }
 };
 
 class ParseLikeAtof : public ::testing::TestWithParam<ParseCase> {};

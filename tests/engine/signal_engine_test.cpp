@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine_fixture.h"
 
 namespace quillmark {
@@ -38,6 +40,9 @@ struct ApplyCase {
     int sensitivity, profitLevel;
     double boxSize, profitDistance;
     int boxSensitivity;
+    friend std::ostream& operator<<(std::ostream& out, const ApplyCase& c) {
+        return out << "kind " << c.kind << " sensitivity " << c.sensitivity;
+    }
 };
 
 class ApplyPriceStepTest : public ::testing::TestWithParam<ApplyCase> {};

@@ -25,7 +25,9 @@ public:
     }
     void StartTimer() override { ++timerStarts; }
     void InvalidateView(bool) override { ++invalidations; }
-    void AddSignal(int direction, int strength) override { signals.emplace_back(direction, strength); }
+    void AddSignal(int direction, int strength) override {
+        signals.emplace_back(direction, strength);
+    }
     void ExportSignal(int buy, int sell) override { exports.emplace_back(buy, sell); }
 
     bool confirmStartup = true;

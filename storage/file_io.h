@@ -1,0 +1,29 @@
+// Whole-file reads and writes for the program's own files. A write never
+// leaves a half-written file: it goes to a temporary file in the same folder,
+// which replaces the old file only when complete.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmark {
+
+// The file's bytes, at most maxBytes of them; nothing when it cannot be
+// opened or read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(
+    const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// Replaces the file whole; false (and the old file untouched) on any failure.
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+bool WriteFileAtomically(const std::string& path, std::string_view text);
+
+// Joins a folder and a name; a name alone when the folder is empty.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace quillmark
