@@ -2,7 +2,9 @@
 
 namespace quillmark {
 
-// Signal rating arrives with its own change.
+// Signal detection arrives with its own change.
+void CSignalEngine::MatchPatterns() {}
 void CSignalEngine::RateSignals() {}
+bool CSignalEngine::RegisterSignal(std::uint8_t, std::int32_t, std::int32_t) { return false; }
 
 }  // namespace quillmark

@@ -41,8 +41,24 @@ public:
     // and re-seats every point on the row of its price.
     void LayGrid(int first, int end);
 
+    // Point-and-figure construction of the current price.
     void PlacePrice();
+    void AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind);
+    void AddPoint();
+    void ScrollPointsDown(std::int32_t rows);
+    void ScrollPointsUp(std::int32_t rows);
+    void ScrollPointsLeft();
+
+    // Signal detection: comparison of the newest points with the stores,
+    // and the rating that emits signals.
+    void MatchPatterns();
     void RateSignals();
+    bool RegisterSignal(std::uint8_t isBuy, std::int32_t position, std::int32_t strength);
+
+    // Manual steps at the current price, without reading the price file.
+    void StepRight();
+    void StepLeft();
+    void ReplayRun();
 
     // Box size and profit distance from the settings and the kind's price step;
     // nothing while the kind is unset.

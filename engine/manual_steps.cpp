@@ -1,0 +1,10 @@
+#include "signal_engine.h"
+
+namespace quillmark {
+
+// Manual steps arrive with their own change.
+void CSignalEngine::StepRight() {}
+void CSignalEngine::StepLeft() {}
+void CSignalEngine::ReplayRun() {}
+
+}  // namespace quillmark
