@@ -1,0 +1,24 @@
+// The main frame's accelerator table, in force for every frame. Entries are
+// searched from the top and the first match wins, so a later entry for the
+// same key is never reached.
+#pragma once
+
+#include <QKeyEvent>
+#include <span>
+
+namespace quillmark {
+
+struct Accelerator {
+    char character = 0;  // a typed character; 0 for a key with modifiers
+    int key = 0;         // Qt::Key
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    bool keypad = false;  // the key of the numeric pad
+    int command = 0;
+};
+
+std::span<const Accelerator> AcceleratorTable();
+
+// The command of the first entry matching the key press; 0 when none does.
+int CommandForKey(const QKeyEvent& event);
+
+}  // namespace quillmark

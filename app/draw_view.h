@@ -1,0 +1,84 @@
+// The chart view: a scroll view of the drawing document that also hosts the
+// signal engine, its analysis timer and its signal window.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "engine/engine_host.h"
+#include "engine/signal_engine.h"
+#include "signalwindow/chart_dialog.h"
+#include "signalwindow/view_link.h"
+
+namespace quillmark {
+
+class CDrawDoc;
+class CMy_Prop_Dialog;
+
+class CDrawView : public QAbstractScrollArea, public EngineHost, public CViewLink {
+    Q_OBJECT
+
+public:
+    CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent = nullptr);
+    ~CDrawView() override;
+
+    // Lays out the chart from the page and creates and shows the signal window.
+    void OnInitialUpdate();
+
+    // Commands of the view; false when the view has no handler for the command.
+    bool OnCommand(int command);
+    bool HandlesCommand(int command) const;
+
+    // Writes the learned patterns to the signal files of the settings in force.
+    void SaveSignalFiles();
+
+    // Page units of the document to pixels of the viewport, at the scroll position.
+    QTransform PageTransform() const;
+    QSize ScrollSize() const { return m_scrollSize; }
+
+    CDrawDoc& Document() const { return m_document; }
+    CChartDialog* SignalWindow() const { return m_signalWindow; }
+    bool AnalysisTimerActive() const { return m_timer.isActive(); }
+    const std::vector<std::unique_ptr<CMy_Prop_Dialog>>& PropertyDialogs() const {
+        return m_propDialogs;
+    }
+
+    // CViewLink
+    CSignalEngine& Engine() override { return m_engine; }
+    void OnViewNotify(int code) override;
+    void PromptForPriceFile() override;
+
+    // EngineHost
+    void SetCaption(const std::string& text) override;
+    void SetPriceText(const std::string& text) override;
+    bool ConfigureStartup() override;
+    void ApplyPriceStep() override;
+    void StartTimer() override;
+    void InvalidateView(bool eraseBackground) override;
+    void AddSignal(int direction, int strength) override;
+    void ExportSignal(int buyStrength, int sellStrength) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void SetPageSize();
+    void UpdateScrollRanges();
+    void LoadSignalFiles();
+    void ShowSignalCount();
+    void OpenPropertyDialog();
+
+    CDrawDoc& m_document;
+    CSignalEngine m_engine;
+    QPointer<CChartDialog> m_signalWindow;
+    QTimer m_timer;  // timer 1: the analysis cycle
+    QSize m_scrollSize;
+    std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;
+};
+
+}  // namespace quillmark

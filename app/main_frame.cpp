@@ -1,0 +1,218 @@
+#include "main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+
+#include "accelerator_table.h"
+#include "command_ids.h"
+#include "draw_app.h"
+#include "draw_doc.h"
+#include "draw_view.h"
+#include "split_frame.h"
+
+namespace quillmark {
+
+namespace {
+const char* const kFrameTitle = "Server";
+const char* const kRecentItemProperty = "quillmarkRecentItem";
+}  // namespace
+
+CMainFrame::CMainFrame(CDrawApp& app) : m_app(app) {
+    setWindowTitle(QString::fromLatin1(kFrameTitle));
+    setAcceptDrops(true);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnFrameActivated);
+
+    m_mainMenus = BuildMenus(MainMenuLayout());
+    m_documentMenus = BuildMenus(DocumentMenuLayout());
+    OnFrameActivated();
+    qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    CloseAllDocuments();
+}
+
+std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
+    std::vector<QMenu*> menus;
+    for (const MenuPopup& popup : layout) {
+        auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
+        for (const MenuItem& item : popup.items) {
+            if (item.command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setData(item.command);
+            const int command = item.command;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { DispatchCommand(command); });
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuState(menu); });
+        UpdateMenuState(menu);
+        menus.push_back(menu);
+    }
+    return menus;
+}
+
+const std::vector<QMenu*>& CMainFrame::CurrentMenus() const {
+    return *m_currentMenus;
+}
+
+void CMainFrame::UpdateMenuState(QMenu* menu) {
+    UpdateRecentFileItems(menu);
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->property(kRecentItemProperty).toBool()) continue;
+        action->setEnabled(IsCommandEnabled(action->data().toInt()));
+    }
+}
+
+// The list of recently used files takes the place of the "Recent File" item,
+// which stays, greyed, while the list is empty.
+void CMainFrame::UpdateRecentFileItems(QMenu* menu) {
+    QAction* placeholder = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->property(kRecentItemProperty).toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        } else if (action->data().toInt() == cmd::FileMruFirst) {
+            placeholder = action;
+        }
+    }
+    if (!placeholder) return;
+    const QStringList files = m_app.RecentFiles();
+    placeholder->setVisible(files.isEmpty());
+    for (int i = 0; i < files.size(); ++i) {
+        const QString text =
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName());
+        auto* action = new QAction(text, menu);
+        action->setProperty(kRecentItemProperty, true);
+        action->setToolTip(files[i]);
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] { m_app.OpenDocumentFile(file); });
+        menu->insertAction(placeholder, action);
+    }
+}
+
+void CMainFrame::AddDocumentFrame(CSplitFrame* frame) {
+    m_mdiArea->addSubWindow(frame);
+    frame->showMaximized();
+    m_mdiArea->setActiveSubWindow(frame);
+    OnFrameActivated();
+}
+
+QList<CSplitFrame*> CMainFrame::DocumentFrames() const {
+    QList<CSplitFrame*> frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (auto* frame = qobject_cast<CSplitFrame*>(window)) frames.append(frame);
+    }
+    return frames;
+}
+
+CSplitFrame* CMainFrame::ActiveFrame() const {
+    if (auto* frame = qobject_cast<CSplitFrame*>(m_mdiArea->activeSubWindow())) return frame;
+    // A hidden main frame has no active window; the newest document stands in.
+    const auto frames = DocumentFrames();
+    return frames.isEmpty() ? nullptr : frames.constLast();
+}
+
+CDrawView* CMainFrame::ActiveView() const {
+    CSplitFrame* frame = ActiveFrame();
+    return frame ? frame->ActiveView() : nullptr;
+}
+
+void CMainFrame::OnFrameActivated() {
+    CSplitFrame* frame = ActiveFrame();
+    setWindowTitle(frame ? QStringLiteral("%1 - %2").arg(QString::fromLatin1(kFrameTitle),
+                                                         frame->windowTitle())
+                         : QString::fromLatin1(kFrameTitle));
+    const std::vector<QMenu*>* wanted = frame ? &m_documentMenus : &m_mainMenus;
+    if (wanted == m_currentMenus) return;
+    m_currentMenus = wanted;
+    menuBar()->clear();
+    for (QMenu* menu : *wanted) menuBar()->addMenu(menu);
+}
+
+bool CMainFrame::IsCommandEnabled(int command) const {
+    if (CDrawView* view = ActiveView(); view && view->HandlesCommand(command)) return true;
+    switch (command) {
+        case cmd::FileClose:
+        case cmd::WindowNew:
+        case cmd::WindowCascade:
+        case cmd::WindowTile:
+            return ActiveFrame() != nullptr;
+        default:
+            return m_app.HandlesCommand(command);
+    }
+}
+
+bool CMainFrame::DispatchCommand(int command) {
+    if (!IsCommandEnabled(command)) return false;
+    if (CDrawView* view = ActiveView(); view && view->OnCommand(command)) return true;
+    return OnFrameCommand(command) || m_app.OnCommand(command);
+}
+
+bool CMainFrame::OnFrameCommand(int command) {
+    CSplitFrame* frame = ActiveFrame();
+    switch (command) {
+        case cmd::FileClose:
+            delete frame;  // its views save what they learned
+            OnFrameActivated();
+            return true;
+        case cmd::WindowNew:
+            m_app.OpenNewWindow(frame->Document());
+            return true;
+        case cmd::WindowCascade:
+            m_mdiArea->cascadeSubWindows();
+            return true;
+        case cmd::WindowTile:
+            m_mdiArea->tileSubWindows();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::CloseAllDocuments() {
+    const auto frames = DocumentFrames();
+    for (CSplitFrame* frame : frames) delete frame;
+    if (m_mdiArea) OnFrameActivated();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && !QApplication::activePopupWidget()) {
+        const int command = CommandForKey(*static_cast<QKeyEvent*>(event));
+        if (command != 0 && IsCommandEnabled(command)) return DispatchCommand(command);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A modal dialog may have a view's work on the stack beneath it; the
+    // documents then close once the event loops have returned.
+    if (!QApplication::activeModalWidget()) CloseAllDocuments();
+    event->accept();
+    emit ended();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+}
+
+}  // namespace quillmark

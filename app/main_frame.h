@@ -1,0 +1,66 @@
+// The main frame "Server": the window of the documents, its menus and the
+// accelerators that reach every frame. It has no toolbar and no status bar.
+#pragma once
+
+#include <QMainWindow>
+#include <QMenu>
+#include <memory>
+#include <vector>
+
+#include "menu_layout.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace quillmark {
+
+class CDrawApp;
+class CDrawView;
+class CSplitFrame;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CDrawApp& app);
+    ~CMainFrame() override;
+
+    void AddDocumentFrame(CSplitFrame* frame);
+    QList<CSplitFrame*> DocumentFrames() const;
+    CSplitFrame* ActiveFrame() const;
+    CDrawView* ActiveView() const;
+
+    // Routes a command to the active view, then the frame, then the application.
+    bool DispatchCommand(int command);
+    bool IsCommandEnabled(int command) const;
+
+    // Destroys every document frame, and with them their views.
+    void CloseAllDocuments();
+
+    // The menus in force: menu 3 while a document is active, else menu 2.
+    const std::vector<QMenu*>& CurrentMenus() const;
+
+signals:
+    void ended();  // the frame was closed: the program ends
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::vector<QMenu*> BuildMenus(const MenuLayout& layout);
+    void UpdateMenuState(QMenu* menu);
+    void UpdateRecentFileItems(QMenu* menu);
+    void OnFrameActivated();
+    bool OnFrameCommand(int command);
+
+    CDrawApp& m_app;
+    QMdiArea* m_mdiArea = nullptr;
+    std::vector<QMenu*> m_mainMenus;      // menu 2
+    std::vector<QMenu*> m_documentMenus;  // menu 3
+    const std::vector<QMenu*>* m_currentMenus = nullptr;
+};
+
+}  // namespace quillmark

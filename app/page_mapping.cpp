@@ -1,0 +1,27 @@
+#include "page_mapping.h"
+
+#include <cmath>
+
+namespace quillmark {
+
+namespace {
+// a * b / c with a wide intermediate, rounded to nearest.
+int MulDiv(int a, int b, int c) {
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+}  // namespace
+
+QSize PageSizeInPixels(QSize pageSize, int dpiX, int dpiY) {
+    return {MulDiv(pageSize.width(), dpiX, 100), MulDiv(pageSize.height(), dpiY, 100)};
+}
+
+QTransform PageToDevice(QSize pageSize, int dpiX, int dpiY, QPoint scroll) {
+    QTransform transform;
+    transform.translate(-scroll.x(), -scroll.y());
+    transform.scale(dpiX / 100.0, -dpiY / 100.0);
+    // The window origin moves by half the page, truncated as integers are.
+    transform.translate(pageSize.width() / 2, -(pageSize.height() / 2));
+    return transform;
+}
+
+}  // namespace quillmark
