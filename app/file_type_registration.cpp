@@ -71,6 +71,7 @@ bool WriteIfDifferent(const QString& path, const QByteArray& content) {
 }
 
 // The desktop's caches follow the files; a missing tool only delays that.
+// Only the desktop's own folder has caches worth refreshing.
 void RefreshCache(const char* tool, const QString& folder) {
     if (!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
         QProcess::startDetached(QString::fromLatin1(tool), {folder});
@@ -104,17 +105,21 @@ QString DesktopExecArgument(const QString& argument) {
 
 int RegisterFileType(const QString& executable, const QString& dataHome) {
     const QDir home(DataHome(dataHome));
+    const bool desktopFolder = dataHome.isEmpty();
     if (home.path().isEmpty()) return 0;
     const QByteArray icon = IconPng();
     int written = 0;
     if (WriteIfDifferent(home.filePath(QString::fromLatin1(kMimeFile)), MimeInfo())) {
         ++written;
-        RefreshCache("update-mime-database", home.filePath(QStringLiteral("mime")));
+        if (desktopFolder)
+            RefreshCache("update-mime-database", home.filePath(QStringLiteral("mime")));
     }
     if (WriteIfDifferent(home.filePath(QString::fromLatin1(kDesktopFile)),
                          DesktopEntry(executable))) {
         ++written;
-        RefreshCache("update-desktop-database", home.filePath(QStringLiteral("applications")));
+        if (desktopFolder) {
+            RefreshCache("update-desktop-database", home.filePath(QStringLiteral("applications")));
+        }
     }
     written += WriteIfDifferent(home.filePath(QString::fromLatin1(kAppIconFile)), icon);
     written += WriteIfDifferent(home.filePath(QString::fromLatin1(kDocumentIconFile)), icon);

@@ -11,7 +11,8 @@ namespace quillmark {
 inline constexpr const char* kDrawingMimeType = "application/x-zel-document";
 
 // Returns the number of files written. `dataHome` is the user's data folder
-// ($XDG_DATA_HOME); empty means the desktop's own.
+// ($XDG_DATA_HOME); empty means the desktop's own, whose caches are then
+// refreshed too.
 int RegisterFileType(const QString& executable, const QString& dataHome = {});
 // Removes what RegisterFileType wrote.
 void UnregisterFileType(const QString& dataHome = {});

@@ -1,0 +1,100 @@
+// A started program in a fresh folder: its current directory, settings and
+// data folders are temporary, and a seam answers its dialogs.
+#pragma once
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/draw_app.h"
+#include "app/draw_view.h"
+#include "app/main_frame.h"
+#include "app/modal_runner.h"
+#include "signalwindow/chart_dialog.h"
+#include "signalwindow/chart_settings_dlg.h"
+
+namespace quillmark::testing {
+
+class AppFixture {
+public:
+    // The answers to the price file prompt and the settings dialog.
+    QString priceFileAnswer;  // empty: cancel
+    bool confirmSettings = true;
+    int priceFilePrompts = 0;
+    int settingsDialogs = 0;
+    int otherDialogs = 0;
+    QString lastFileDialogTitle;
+    QStringList lastFileDialogFilters;
+
+    void SetUp() {
+        priceFileAnswer.clear();
+        confirmSettings = true;
+        priceFilePrompts = settingsDialogs = otherDialogs = 0;
+        static QTemporaryDir userFolders;  // settings paths are fixed once per process
+        qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", userFolders.filePath(QStringLiteral("data")).toUtf8());
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_folder->path());
+        SetModalRunner([this](QDialog& dialog) { return Answer(dialog); });
+    }
+
+    void TearDown() {
+        app.reset();
+        SetModalRunner({});
+        QDir::setCurrent(m_previousDir);
+        m_folder.reset();
+    }
+
+    // Starts the program and lets the signal window paint once.
+    void Start(const QStringList& arguments = {}) {
+        app = std::make_unique<CDrawApp>();
+        QVERIFY(app->InitInstance(arguments));
+        QVERIFY(Window());
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+        QTRY_COMPARE(priceFilePrompts, 1);  // the window's first paint asks once
+    }
+
+    QString Path(const QString& name) const { return m_folder->filePath(name); }
+    QString Write(const QString& name, const QByteArray& content) const {
+        QDir(m_folder->path()).mkpath(QFileInfo(Path(name)).path());
+        QFile file(Path(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return Path(name);
+    }
+
+    CMainFrame* Frame() const { return app->MainFrame(); }
+    CDrawView* View() const { return Frame()->ActiveView(); }
+    CChartDialog* Window() const { return View() ? View()->SignalWindow() : nullptr; }
+
+    std::unique_ptr<CDrawApp> app;
+
+private:
+    int Answer(QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            ++priceFilePrompts;
+            lastFileDialogTitle = files->windowTitle();
+            lastFileDialogFilters = files->nameFilters();
+            if (priceFileAnswer.isEmpty()) return QDialog::Rejected;
+            files->selectFile(priceFileAnswer);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        }
+        if (auto* settings = dynamic_cast<CChartSettingsDlg*>(&dialog)) {
+            ++settingsDialogs;
+            if (!confirmSettings) return QDialog::Rejected;
+            QMetaObject::invokeMethod(settings, "accept");
+            return settings->result();
+        }
+        ++otherDialogs;
+        return QDialog::Rejected;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_previousDir;
+};
+
+}  // namespace quillmark::testing

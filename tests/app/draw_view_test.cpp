@@ -1,0 +1,160 @@
+#include <QSpinBox>
+#include <QTest>
+
+#include "app/command_ids.h"
+#include "app/prop_dialog.h"
+#include "app_fixture.h"
+#include "signalwindow/view_notify.h"
+#include "storage/chart_settings.h"
+
+using namespace quillmark;
+
+class DrawViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture.SetUp(); }
+    void cleanup() { m_fixture.TearDown(); }
+
+    void cancelledPromptLeavesTheEngineIdle();
+    void chosenPriceFileRunsTheFirstCycle_data();
+    void chosenPriceFileRunsTheFirstCycle();
+    void notifications_data();
+    void notifications();
+    void stepKeysReachTheSteps_data();
+    void stepKeysReachTheSteps();
+    void f12OpensOneMorePropertyDialog();
+    void loadSignalCountsTheLevel25Stores();
+
+private:
+    void StartWithPriceFile(bool confirm = true) {
+        m_fixture.priceFileAnswer = m_fixture.Write("EURUSD.dat", "1.38345\n1.2\n");
+        m_fixture.confirmSettings = confirm;
+        m_fixture.Start();
+    }
+    QString StepCaption() {
+        return QStringLiteral("working... 1.3834    analyse progress: %1")
+            .arg(m_fixture.View()->Engine().m_points.size());
+    }
+
+    testing::AppFixture m_fixture;
+};
+
+void DrawViewTest::cancelledPromptLeavesTheEngineIdle() {
+    m_fixture.Start();
+    QCOMPARE(m_fixture.lastFileDialogTitle, QStringLiteral("Укажите где данные!!!"));
+    QCOMPARE(m_fixture.lastFileDialogFilters, QStringList{"*.dat"});
+    const CSignalEngine& engine = m_fixture.View()->Engine();
+    QVERIFY(engine.m_dataPath.empty());
+    QCOMPARE(engine.m_instrumentKind, KIND_UNSET);
+    QVERIFY(!m_fixture.View()->AnalysisTimerActive());
+
+    // Later paints of the window ask no more.
+    m_fixture.Window()->repaint();
+    m_fixture.Window()->update();
+    QTest::qWait(50);
+    QCOMPARE(m_fixture.priceFilePrompts, 1);
+    QCOMPARE(m_fixture.settingsDialogs, 0);
+}
+
+void DrawViewTest::chosenPriceFileRunsTheFirstCycle_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("settings confirmed") << true;
+    QTest::newRow("settings cancelled") << false;
+}
+
+void DrawViewTest::chosenPriceFileRunsTheFirstCycle() {
+    QFETCH(bool, confirm);
+    StartWithPriceFile(confirm);
+    const CSignalEngine& engine = m_fixture.View()->Engine();
+    const QString path = m_fixture.Path("EURUSD.dat");
+    QCOMPARE(QString::fromStdString(engine.m_dataPath), path);
+    QCOMPARE(engine.m_symbol, std::string("EURUSD"));
+    QCOMPARE(m_fixture.Window()->m_symbol, std::string("EURUSD"));
+    QCOMPARE(QString::fromStdString(FieldText(m_fixture.Window()->m_settings.dataPath)), path);
+    QCOMPARE(engine.m_instrumentKind, 0);
+    QCOMPARE(m_fixture.settingsDialogs, 1);
+    QCOMPARE(QDir::currentPath(), QString::fromStdString(engine.m_startDir));
+
+    QCOMPARE(m_fixture.View()->AnalysisTimerActive(), confirm);
+    QCOMPARE(engine.m_gridReady, confirm);
+    if (confirm) {
+        // The chart was laid out from the 1000 x 700 page before the first cycle.
+        QCOMPARE(engine.m_grid.size(), std::size_t{(700 + 100) / 5});
+        QCOMPARE(m_fixture.Window()->windowTitle(),
+                 QStringLiteral("working...    EURUSD : 1.3834    analyse progress: 0"));
+        QCOMPARE(m_fixture.Window()->m_priceText, std::string("1.3834"));
+    }
+}
+
+void DrawViewTest::notifications_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("frameVisible");
+    QTest::addColumn<bool>("steps");
+    QTest::newRow("window shown hides the frame") << NOTIFY_WINDOW_SHOWN << false << false;
+    QTest::newRow("step right") << NOTIFY_STEP_RIGHT << true << true;
+    QTest::newRow("step left") << NOTIFY_STEP_LEFT << true << true;
+    QTest::newRow("unknown code is ignored") << 1405 << true << false;
+}
+
+void DrawViewTest::notifications() {
+    QFETCH(int, code);
+    QFETCH(bool, frameVisible);
+    QFETCH(bool, steps);
+    StartWithPriceFile();
+    QVERIFY(!m_fixture.Frame()->isVisible());  // the first paint hid it
+    m_fixture.Frame()->show();
+    const QString caption = m_fixture.Window()->windowTitle();
+
+    m_fixture.View()->OnViewNotify(code);
+    QCOMPARE(m_fixture.Frame()->isVisible(), frameVisible);
+    QCOMPARE(m_fixture.Window()->windowTitle(), steps ? StepCaption() : caption);
+    QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);
+}
+
+void DrawViewTest::stepKeysReachTheSteps_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+}
+
+void DrawViewTest::stepKeysReachTheSteps() {
+    QFETCH(int, key);
+    StartWithPriceFile();
+    QTest::keyClick(m_fixture.View(), Qt::Key(key));
+    QCOMPARE(m_fixture.Window()->windowTitle(), StepCaption());
+}
+
+void DrawViewTest::f12OpensOneMorePropertyDialog() {
+    m_fixture.Start();
+    QTest::keyClick(m_fixture.View(), Qt::Key_F12);
+    QTest::keyClick(m_fixture.View(), Qt::Key_F12);
+    const auto& dialogs = m_fixture.View()->PropertyDialogs();
+    QCOMPARE(dialogs.size(), std::size_t{2});
+    for (const auto& dialog : dialogs) {
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->m_spin104->maximum(), 100);
+        QCOMPARE(dialog->m_spin105->value(), 0);
+    }
+}
+
+void DrawViewTest::loadSignalCountsTheLevel25Stores() {
+    QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
+    StartWithPriceFile();
+    CPatternStores& stores = m_fixture.app->m_stores;
+    T_P_B_25 buy;
+    buy.pattern[0] = Up;
+    stores.m_buyStore25.push_back(buy);
+    stores.m_sellStore25.push_back(T_P_S_25{});
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SaveSignal));
+    QVERIFY(QFileInfo::exists(m_fixture.Path("signals/EURUSD/Signal_By_25_s1p20.sig")));
+
+    stores = {};
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::LoadSignal));
+    QCOMPARE(m_fixture.Window()->m_signalCount, 2);
+    QCOMPARE(stores.m_buyStore25.size(), std::size_t{1});
+}
+
+QTEST_MAIN(DrawViewTest)
+#include "draw_view_test.moc"

@@ -1,0 +1,112 @@
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+
+#include "app/command_ids.h"
+#include "app/termination_watcher.h"
+#include "app_fixture.h"
+#include "signalwindow/view_notify.h"
+
+using namespace quillmark;
+
+namespace {
+enum class Ending { Notify, WindowExit, FileExit, Terminate };
+}
+Q_DECLARE_METATYPE(Ending)
+
+// However the program ends, the patterns learned in the run reach the signal files.
+class ProgramEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture.SetUp(); }
+    void cleanup() { m_fixture.TearDown(); }
+
+    void endingSavesWhatWasLearned_data();
+    void endingSavesWhatWasLearned();
+    void endingDuringTheSettingsDialogWaitsForIt();
+
+private:
+    void StartAndLearn() {
+        QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
+        m_fixture.priceFileAnswer = m_fixture.Write("EURUSD.dat", "1.3834\n");
+        m_fixture.Start();
+        T_P_B_25 learned;
+        learned.pattern[0] = Up;
+        m_fixture.app->m_stores.m_buyStore25.push_back(learned);
+    }
+    QString SignalFile() const { return m_fixture.Path("signals/EURUSD/Signal_By_25_s1p20.sig"); }
+
+    testing::AppFixture m_fixture;
+};
+
+void ProgramEndTest::endingSavesWhatWasLearned_data() {
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("exit notification") << Ending::Notify;
+    QTest::newRow("signal window's Exit item") << Ending::WindowExit;
+    QTest::newRow("File Exit") << Ending::FileExit;
+    QTest::newRow("SIGTERM") << Ending::Terminate;
+}
+
+void ProgramEndTest::endingSavesWhatWasLearned() {
+    QFETCH(Ending, ending);
+    StartAndLearn();
+    TerminationWatcher watcher;
+    connect(&watcher, &TerminationWatcher::terminationRequested, m_fixture.app.get(),
+            &CDrawApp::EndProgram);
+    QSignalSpy ended(m_fixture.Frame(), &CMainFrame::ended);
+
+    switch (ending) {
+        case Ending::Notify:
+            m_fixture.View()->OnViewNotify(NOTIFY_EXIT);
+            break;
+        case Ending::WindowExit: {
+            QAction* exit = nullptr;
+            for (QAction* action : m_fixture.Window()->findChildren<QAction*>()) {
+                if (action->text() == QStringLiteral(" Exit")) exit = action;
+            }
+            QVERIFY(exit);
+            exit->trigger();
+            break;
+        }
+        case Ending::FileExit:
+            QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::AppExit));
+            break;
+        case Ending::Terminate:
+            std::raise(SIGTERM);
+            break;
+    }
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
+    QVERIFY(!m_fixture.Frame()->isVisible());
+    QCOMPARE(QFileInfo(SignalFile()).size(), 112);
+}
+
+// An end requested while a modal dialog runs must not pull the view from
+// under the dialog; the view goes, and saves, once the dialog has returned.
+void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
+    QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
+    m_fixture.priceFileAnswer = m_fixture.Write("EURUSD.dat", "1.3834\n");
+    SetModalRunner([this](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            ++m_fixture.priceFilePrompts;
+            files->selectFile(m_fixture.priceFileAnswer);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        }
+        dialog.setModal(true);
+        dialog.show();
+        m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
+        m_fixture.app->EndProgram();
+        dialog.hide();
+        return int(QDialog::Accepted);
+    });
+    m_fixture.Start();
+    QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);  // still there after the dialog
+    m_fixture.app.reset();
+    QCOMPARE(QFileInfo(SignalFile()).size(), 112);
+}
+
+QTEST_MAIN(ProgramEndTest)
+#include "program_end_test.moc"

@@ -1,0 +1,124 @@
+#include <QFileInfo>
+#include <QTest>
+
+#include "app/app_settings.h"
+#include "app/command_line.h"
+#include "app/file_type_registration.h"
+#include "app/recent_file_list.h"
+#include "app_fixture.h"
+
+using namespace quillmark;
+using Action = CommandLineInfo::Action;
+Q_DECLARE_METATYPE(Action)
+
+class ShellStartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture.SetUp(); }
+    void cleanup() { m_fixture.TearDown(); }
+
+    void commandLine_data();
+    void commandLine();
+    void registrationIsWrittenOnlyWhenItDiffers();
+    void execArgumentIsQuoted_data();
+    void execArgumentIsQuoted();
+    void recentFilesKeepTheNewestFour();
+    void drawingOnTheCommandLineStillStartsTheProgram();
+
+private:
+    testing::AppFixture m_fixture;
+};
+
+void ShellStartupTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("nothing") << QStringList{} << Action::FileNew << QStringList{};
+    QTest::newRow("two files") << QStringList{"a.drw", "b.drw"} << Action::FileOpen
+                               << QStringList{"a.drw", "b.drw"};
+    QTest::newRow("register") << QStringList{"--register"} << Action::Register << QStringList{};
+    QTest::newRow("unregister") << QStringList{"--unregister"} << Action::Unregister
+                                << QStringList{};
+    QTest::newRow("dash file after --")
+        << QStringList{"--", "-x.drw"} << Action::FileOpen << QStringList{"-x.drw"};
+    QTest::newRow("unknown switch")
+        << QStringList{"--frobnicate"} << Action::Invalid << QStringList{};
+}
+
+void ShellStartupTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QStringList, files);
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    QCOMPARE(info.action, action);
+    QCOMPARE(info.files, files);
+    QCOMPARE(info.error.isEmpty(), action != Action::Invalid);
+}
+
+void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {
+    const QString home = m_fixture.Path(QStringLiteral("share"));
+    QCOMPARE(RegisterFileType(QStringLiteral("/opt/q/quillmark"), home), 4);
+    QCOMPARE(RegisterFileType(QStringLiteral("/opt/q/quillmark"), home), 0);
+    QCOMPARE(RegisterFileType(QStringLiteral("/usr/bin/quillmark"), home), 1);  // the entry moved
+
+    QFile mime(home + QStringLiteral("/mime/packages/quillmark-zel.xml"));
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    const QByteArray xml = mime.readAll();
+    QVERIFY(xml.contains("<glob pattern=\"*.drw\"/>"));
+    QVERIFY(xml.contains("<comment>Zel  Document</comment>"));
+
+    // An unwritable data folder leaves start-up alone.
+    m_fixture.Write(QStringLiteral("blocked"), "a file, not a folder");
+    QCOMPARE(RegisterFileType(QStringLiteral("/usr/bin/quillmark"), m_fixture.Path("blocked")), 0);
+}
+
+void ShellStartupTest::execArgumentIsQuoted_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "/usr/bin/quillmark"
+                           << "/usr/bin/quillmark";
+    QTest::newRow("blank") << "/opt/my apps/quillmark"
+                           << "\"/opt/my apps/quillmark\"";
+    QTest::newRow("quote and dollar") << "/opt/a\"$b"
+                                      << "\"/opt/a\\\\\"\\\\$b\"";
+    QTest::newRow("backslash") << "/opt/a\\b"
+                               << "\"/opt/a\\\\\\\\b\"";
+    QTest::newRow("percent") << "/opt/100%"
+                             << "\"/opt/100%%\"";
+}
+
+void ShellStartupTest::execArgumentIsQuoted() {
+    QFETCH(QString, argument);
+    QFETCH(QString, written);
+    QCOMPARE(DesktopExecArgument(argument), written);
+}
+
+void ShellStartupTest::recentFilesKeepTheNewestFour() {
+    RecentFileList list;
+    for (const char* name : {"a.drw", "b.drw", "c.drw", "d.drw", "e.drw", "c.drw"}) {
+        list.Add(m_fixture.Path(QString::fromLatin1(name)));
+    }
+    const QStringList expected{m_fixture.Path("c.drw"), m_fixture.Path("e.drw"),
+                               m_fixture.Path("d.drw"), m_fixture.Path("b.drw")};
+    QCOMPARE(list.Files(), expected);
+
+    auto settings = AppSettings();
+    QCOMPARE(settings->value(QStringLiteral("Recent File List/File1")).toString(), expected[0]);
+    QCOMPARE(settings->value(QStringLiteral("Recent File List/File4")).toString(), expected[3]);
+    RecentFileList reloaded;
+    reloaded.Load();
+    QCOMPARE(reloaded.Files(), expected);
+    settings->remove(QStringLiteral("Recent File List"));
+}
+
+void ShellStartupTest::drawingOnTheCommandLineStillStartsTheProgram() {
+    m_fixture.Start({m_fixture.Write(QStringLiteral("plan.drw"), "drawing")});
+    QCOMPARE(m_fixture.otherDialogs, 1);  // the message that drawings cannot be opened yet
+    QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);
+    QCOMPARE(m_fixture.Frame()->windowTitle(), QStringLiteral("Server - Zel1"));
+}
+
+QTEST_MAIN(ShellStartupTest)
+#include "shell_startup_test.moc"
