@@ -15,8 +15,8 @@
 #include "draw_view.h"
 #include "file_type_registration.h"
 #include "main_frame.h"
-#include "modal_runner.h"
 #include "signalwindow/about_dialog.h"
+#include "signalwindow/modal.h"
 #include "split_frame.h"
 
 // The resources of a static library are registered by hand, outside any namespace.

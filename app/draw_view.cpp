@@ -8,11 +8,11 @@
 
 #include "command_ids.h"
 #include "draw_doc.h"
-#include "modal_runner.h"
 #include "page_mapping.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/chart_settings_dlg.h"
+#include "signalwindow/modal.h"
 #include "signalwindow/view_notify.h"
 #include "storage/signal_export.h"
 #include "storage/signal_files.h"

@@ -201,7 +201,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // documents then close once the event loops have returned.
     if (!QApplication::activeModalWidget()) CloseAllDocuments();
     event->accept();
-    emit ended();
+    Q_EMIT ended();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -40,7 +40,7 @@ public:
     // The menus in force: menu 3 while a document is active, else menu 2.
     const std::vector<QMenu*>& CurrentMenus() const;
 
-signals:
+Q_SIGNALS:
     void ended();  // the frame was closed: the program ends
 
 protected:

@@ -36,7 +36,7 @@ TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent) {
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(g_pipe[1], &byte, 1);
-        emit terminationRequested();
+        Q_EMIT terminationRequested();
     });
 }
 

@@ -9,7 +9,7 @@ using namespace quillmark;
 class AcceleratorTableTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void firstMatchWins_data();
     void firstMatchWins();
     void shadowedEntriesAreOnlyTheSpareStepCommands();

@@ -11,9 +11,9 @@
 #include "app/draw_app.h"
 #include "app/draw_view.h"
 #include "app/main_frame.h"
-#include "app/modal_runner.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/chart_settings_dlg.h"
+#include "signalwindow/modal.h"
 
 namespace quillmark::testing {
 
@@ -38,12 +38,12 @@ public:
         m_folder = std::make_unique<QTemporaryDir>();
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_folder->path());
-        SetModalRunner([this](QDialog& dialog) { return Answer(dialog); });
+        SetModalHookForTests([this](QDialog& dialog) { return Answer(dialog); });
     }
 
     void TearDown() {
         app.reset();
-        SetModalRunner({});
+        SetModalHookForTests({});
         QDir::setCurrent(m_previousDir);
         m_folder.reset();
     }

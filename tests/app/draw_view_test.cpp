@@ -12,7 +12,7 @@ using namespace quillmark;
 class DrawViewTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_fixture.SetUp(); }
     void cleanup() { m_fixture.TearDown(); }
 

@@ -24,7 +24,7 @@ QStringList Describe(const std::vector<QMenu*>& menus) {
 
 QAction* FindAction(const std::vector<QMenu*>& menus, int command) {
     for (QMenu* menu : menus) {
-        emit menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
         for (QAction* action : menu->actions()) {
             if (action->data().toInt() == command) return action;
         }
@@ -37,7 +37,7 @@ QAction* FindAction(const std::vector<QMenu*>& menus, int command) {
 class MenusTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_fixture.SetUp(); }
     void cleanup() { m_fixture.TearDown(); }
 
@@ -121,7 +121,7 @@ void MenusTest::recentFilesReplaceThePlaceholder() {
     }
     m_fixture.Start();
     QMenu* file = m_fixture.Frame()->CurrentMenus().front();
-    emit file->aboutToShow();
+    Q_EMIT file->aboutToShow();
     const QStringList items = Describe({file}).constFirst().split('|');
     QVERIFY(items.contains(QStringLiteral("&1 one.drw")));
     QVERIFY(items.contains(QStringLiteral("&2 two.drw")));

@@ -7,7 +7,7 @@ using namespace quillmark;
 class PageMappingTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void pageSizeInPixels();
     void pageToDevice_data();
     void pageToDevice();

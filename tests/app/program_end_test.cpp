@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(Ending)
 class ProgramEndTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_fixture.SetUp(); }
     void cleanup() { m_fixture.TearDown(); }
 
@@ -88,7 +88,7 @@ void ProgramEndTest::endingSavesWhatWasLearned() {
 void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
     QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
     m_fixture.priceFileAnswer = m_fixture.Write("EURUSD.dat", "1.3834\n");
-    SetModalRunner([this](QDialog& dialog) {
+    SetModalHookForTests([this](QDialog& dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
             ++m_fixture.priceFilePrompts;
             files->selectFile(m_fixture.priceFileAnswer);

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(Action)
 class ShellStartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_fixture.SetUp(); }
     void cleanup() { m_fixture.TearDown(); }
 
