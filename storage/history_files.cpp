@@ -25,7 +25,6 @@ void LoadPoints(CSignalEngine& engine, const std::vector<S_PUNKT>& points,
     const S_PUNKT& last = points.back();
     engine.m_price = last.price;
     engine.m_centrePrice = last.price;
-    engine.m_pointCount = static_cast<std::int32_t>(engine.m_points.size());
     engine.m_priceDisplay = Leading(FormatPrice(engine.m_price), kPriceDisplayChars);
     engine.m_high.x = engine.m_low.x = last.x;
     engine.m_high.y = engine.m_low.y = last.y;

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInput,
                                            BadFile{"ShortOfAPattern", 55, true},
                                            BadFile{"ShortOfSettings", 1067, true},
                                            BadFile{"Garbage", 3001, true},
-                                           BadFile{"Oversized", (1 << 20) + 5, true},
-                                           BadFile{"OversizedEqualRecords", (1 << 20) + 3, false}),
+                                           BadFile{"Oversized", (1 << 18) + 5, true},
+                                           BadFile{"OversizedEqualRecords", (1 << 18) + 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
