@@ -11,13 +11,6 @@
 
 namespace quillmark {
 
-// The merged count wraps at 32 bits, as the stored field does, so that a
-// garbage count in a file cannot overflow.
-inline std::int32_t AbsorbedCount(std::int32_t kept, std::int32_t absorbed) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(kept) +
-                                     static_cast<std::uint32_t>(absorbed) + 1u);
-}
-
 template <int N>
 void MergeRecords(std::vector<PatternRecord<N>>& store,
                   const std::vector<PatternRecord<N>>& records) {
