@@ -2,6 +2,7 @@
 // with the count of how often it recurred.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "records.h"
@@ -13,6 +14,13 @@ bool SamePattern(const PatternRecord<N>& a, const PatternRecord<N>& b) {
     return a.pattern == b.pattern;  // reserved, repeatCount and padding take no part
 }
 
+// The count an absorbing record ends with. It wraps at 32 bits, as the
+// stored field does, so that a garbage count read from a file cannot overflow.
+inline std::int32_t AbsorbedCount(std::int32_t kept, std::int32_t absorbed) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(kept) +
+                                     static_cast<std::uint32_t>(absorbed) + 1u);
+}
+
 // Merges the newest record into the first equal earlier one, which absorbs
 // its count plus one.
 template <int N>
@@ -22,7 +30,7 @@ void MergeNewest(std::vector<PatternRecord<N>>& store) {
     for (std::size_t j = 0; j + 1 < store.size(); ++j) {
         if (SamePattern(store[j], newest)) {
             store.pop_back();
-            store[j].repeatCount += newest.repeatCount + 1;
+            store[j].repeatCount = AbsorbedCount(store[j].repeatCount, newest.repeatCount);
             return;
         }
     }

@@ -35,6 +35,20 @@ ChartSettings RecordCodec<ChartSettings>::Decode(const std::uint8_t* in) {
     return s;
 }
 
+void ApplySettingsDefaults(ChartSettings& settings) {
+    const auto orDefault = [](std::int32_t& value, std::int32_t fallback) {
+        if (value <= 0) value = fallback;
+    };
+    orDefault(settings.sensitivity, kDefaultSensitivity);
+    orDefault(settings.alarmLevel, kDefaultAlarmLevel);
+    orDefault(settings.strengthDivisor, kDefaultStrengthDivisor);
+    orDefault(settings.profitLevel, kDefaultProfitLevel);
+}
+
+std::int32_t EffectiveStrengthDivisor(const ChartSettings& settings) {
+    return settings.strengthDivisor > 0 ? settings.strengthDivisor : 1;
+}
+
 std::string SettingsFileName(std::string_view symbol) {
     return std::string(symbol) + "_st.zel";
 }

@@ -31,6 +31,13 @@ inline constexpr std::int32_t kDefaultAlarmLevel = 1;
 inline constexpr std::int32_t kDefaultStrengthDivisor = 1;
 inline constexpr std::int32_t kDefaultProfitLevel = 20;
 
+// Puts the defaults in for sensitivity, alarm level, divisor and profit level
+// of 0 or less, as the settings dialog does when it opens.
+void ApplySettingsDefaults(ChartSettings& settings);
+
+// The divisor of signal strengths; one that is not positive counts as 1.
+std::int32_t EffectiveStrengthDivisor(const ChartSettings& settings);
+
 template <>
 struct RecordCodec<ChartSettings> {
     static constexpr std::size_t kSize = 1068;

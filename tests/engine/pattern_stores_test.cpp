@@ -36,6 +36,13 @@ TEST(PatternStores, StoredCountsAddTheirCountPlusOne) {
     EXPECT_EQ(store[0].repeatCount, 6);
 }
 
+TEST(PatternStores, HugeStoredCountsWrapInsteadOfOverflowing) {
+    std::vector<T_P_B_10> store{Record(0, 0x7FFFFFFF)};
+    AppendAndMerge(store, Record(0, 0));
+    ASSERT_EQ(store.size(), 1u);
+    EXPECT_EQ(store[0].repeatCount, -0x7FFFFFFF - 1);
+}
+
 TEST(PatternStores, ReservedAndCountTakeNoPartInEquality) {
     T_P_B_10 a = Record(1, 0);
     T_P_B_10 b = Record(1, 9);

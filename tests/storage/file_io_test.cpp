@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
-#include "support/temp_dir.h"
+#include "storage_fixture.h"
 
 namespace quillmark {
 namespace {
@@ -26,16 +23,12 @@ TEST(FileIo, WriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 TEST(FileIo, WriteFailingPartWayLeavesTheOldFile) {
     testing::TempDir dir;
     const std::string path = dir.Write("a.sig", "old");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 10;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteFileAtomically(path, std::string(100, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        testing::FileSizeLimit limit(10);
+        ASSERT_TRUE(limit.active());
+        written = WriteFileAtomically(path, std::string(100, 'n'));
+    }
     EXPECT_FALSE(written);
     const auto bytes = ReadFileBytes(path);
     ASSERT_TRUE(bytes);

@@ -1,0 +1,27 @@
+// The export file "tse.dat" beside the price file: one line of the latest
+// buy strength, sell strength and local time, for other programs to read.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "engine/signal_engine.h"
+
+namespace quillmark {
+
+// "tse.dat" in the folder of the price file; empty without a price file.
+std::string ExportFilePath(std::string_view dataPath);
+
+// "buy|sell|h:m:s" without a line end; each time part -1 without a time.
+std::string ExportLine(int buyStrength, int sellStrength, const std::tm* localTime);
+
+// Rewrites the export file with the strengths and the local time, unless both
+// strengths are below 1 or no price file is known.
+void ExportSignal(CSignalEngine& engine, int buyStrength, int sellStrength);
+
+// The same at a given local time (none when the clock failed).
+void ExportSignal(CSignalEngine& engine, int buyStrength, int sellStrength,
+                  const std::tm* localTime);
+
+}  // namespace quillmark

@@ -1,0 +1,39 @@
+// The signal files: the eight pattern stores of one instrument, box size and
+// profit level, one raw file of records per store in the signal folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/signal_engine.h"
+#include "storage/chart_settings.h"
+
+namespace quillmark {
+
+// "_s" + sensitivity + "p" + profit level, e.g. "_s3p20".
+std::string SignalFileSuffix(int sensitivity, int profitLevel);
+
+// The signal folder of an instrument below the start directory.
+std::string SignalFolderFor(const CSignalEngine& engine);
+
+// Full path of one signal file, e.g. <folder>/Signal_By_10_s3p20.sig.
+std::string SignalFilePath(std::string_view folder, std::string_view baseName,
+                           std::string_view suffix);
+
+// Writes every non-empty store to its file of the settings in force; an empty
+// store leaves its file as it was. Nothing happens without a signal folder.
+void SaveSignals(const CSignalEngine& engine, const ChartSettings& settings);
+
+// Merges the files of the settings in force into the stores, after the legacy
+// files on the first load with sensitivity 3 and profit level 20, and clears
+// m_firstLoadPending. The window's signal count and the repaints are the
+// caller's.
+void LoadSignals(CSignalEngine& engine, const ChartSettings& settings);
+
+// Moves the records of the unsuffixed files of an older version into the
+// files of sensitivity 3 and profit level 20, which they were learned with.
+// A legacy file is deleted only once its records are safely written there;
+// LoadSignals then reads them with the rest.
+void MigrateLegacySignalFiles(CSignalEngine& engine);
+
+}  // namespace quillmark

@@ -1,0 +1,88 @@
+// An engine set up for the EURUSD instrument with sensitivity 3 and profit
+// level 20, its signal folder ready, and helpers for the storage tests.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "engine/engine_fixture.h"
+#include "engine/record_codec.h"
+#include "storage/chart_settings.h"
+#include "storage/file_io.h"
+
+namespace quillmark::testing {
+
+struct StorageFixture : EngineFixture {
+    StorageFixture() {
+        engine.m_symbol = "EURUSD";
+        engine.m_signalFolder = dir / "signals/EURUSD";
+        std::filesystem::create_directories(engine.m_signalFolder);
+        settings.sensitivity = 3;
+        settings.profitLevel = 20;
+    }
+
+    std::string SignalPath(const std::string& fileName) const {
+        return JoinPath(engine.m_signalFolder, fileName);
+    }
+
+    ChartSettings settings;
+};
+
+template <int N>
+PatternRecord<N> Pattern(std::initializer_list<std::int32_t> kinds, std::int32_t repeatCount = 0) {
+    PatternRecord<N> record;
+    record.repeatCount = repeatCount;
+    std::size_t i = 0;
+    for (const std::int32_t kind : kinds) record.pattern[i++] = kind;
+    return record;
+}
+
+template <typename T>
+std::string Bytes(const std::vector<T>& records) {
+    const auto bytes = EncodeRecords<T>(records);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+inline std::string FileText(const std::string& path) {
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
+
+// Names of the files below a folder, relative to it.
+inline std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.insert(std::filesystem::relative(entry.path(), folder).string());
+    return names;
+}
+
+// Makes every write beyond `bytes` fail, as a full disk would, for its lifetime.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int);
+    bool active_ = false;
+};
+
+}  // namespace quillmark::testing

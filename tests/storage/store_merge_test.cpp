@@ -1,0 +1,50 @@
+#include "storage/store_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+#include "storage_fixture.h"
+
+namespace quillmark {
+namespace {
+
+using testing::Pattern;
+
+std::vector<PatternRecord<10>> RandomRecords(std::mt19937& random, int count) {
+    // Few kinds in few places, so that many records are equal.
+    std::uniform_int_distribution<int> kind(0, 2), repeat(0, 5);
+    std::vector<PatternRecord<10>> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(Pattern<10>({kind(random), kind(random), kind(random)}, repeat(random)));
+    return records;
+}
+
+TEST(MergeRecords, GivesWhatAppendingEachRecordGives) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<PatternRecord<10>> byAppend, byMerge;
+        for (const auto& r : RandomRecords(random, 8)) AppendAndMerge(byAppend, r);
+        byMerge = byAppend;
+        const auto records = RandomRecords(random, 60);
+        for (const auto& r : records) AppendAndMerge(byAppend, r);
+        MergeRecords(byMerge, records);
+
+        ASSERT_EQ(byMerge.size(), byAppend.size());
+        for (std::size_t i = 0; i < byAppend.size(); ++i) {
+            EXPECT_EQ(byMerge[i].pattern, byAppend[i].pattern);
+            EXPECT_EQ(byMerge[i].repeatCount, byAppend[i].repeatCount);
+        }
+    }
+}
+
+TEST(MergeRecords, GarbageCountsWrapInsteadOfOverflowing) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    std::vector<PatternRecord<10>> store{Pattern<10>({1}, kMax)};
+    MergeRecords(store, {Pattern<10>({1}, kMax)});
+    EXPECT_EQ(store[0].repeatCount, -1);
+}
+
+}  // namespace
+}  // namespace quillmark
