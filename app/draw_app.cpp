@@ -101,8 +101,7 @@ void CDrawApp::OnFileNew() {
 
 void CDrawApp::OpenNewWindow(const std::shared_ptr<CDrawDoc>& document) {
     CSplitFrame* frame = CreateFrame(document);
-    frame->setWindowTitle(
-        QStringLiteral("%1:%2").arg(document->Title()).arg(document.use_count() - 1));
+    frame->setWindowTitle(QStringLiteral("%1:%2").arg(document->Title()).arg(document.use_count()));
 }
 
 bool CDrawApp::OpenDocumentFile(const QString& path) {

@@ -3,6 +3,7 @@
 
 #include "app/command_ids.h"
 #include "app/prop_dialog.h"
+#include "app/split_frame.h"
 #include "app_fixture.h"
 #include "signalwindow/view_notify.h"
 #include "storage/chart_settings.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void stepKeysReachTheSteps();
     void f12OpensOneMorePropertyDialog();
     void loadSignalCountsTheLevel25Stores();
+    void newWindowIsAnotherViewOfTheDocument();
 
 private:
     void StartWithPriceFile(bool confirm = true) {
@@ -154,6 +156,19 @@ void DrawViewTest::loadSignalCountsTheLevel25Stores() {
     QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::LoadSignal));
     QCOMPARE(m_fixture.Window()->m_signalCount, 2);
     QCOMPARE(stores.m_buyStore25.size(), std::size_t{1});
+}
+
+void DrawViewTest::newWindowIsAnotherViewOfTheDocument() {
+    m_fixture.Start();
+    CDrawView* first = m_fixture.View();
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::WindowNew));
+    const auto frames = m_fixture.Frame()->DocumentFrames();
+    QCOMPARE(frames.size(), 2);
+    CDrawView* second = frames.constLast()->ActiveView();
+    QVERIFY(second != first);
+    QCOMPARE(&second->Document(), &first->Document());
+    QVERIFY(second->SignalWindow() && second->SignalWindow() != first->SignalWindow());
+    QCOMPARE(frames.constLast()->windowTitle(), QStringLiteral("Zel1:2"));
 }
 
 QTEST_MAIN(DrawViewTest)
