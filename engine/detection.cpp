@@ -60,7 +60,8 @@ std::int32_t Strength(const std::vector<PatternMatch>& matches,
         for (std::size_t level = 0; level < kLevelTags.size(); ++level) {
             if (label.find(kLevelTags[level], 1) == std::string_view::npos) continue;
             const std::int64_t repeats = std::clamp<std::int64_t>(
-                std::atoll(std::string(TextOf(match.repeatText)).c_str()), -kMax - 1, kMax);
+                std::strtoll(std::string(TextOf(match.repeatText)).c_str(), nullptr, 10), -kMax - 1,
+                kMax);
             sum += weight[level] + repeats * multiplier[level];
             break;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -123,6 +124,9 @@ struct ScrollCase {
     int boxes;     // the move from kP0 that lands at y = +-170
     int shift;     // how far every point moves
     int centreBy;  // boxes the centre moves
+    friend std::ostream& operator<<(std::ostream& out, const ScrollCase& c) {
+        return out << c.boxes << " boxes";
+    }
 };
 
 class VerticalScroll : public ::testing::TestWithParam<ScrollCase> {};
@@ -197,6 +201,9 @@ void ExpectWellFormed(const ChartFixture& f, double price) {
 struct SteadyCase {
     int sensitivity;
     int boxesPerTick;
+    friend std::ostream& operator<<(std::ostream& out, const SteadyCase& c) {
+        return out << "sensitivity " << c.sensitivity << ", " << c.boxesPerTick << " boxes a tick";
+    }
 };
 
 class SteadyMove : public ::testing::TestWithParam<SteadyCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "chart_fixture.h"
@@ -90,6 +91,10 @@ TEST(Learning, RepeatedLessonIsCountedNotStoredTwice) {
 struct RunCase {
     std::vector<std::int16_t> column;  // kinds before the new Up point
     bool learns;
+    friend std::ostream& operator<<(std::ostream& out, const RunCase& c) {
+        for (const auto kind : c.column) out << kind;
+        return out;
+    }
 };
 
 class LearningRun : public ::testing::TestWithParam<RunCase> {};
@@ -116,6 +121,9 @@ struct LowCase {
     int seeded;  // points before the new one
     bool lowSet;
     int lowIndex;
+    friend std::ostream& operator<<(std::ostream& out, const LowCase& c) {
+        return out << c.seeded << " points, low " << (c.lowSet ? "set" : "unset");
+    }
 };
 
 class FirstLow : public ::testing::TestWithParam<LowCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 
@@ -68,6 +69,14 @@ TEST(Replay, PathWithIbmGivesKindFour) {
     EXPECT_EQ(Counts(run.out), "ticks=2 points=1 buy_patterns=0 sell_patterns=0 signals=0");
 }
 
+TEST(Replay, TicksBeforeTheKindIsKnownPlaceNothing) {
+    testing::TempDir dir;
+    const std::string prices = dir.Write("EURUSD.dat", "garbage\n\n1.3834\n1.3836\n");
+    const Outcome run = Replay({prices});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Counts(run.out), "ticks=4 points=3 buy_patterns=0 sell_patterns=0 signals=0");
+}
+
 TEST(Replay, SymbolLosesFoldersDatAndExtension) {
     EXPECT_EQ(ReplaySymbol("data/EURUSD.dat"), "EURUSD");
     EXPECT_EQ(ReplaySymbol("/x/usdchf.csv"), "usdchf");
@@ -80,6 +89,10 @@ struct FailureCase {
     std::vector<std::string> args;  // "@" stands for the temporary folder
     int status;
     const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
+        for (const auto& arg : c.args) out << arg << ' ';
+        return out;
+    }
 };
 
 class ReplayFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -114,9 +127,10 @@ TEST(Replay, BundledSeriesIsDeterministic) {
     std::string summary[2];
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
-        const Outcome run = Replay({"--column", "price", "--sensitivity", "50", "--profit", "500",
-                                "--points", dir / ("points" + n), "--events", dir / ("events" + n),
-                                "--stores", dir / ("stores" + n), kBundledSeries});
+        const Outcome run =
+            Replay({"--column", "price", "--sensitivity", "50", "--profit", "500", "--points",
+                    dir / ("points" + n), "--events", dir / ("events" + n), "--stores",
+                    dir / ("stores" + n), kBundledSeries});
         ASSERT_EQ(run.status, 0) << run.err;
         summary[i] = Counts(run.out);
         outputs[i] = ReadFile(dir / ("points" + n)) + ReadFile(dir / ("events" + n)) +
