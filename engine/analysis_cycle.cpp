@@ -106,22 +106,27 @@ void CSignalEngine::DetectInstrumentKind(std::string_view line) {
 }
 
 void CSignalEngine::LayGrid(int first, int end) {
+    LayGridRows(first, end);
+    std::unordered_map<std::string, std::int32_t> rowOfPrice;
+    for (const S_CENA& row : m_grid)
+        rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins
+    for (S_PUNKT& point : m_points) {
+        const auto found = rowOfPrice.find(FormatPrice(point.price));
+        if (found != rowOfPrice.end()) point.y = found->second;
+    }
+}
+
+void CSignalEngine::LayGridRows(int first, int end) {
     m_grid.clear();
     if (m_cell <= 0 || end <= first) return;
     const int rows = (end - first + m_cell - 1) / m_cell;
     const int half = rows / 2;
     m_grid.reserve(static_cast<std::size_t>(rows));
-    std::unordered_map<std::string, std::int32_t> rowOfPrice;
     for (int k = 0; k < rows; ++k) {
         S_CENA row;
         row.price = m_centrePrice + (k - half) * m_boxSize;
         row.y = first + k * m_cell + m_gridTop + m_cell;
         m_grid.push_back(row);
-        rowOfPrice[FormatPrice(row.price)] = row.y;  // a later equal row wins
-    }
-    for (S_PUNKT& point : m_points) {
-        const auto found = rowOfPrice.find(FormatPrice(point.price));
-        if (found != rowOfPrice.end()) point.y = found->second;
     }
 }
 

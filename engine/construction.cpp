@@ -1,13 +1,126 @@
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "price_text.h"
 #include "signal_engine.h"
 
 namespace quillmark {
 
-// Point-and-figure construction arrives with its own change.
-void CSignalEngine::PlacePrice() {}
-void CSignalEngine::AddFillPoint(std::int32_t, std::int32_t, std::int16_t) {}
-void CSignalEngine::AddPoint() {}
-void CSignalEngine::ScrollPointsDown(std::int32_t) {}
-void CSignalEngine::ScrollPointsUp(std::int32_t) {}
-void CSignalEngine::ScrollPointsLeft() {}
+namespace {
+// Moves of this many units or more do not fit the 32-bit move count.
+constexpr double kMoveCountLimit = 2147483648.0;
+}  // namespace
+
+void CSignalEngine::PlacePrice() {
+    try {
+        m_priceDisplay = Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind));
+        m_newPoint = S_PUNKT{};
+        const auto last = [this] {
+            return m_points.at(static_cast<std::size_t>(m_pointCount - 1));
+        };
+        const double price = m_points.empty() ? m_price : Snap(last(), m_price);
+        if (!FindRow(price)) return;
+        if (m_pointCount == 0) {
+            m_newPoint.kind = Start;
+            m_newPoint.x = m_columnX.at(0);
+            AddPoint();
+            return;
+        }
+        if (PlaceAfter(last(), price)) AddPoint();
+    } catch (const std::out_of_range&) {
+        // The step ends quietly; the points appended so far stay.
+    }
+}
+
+// Whole boxes from the last point. The tolerance absorbs the rounding of the
+// difference; it is added, not subtracted from the box, so that an 11-step
+// move is 11 boxes and the point never lands beyond the real price.
+double CSignalEngine::Snap(const S_PUNKT& last, double price) const {
+    const double d = last.price - price;
+    if (!(std::fabs(d) > m_boxSize)) return price;
+    const auto traits = TraitsOf(m_instrumentKind);
+    const double k = traits ? std::trunc((std::fabs(d) + traits->snapTolerance) / m_boxSize) : 0.0;
+    return d < 0 ? last.price + k * m_boxSize : last.price - k * m_boxSize;
+}
+
+// The row of a price by its "%f" text. Past the grid's edges the rows go on
+// for at most the grid's own height, so that a jump does not freeze the chart;
+// the vertical scroll then brings the point back into view.
+bool CSignalEngine::FindRow(double price) {
+    const PriceText text(price);
+    for (const S_CENA& row : m_grid) {
+        if (PriceText(row.price) == text) {
+            m_newPoint.price = row.price;
+            m_newPoint.y = row.y;
+            return true;
+        }
+    }
+    if (m_grid.empty()) return false;
+    const bool above = price > m_grid.back().price;
+    if (!above && !(price < m_grid.front().price)) return false;
+    const S_CENA& edge = above ? m_grid.back() : m_grid.front();
+    const double k = std::trunc(std::fabs(price - edge.price) / m_boxSize + 0.5);
+    if (!(k >= 1 && k <= static_cast<double>(m_grid.size()))) return false;
+    const int sign = above ? 1 : -1;
+    const double rowPrice = edge.price + sign * k * m_boxSize;
+    if (!(PriceText(rowPrice) == text)) return false;
+    m_newPoint.price = rowPrice;
+    m_newPoint.y = edge.y + sign * static_cast<std::int32_t>(k) * m_cell;
+    return true;
+}
+
+// Chooses kind and x of the new point after `last`, filling the boxes between.
+bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
+    Move move{last, m_newPoint.y};
+    const double diff = last.price - price;
+    if (const auto traits = TraitsOf(m_instrumentKind)) {
+        const double units = std::trunc(diff / traits->moveUnit);
+        if (!(std::fabs(units) < kMoveCountLimit)) return false;
+        move.n = std::abs(static_cast<std::int32_t>(units));
+    }
+    if (move.n == 0) {
+        m_newPoint.kind = last.kind == Down || m_sensitivity > 0 ? Down : Up;
+        if (RowTaken(move.ny)) return false;
+        move.nx = last.x;
+    }
+    bool place = true;
+    if (diff > 0) {
+        place = FallingRules(move);
+    } else if (diff < 0) {
+        place = RisingRules(move);
+    }
+    m_newPoint.x = move.nx;
+    return place;
+}
+
+void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
+    const S_PUNKT& before = m_points.at(static_cast<std::size_t>(m_pointCount - 1));
+    const S_PUNKT point{x, y, before.price, kind, before.spare};
+    m_points.push_back(point);
+    m_column.push_back(point);
+    ++m_pointCount;
+    MatchPatterns();
+}
+
+void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
+                         bool emptyColumnFirst) {
+    const std::int32_t step = kind == Up ? m_cell : -m_cell;
+    for (std::int32_t y = from; kind == Up ? y < to : y > to; y += step) {
+        if (emptyColumnFirst) m_column.clear();
+        emptyColumnFirst = false;
+        AddFillPoint(x, y, kind);
+    }
+}
+
+bool CSignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
+                                   std::int16_t kind) {
+    const std::int32_t step = kind == Up ? m_cell : -m_cell;
+    for (std::int32_t y = from; kind == Up ? y < to : y > to; y += step) {
+        if (RowTaken(y)) return false;
+        AddFillPoint(x, y, kind);
+    }
+    return true;
+}
 
 }  // namespace quillmark

@@ -115,8 +115,47 @@ public:
     std::string m_exportPath;
     Startup m_startup = Startup::Pending;
 
+    // How many times the newest points were compared with the stores.
+    std::uint64_t ComparisonCount() const { return m_comparisons; }
+
 private:
+    // One placement in progress: the last point before it, the new row, the
+    // move count in price units and the x chosen so far (0 until set).
+    struct Move {
+        S_PUNKT last;
+        std::int32_t ny = 0;
+        std::int32_t n = 0;
+        std::int32_t nx = 0;
+    };
+
     void DeriveBoxValues(double priceStep);
+    // The grid rows alone, points left where they are.
+    void LayGridRows(int first, int end);
+
+    // Construction; each rule returns false when the step ends without a point.
+    double Snap(const S_PUNKT& last, double price) const;
+    bool FindRow(double price);
+    bool PlaceAfter(const S_PUNKT& last, double price);
+    bool FallingRules(Move& move);
+    bool ShortColumnFalls(Move& move);
+    bool FullColumnFalls(Move& move);
+    bool RisingRules(Move& move);
+    bool ShortColumnRises(Move& move);
+    bool FullColumnRises(Move& move);
+    bool IsShort(std::int32_t lastX) const;
+    bool RowTaken(std::int32_t y) const;
+    // Fills from `from` towards `to` (exclusive) in the direction of `kind`.
+    void Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
+              bool emptyColumnFirst = false);
+    // The same, but a taken row ends the fill and returns false.
+    bool FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind);
+    void ScrollIntoView(std::int32_t ny, std::int32_t nx);
+
+    // Learning from the new point.
+    void Learn();
+    Extreme ExtremeAt(std::int32_t index) const;
+
+    std::uint64_t m_comparisons = 0;
 };
 
 // The symbol of a price file: its name without folders, every ".dat" removed.

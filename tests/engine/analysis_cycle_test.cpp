@@ -84,6 +84,7 @@ TEST(AnalysisCycle, UnreadableFileShowsTheErrorAndChangesNothing) {
     f.Tick("EURUSD.dat", "1.3834\n");
     const auto grid = f.engine.m_grid;
     f.engine.m_points.push_back({1, 2, 1.3834, Start, 0});
+    const auto points = f.engine.m_points;
     f.host.captions.clear();
 
     f.engine.m_dataPath = f.dir / "missing.dat";
@@ -94,7 +95,7 @@ TEST(AnalysisCycle, UnreadableFileShowsTheErrorAndChangesNothing) {
               "data reading error! - Please set a correct path to .dat file with price...");
     EXPECT_EQ(f.engine.m_instrumentKind, 0);
     EXPECT_EQ(f.engine.m_grid, grid);
-    EXPECT_EQ(f.engine.m_points.size(), 1u);
+    EXPECT_EQ(f.engine.m_points, points);
     EXPECT_EQ(f.engine.m_price, 1.3834);
     EXPECT_EQ(f.engine.m_symbol, "EURUSD");
 }

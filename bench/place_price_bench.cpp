@@ -1,0 +1,46 @@
+// Construction alone: a fresh chart follows a zigzag of 40 boxes up and down,
+// one box per price, for a given number of prices.
+#include <benchmark/benchmark.h>
+
+#include "engine/signal_engine.h"
+
+namespace quillmark {
+namespace {
+
+struct NullHost : EngineHost {
+    void SetCaption(const std::string&) override {}
+    void SetPriceText(const std::string&) override {}
+    bool ConfigureStartup() override { return true; }
+    void ApplyPriceStep() override {}
+    void StartTimer() override {}
+    void InvalidateView(bool) override {}
+    void AddSignal(int, int) override {}
+    void ExportSignal(int, int) override {}
+};
+
+void BM_PlacePrice(benchmark::State& state) {
+    const auto prices = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CPatternStores stores;
+        NullHost host;
+        CSignalEngine engine(stores, host, "/");
+        engine.m_instrumentKind = 0;
+        engine.ApplyPriceStep(1, 20);
+        engine.LayOutChart(1000, 700);
+        engine.m_centrePrice = 1.2;
+        engine.LayGrid(-50, 750);
+        state.ResumeTiming();
+        for (std::int64_t i = 0; i < prices; ++i) {
+            const std::int64_t phase = i % 80;
+            engine.m_price = 1.2 + static_cast<double>(phase < 40 ? phase : 80 - phase) * 0.0001;
+            engine.PlacePrice();
+        }
+        benchmark::DoNotOptimize(engine.m_points.data());
+    }
+    state.SetItemsProcessed(state.iterations() * prices);
+}
+BENCHMARK(BM_PlacePrice)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillmark

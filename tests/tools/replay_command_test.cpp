@@ -1,0 +1,158 @@
+#include "tools/replay_command.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <regex>
+#include <sstream>
+
+#include "support/temp_dir.h"
+#include "tools/replay_session.h"
+
+namespace quillmark {
+namespace {
+
+const std::string kBundledSeries = QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome Replay(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome run;
+    run.status = ReplayCommand(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// The summary without its timing.
+std::string Counts(const std::string& out) {
+    return out.substr(0, out.find(" seconds="));
+}
+
+TEST(Replay, RunsTheLiveCycleOnEveryLine) {
+    testing::TempDir dir;
+    const std::string prices = dir.Write("EURUSD.dat", "1.3834\n1.3836\n1.3835\n");
+    const Outcome run = Replay({"--points", dir / "points.csv", prices});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Counts(run.out), "ticks=3 points=4 buy_patterns=0 sell_patterns=0 signals=0");
+    EXPECT_TRUE(std::regex_match(run.out, std::regex(".* seconds=[0-9]+\\.[0-9]{3}\n")));
+    EXPECT_EQ(ReadFile(dir / "points.csv"),
+              "-479,5,1.383400,0\n-474,10,1.383400,2\n-474,15,1.383600,2\n-469,10,1.383500,1\n");
+}
+
+TEST(Replay, PathWithIbmGivesKindFour) {
+    testing::TempDir dir;
+    const std::string prices = dir.Write("IBM.csv", "t,p\n0,1.3834\n1,1.3836\n");
+    const Outcome run = Replay({"--column", "p", prices});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Counts(run.out), "ticks=2 points=1 buy_patterns=0 sell_patterns=0 signals=0");
+}
+
+TEST(Replay, TicksBeforeTheKindIsKnownPlaceNothing) {
+    testing::TempDir dir;
+    const std::string prices = dir.Write("EURUSD.dat", "garbage\n\n1.3834\n1.3836\n");
+    const Outcome run = Replay({prices});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Counts(run.out), "ticks=4 points=3 buy_patterns=0 sell_patterns=0 signals=0");
+}
+
+TEST(Replay, SymbolLosesFoldersDatAndExtension) {
+    EXPECT_EQ(ReplaySymbol("data/EURUSD.dat"), "EURUSD");
+    EXPECT_EQ(ReplaySymbol("/x/usdchf.csv"), "usdchf");
+    EXPECT_EQ(ReplaySymbol("a.txt"), "a");
+    EXPECT_EQ(ReplaySymbol("a.csv.dat"), "a");
+    EXPECT_EQ(ReplaySymbol(".csv"), ".csv");
+}
+
+struct FailureCase {
+    std::vector<std::string> args;  // "@" stands for the temporary folder
+    int status;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
+        for (const auto& arg : c.args) out << arg << ' ';
+        return out;
+    }
+};
+
+class ReplayFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReplayFailure, IsReportedOnStandardErrorWithAStatus) {
+    testing::TempDir dir;
+    dir.Write("p.csv", "time,price\n0,1.2\n");
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args) {
+        args.push_back(arg[0] == '@' ? dir / arg.substr(1) : arg);
+    }
+    const Outcome run = Replay(args);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReplayFailure,
+    ::testing::Values(FailureCase{{"@missing.csv"}, 1, "missing.csv"},
+                      FailureCase{{"--column", "close", "@p.csv"}, 1, "unknown column \"close\""},
+                      FailureCase{{"--page", "big", "@p.csv"}, 2, "--page"},
+                      FailureCase{{"--signals", "@", "@p.csv"}, 2, "not available yet"},
+                      FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
+                      FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"}));
+
+// The whole bundled series, twice: the same files each time. Coarse boxes keep
+// the run short in the sanitizer build.
+TEST(Replay, BundledSeriesIsDeterministic) {
+    testing::TempDir dir;
+    std::string outputs[2];
+    std::string summary[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i);
+        const Outcome run =
+            Replay({"--column", "price", "--sensitivity", "50", "--profit", "500", "--points",
+                    dir / ("points" + n), "--events", dir / ("events" + n), "--stores",
+                    dir / ("stores" + n), kBundledSeries});
+        ASSERT_EQ(run.status, 0) << run.err;
+        summary[i] = Counts(run.out);
+        outputs[i] = ReadFile(dir / ("points" + n)) + ReadFile(dir / ("events" + n)) +
+                     ReadFile(dir / ("stores" + n));
+    }
+    EXPECT_EQ(summary[0], summary[1]);
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_TRUE(summary[0].starts_with("ticks=62496 ")) << summary[0];
+
+    const auto events = Lines(ReadFile(dir / "events0"));
+    ASSERT_FALSE(events.empty());
+    const std::regex event("[0-9]+,[0-9]+,(buy|sell),-?[0-9]+");
+    for (const std::string& line : events) EXPECT_TRUE(std::regex_match(line, event)) << line;
+    const auto stores = Lines(ReadFile(dir / "stores0"));
+    ASSERT_FALSE(stores.empty());
+    const std::regex record("(buy|sell)(10|15|20|25),[0-9]+,[0-9]+,([0-2]+)");
+    for (const std::string& line : stores) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, record)) << line;
+        EXPECT_EQ(std::to_string(m[3].length()), m[2].str()) << line;
+    }
+}
+
+}  // namespace
+}  // namespace quillmark

@@ -1,0 +1,95 @@
+#include "replay_options.h"
+
+#include <charconv>
+#include <optional>
+
+namespace quillmark {
+
+namespace {
+
+constexpr int kDefaultSensitivity = 1;
+constexpr int kDefaultProfitLevel = 20;
+constexpr int kMaxPageSide = 1000000;
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The settings dialog puts its defaults in for values of 0 or less.
+int Setting(const std::string& name, const std::string& text, int fallback) {
+    const auto value = ParseInt(text);
+    if (!value) throw UsageError(name + " needs a whole number, not \"" + text + "\"");
+    return *value > 0 ? *value : fallback;
+}
+
+void ParsePage(const std::string& text, ReplayOptions& options) {
+    const auto x = text.find('x');
+    const auto width = ParseInt(std::string_view(text).substr(0, x));
+    const auto height =
+        x == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxPageSide ||
+        *height > kMaxPageSide) {
+        throw UsageError("--page needs WIDTHxHEIGHT in page units, for example 1000x700, not \"" +
+                         text + "\"");
+    }
+    options.pageWidth = *width;
+    options.pageHeight = *height;
+}
+
+}  // namespace
+
+ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
+    ReplayOptions options;
+    bool havePrices = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        if (name == "-h" || name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (name.rfind("--", 0) != 0) {
+            if (havePrices) throw UsageError("more than one price file: \"" + name + "\"");
+            options.pricesPath = name;
+            havePrices = true;
+            continue;
+        }
+        std::string value;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError(name + " needs a value");
+        }
+        if (name == "--sensitivity") {
+            options.sensitivity = Setting(name, value, kDefaultSensitivity);
+        } else if (name == "--profit") {
+            options.profitLevel = Setting(name, value, kDefaultProfitLevel);
+        } else if (name == "--page") {
+            ParsePage(value, options);
+        } else if (name == "--column") {
+            if (value.empty()) throw UsageError("--column needs a column name or number");
+            options.column = value;
+        } else if (name == "--symbol") {
+            options.symbol = value;
+        } else if (name == "--points") {
+            options.pointsPath = value;
+        } else if (name == "--events") {
+            options.eventsPath = value;
+        } else if (name == "--stores") {
+            options.storesPath = value;
+        } else if (name == "--signals") {
+            throw UsageError("--signals is not available yet in this build");
+        } else {
+            throw UsageError("unknown option " + name);
+        }
+    }
+    if (!havePrices && !options.help) throw UsageError("no price file given");
+    return options;
+}
+
+}  // namespace quillmark

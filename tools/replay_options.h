@@ -1,0 +1,43 @@
+// The command line of quillmark-replay.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillmark {
+
+inline constexpr const char* kReplayUsage =
+    "usage: quillmark-replay [--sensitivity N] [--profit N] [--page WxH] [--column NAME|INDEX]\n"
+    "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
+    "                        PRICES\n"
+    "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
+    "row of the CSV column given by --column), and prints a summary line.\n"
+    "  --points FILE  every point of the chart: x,y,price,kind\n"
+    "  --events FILE  every signal: tick,points,side,strength\n"
+    "  --stores FILE  every learned pattern: store,index,repeatCount,kinds\n";
+
+struct ReplayOptions {
+    int sensitivity = 1;
+    int profitLevel = 20;
+    int pageWidth = 1000;
+    int pageHeight = 700;
+    std::string column;
+    std::string symbol;
+    std::string pointsPath;
+    std::string eventsPath;
+    std::string storesPath;
+    std::string pricesPath;
+    bool help = false;
+};
+
+// A command line that cannot be run; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Options as given after the program name, "--name value" or "--name=value".
+ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);
+
+}  // namespace quillmark

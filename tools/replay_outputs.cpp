@@ -1,0 +1,59 @@
+#include "replay_outputs.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/price_text.h"
+
+namespace quillmark {
+
+namespace {
+
+template <int N>
+void WriteStore(std::ostream& out, const char* name, const std::vector<PatternRecord<N>>& store) {
+    for (std::size_t j = 0; j < store.size(); ++j) {
+        out << name << ',' << j << ',' << store[j].repeatCount << ',';
+        for (const std::int32_t kind : store[j].pattern) out << kind;
+        out << '\n';
+    }
+}
+
+template <int... N>
+std::size_t Records(const std::vector<PatternRecord<N>>&... stores) {
+    return (stores.size() + ...);
+}
+
+}  // namespace
+
+void WritePoints(std::ostream& out, const CSignalEngine& engine) {
+    for (const S_PUNKT& point : engine.m_points) {
+        out << point.x << ',' << point.y << ',' << PriceText(point.price).view() << ','
+            << point.kind << '\n';
+    }
+}
+
+void WriteStores(std::ostream& out, const CPatternStores& s) {
+    WriteStore(out, "buy10", s.m_buyStore10);
+    WriteStore(out, "buy15", s.m_buyStore15);
+    WriteStore(out, "buy20", s.m_buyStore20);
+    WriteStore(out, "buy25", s.m_buyStore25);
+    WriteStore(out, "sell10", s.m_sellStore10);
+    WriteStore(out, "sell15", s.m_sellStore15);
+    WriteStore(out, "sell20", s.m_sellStore20);
+    WriteStore(out, "sell25", s.m_sellStore25);
+}
+
+std::string SummaryLine(const ReplaySession& session, double seconds) {
+    const CPatternStores& s = session.Stores();
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", seconds);
+    return "ticks=" + std::to_string(session.Ticks()) +
+           " points=" + std::to_string(session.Engine().m_points.size()) + " buy_patterns=" +
+           std::to_string(Records(s.m_buyStore10, s.m_buyStore15, s.m_buyStore20, s.m_buyStore25)) +
+           " sell_patterns=" +
+           std::to_string(
+               Records(s.m_sellStore10, s.m_sellStore15, s.m_sellStore20, s.m_sellStore25)) +
+           " signals=" + std::to_string(session.Signals()) + " seconds=" + time;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,59 @@
+// The live engine driven headless over a series of ticks: each tick is
+// analysed as the first line of the price file would be.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/signal_engine.h"
+#include "replay_options.h"
+
+namespace quillmark {
+
+class ReplaySession {
+public:
+    // events: where each signal is written as it is emitted; may be null.
+    explicit ReplaySession(const ReplayOptions& options, std::ostream* events = nullptr);
+    ReplaySession(const ReplaySession&) = delete;
+    ReplaySession& operator=(const ReplaySession&) = delete;
+
+    void Run(const std::vector<std::string>& ticks);
+
+    const CSignalEngine& Engine() const { return m_engine; }
+    const CPatternStores& Stores() const { return m_stores; }
+    std::size_t Ticks() const { return m_ticks; }
+    std::size_t Signals() const { return m_host.signals; }
+
+private:
+    // Confirms the settings at once and records the signals.
+    struct Host : EngineHost {
+        void SetCaption(const std::string&) override {}
+        void SetPriceText(const std::string&) override {}
+        bool ConfigureStartup() override;
+        void ApplyPriceStep() override;
+        void StartTimer() override {}
+        void InvalidateView(bool) override {}
+        void AddSignal(int direction, int strength) override;
+        void ExportSignal(int, int) override {}
+
+        CSignalEngine* engine = nullptr;
+        int sensitivity = 0;
+        int profitLevel = 0;
+        std::ostream* events = nullptr;
+        std::size_t tick = 0;
+        std::size_t signals = 0;
+    };
+
+    CPatternStores m_stores;
+    Host m_host;
+    CSignalEngine m_engine;
+    std::size_t m_ticks = 0;
+};
+
+// The symbol of a price file: its name without folders, every ".dat" and a
+// ".csv" or ".txt" extension removed.
+std::string ReplaySymbol(const std::string& path);
+
+}  // namespace quillmark
