@@ -103,20 +103,36 @@ void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t ki
     MatchPatterns();
 }
 
+// The rows a fill walks from `from` towards `to`. A chart opened from a
+// damaged history can hold points far off the grid; the boxes between them
+// and a new row are no real move, and filling them could take for ever, so
+// such a step ends as one with an index outside the grid does.
+std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const {
+    const std::int64_t distance = kind == Up ? std::int64_t{to} - from : std::int64_t{from} - to;
+    if (distance <= 0 || m_cell <= 0) return 0;
+    const std::int64_t rows = (distance + m_cell - 1) / m_cell;
+    const auto limit = static_cast<std::int64_t>(3 * m_grid.size() + 3);
+    if (rows > limit) throw std::out_of_range("fill reaches beyond the chart");
+    return rows;
+}
+
 void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
                          bool emptyColumnFirst) {
     const std::int32_t step = kind == Up ? m_cell : -m_cell;
-    for (std::int32_t y = from; kind == Up ? y < to : y > to; y += step) {
+    const std::int64_t rows = FillCount(from, to, kind);
+    for (std::int64_t i = 0; i < rows; ++i) {
         if (emptyColumnFirst) m_column.clear();
         emptyColumnFirst = false;
-        AddFillPoint(x, y, kind);
+        AddFillPoint(x, static_cast<std::int32_t>(from + i * step), kind);
     }
 }
 
 bool CSignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
                                    std::int16_t kind) {
     const std::int32_t step = kind == Up ? m_cell : -m_cell;
-    for (std::int32_t y = from; kind == Up ? y < to : y > to; y += step) {
+    const std::int64_t rows = FillCount(from, to, kind);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        const auto y = static_cast<std::int32_t>(from + i * step);
         if (RowTaken(y)) return false;
         AddFillPoint(x, y, kind);
     }

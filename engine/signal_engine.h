@@ -144,6 +144,7 @@ private:
     bool FullColumnRises(Move& move);
     bool IsShort(std::int32_t lastX) const;
     bool RowTaken(std::int32_t y) const;
+    std::int64_t FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const;
     // Fills from `from` towards `to` (exclusive) in the direction of `kind`.
     void Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
               bool emptyColumnFirst = false);

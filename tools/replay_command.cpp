@@ -50,6 +50,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
         ReplaySession session(options, events ? &*events : nullptr);
         session.Run(ticks);
+        session.SaveSignalFiles();
 
         if (events) {
             events->close();

@@ -83,7 +83,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
         } else if (name == "--stores") {
             options.storesPath = value;
         } else if (name == "--signals") {
-            throw UsageError("--signals is not available yet in this build");
+            if (value.empty()) throw UsageError("--signals needs a folder");
+            options.signalsDir = value;
         } else {
             throw UsageError("unknown option " + name);
         }

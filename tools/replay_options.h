@@ -10,12 +10,13 @@ namespace quillmark {
 inline constexpr const char* kReplayUsage =
     "usage: quillmark-replay [--sensitivity N] [--profit N] [--page WxH] [--column NAME|INDEX]\n"
     "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
-    "                        PRICES\n"
+    "                        [--signals DIR] PRICES\n"
     "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
     "row of the CSV column given by --column), and prints a summary line.\n"
     "  --points FILE  every point of the chart: x,y,price,kind\n"
     "  --events FILE  every signal: tick,points,side,strength\n"
-    "  --stores FILE  every learned pattern: store,index,repeatCount,kinds\n";
+    "  --stores FILE  every learned pattern: store,index,repeatCount,kinds\n"
+    "  --signals DIR  learn on from the signal files in DIR/SYMBOL and save them there\n";
 
 struct ReplayOptions {
     int sensitivity = 1;
@@ -27,6 +28,7 @@ struct ReplayOptions {
     std::string pointsPath;
     std::string eventsPath;
     std::string storesPath;
+    std::string signalsDir;
     std::string pricesPath;
     bool help = false;
 };

@@ -1,12 +1,21 @@
 #include "replay_session.h"
 
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "storage/file_io.h"
+#include "storage/signal_files.h"
+#include "storage/startup_configuration.h"
+
 namespace quillmark {
 
 ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream* events)
     : m_engine(m_stores, m_host) {
     m_host.engine = &m_engine;
-    m_host.sensitivity = options.sensitivity;
-    m_host.profitLevel = options.profitLevel;
+    m_host.settings.sensitivity = options.sensitivity;
+    m_host.settings.profitLevel = options.profitLevel;
+    m_host.signalsDir = options.signalsDir;
     m_host.events = events;
     m_engine.m_dataPath = options.pricesPath;
     m_engine.m_symbol = options.symbol.empty() ? ReplaySymbol(options.pricesPath) : options.symbol;
@@ -20,14 +29,25 @@ void ReplaySession::Run(const std::vector<std::string>& ticks) {
     }
 }
 
+void ReplaySession::SaveSignalFiles() const {
+    SaveSignals(m_engine, m_host.settings);
+}
+
 bool ReplaySession::Host::ConfigureStartup() {
+    if (!signalsDir.empty()) {
+        engine->m_signalFolder = JoinPath(signalsDir, engine->m_symbol);
+        std::error_code ec;
+        std::filesystem::create_directories(engine->m_signalFolder, ec);
+        if (ec) throw std::runtime_error("cannot create \"" + engine->m_signalFolder + "\"");
+        LoadSignals(*engine, settings);
+    }
     ApplyPriceStep();
     StartTimer();
     return true;
 }
 
 void ReplaySession::Host::ApplyPriceStep() {
-    engine->ApplyPriceStep(sensitivity, profitLevel);
+    quillmark::ApplyPriceStep(*engine, settings);
 }
 
 void ReplaySession::Host::AddSignal(int direction, int strength) {

@@ -9,6 +9,7 @@
 
 #include "engine/signal_engine.h"
 #include "replay_options.h"
+#include "storage/chart_settings.h"
 
 namespace quillmark {
 
@@ -20,6 +21,9 @@ public:
     ReplaySession& operator=(const ReplaySession&) = delete;
 
     void Run(const std::vector<std::string>& ticks);
+    // Writes the learned patterns back to the signal files, when they were
+    // loaded from there at start.
+    void SaveSignalFiles() const;
 
     const CSignalEngine& Engine() const { return m_engine; }
     const CPatternStores& Stores() const { return m_stores; }
@@ -39,8 +43,8 @@ private:
         void ExportSignal(int, int) override {}
 
         CSignalEngine* engine = nullptr;
-        int sensitivity = 0;
-        int profitLevel = 0;
+        ChartSettings settings;
+        std::string signalsDir;
         std::ostream* events = nullptr;
         std::size_t tick = 0;
         std::size_t signals = 0;

@@ -183,6 +183,19 @@ TEST(PlacePrice, GlitchFurtherThanOneGridHeightIsIgnored) {
     EXPECT_EQ(f.Count(), 2u);
 }
 
+// A damaged history can leave the last point far off the grid: the step ends
+// instead of filling millions of boxes or running past the coordinate range.
+TEST(PlacePrice, LastPointFarOffTheGridEndsTheStep) {
+    for (const int farY : {2'000'000'000, -2'000'000'000}) {
+        ChartFixture f;
+        f.Place(kP0);
+        f.engine.m_points.back().y = farY;
+        f.engine.m_column.back().y = farY;
+        f.Place(f.Boxes(farY > 0 ? -3 : 3));
+        EXPECT_EQ(f.Count(), 1u) << farY;
+    }
+}
+
 // Every column is a run of boxes one cell apart, columns sit one cell apart,
 // and the newest point carries the newest price.
 void ExpectWellFormed(const ChartFixture& f, double price) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -115,9 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{{"@missing.csv"}, 1, "missing.csv"},
                       FailureCase{{"--column", "close", "@p.csv"}, 1, "unknown column \"close\""},
                       FailureCase{{"--page", "big", "@p.csv"}, 2, "--page"},
-                      FailureCase{{"--signals", "@", "@p.csv"}, 2, "not available yet"},
+                      FailureCase{{"--signals", "", "@p.csv"}, 2, "--signals needs a folder"},
                       FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
                       FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"}));
+
+// A second run over the same series learns the same lessons again: each
+// record loaded from the signal files absorbs them, so no record is added and
+// every count c becomes 2c + 1.
+TEST(Replay, SignalFilesCarryTheLearnedPatternsIntoTheNextRun) {
+    testing::TempDir dir;
+    const auto series = Lines(ReadFile(kBundledSeries));
+    std::string head;
+    for (std::size_t i = 0; i < 4000 && i < series.size(); ++i) head += series[i] + "\n";
+    const std::string prices = dir.Write("USDCHF.csv", head);
+
+    std::vector<std::string> stores[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string out = dir / ("stores" + std::to_string(i));
+        const Outcome run = Replay({"--column", "price", "--sensitivity", "5", "--profit", "50",
+                                    "--signals", dir / "signals", "--stores", out, prices});
+        ASSERT_EQ(run.status, 0) << run.err;
+        stores[i] = Lines(ReadFile(out));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "signals/USDCHF/Signal_By_25_s5p50.sig"));
+    ASSERT_FALSE(stores[0].empty());
+    ASSERT_EQ(stores[0].size(), stores[1].size());
+    const std::regex record("([a-z0-9]+,[0-9]+),([0-9]+),([0-2]+)");
+    for (std::size_t k = 0; k < stores[0].size(); ++k) {
+        std::smatch first, second;
+        ASSERT_TRUE(std::regex_match(stores[0][k], first, record)) << stores[0][k];
+        ASSERT_TRUE(std::regex_match(stores[1][k], second, record)) << stores[1][k];
+        EXPECT_EQ(first[1], second[1]);
+        EXPECT_EQ(first[3], second[3]);
+        EXPECT_EQ(std::stoi(second[2]), 2 * std::stoi(first[2]) + 1) << stores[0][k];
+    }
+}
 
 // The whole bundled series, twice: the same files each time. Coarse boxes keep
 // the run short in the sanitizer build.

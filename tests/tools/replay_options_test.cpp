@@ -34,6 +34,11 @@ TEST(ReplayOptions, DefaultsAndDialogDefaultsForNonPositiveSettings) {
     EXPECT_EQ(zero.profitLevel, 20);
 }
 
+TEST(ReplayOptions, SignalsFolderIsTaken) {
+    EXPECT_EQ(ParseReplayOptions({"--signals", "learned", "p"}).signalsDir, "learned");
+    EXPECT_TRUE(ParseReplayOptions({"p"}).signalsDir.empty());
+}
+
 class BadOptions : public ::testing::TestWithParam<Args> {};
 
 TEST_P(BadOptions, AreRejected) {
@@ -48,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{"--sensitivity", "1.5", "p"}, Args{"--profit", "", "p"},
                       Args{"--profit", "99999999999", "p"}, Args{"--column", "", "p"},
                       Args{"--frobnicate", "1", "p"}, Args{"p", "--events"},
-                      Args{"--signals", "dir", "p"}));
+                      Args{"--signals", "", "p"}));
 
 }  // namespace
 }  // namespace quillmark
