@@ -45,7 +45,7 @@ void CTrayIcon::Delete() {
 }
 
 void CTrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::DoubleClick) emit showRequested();
+    if (reason == QSystemTrayIcon::DoubleClick) Q_EMIT showRequested();
 }
 
 }  // namespace quillmark

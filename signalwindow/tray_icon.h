@@ -30,7 +30,7 @@ public:
     QSystemTrayIcon& Icon() { return m_icon; }
     QMenu& Menu() { return m_menu; }
 
-signals:
+Q_SIGNALS:
     void showRequested();
     void exitRequested();
 

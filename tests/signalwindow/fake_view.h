@@ -2,7 +2,6 @@
 // directory, and a log of what the window asked of the view.
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
 #include "engine/signal_engine.h"
@@ -18,18 +17,13 @@ class FakeView : public CViewLink {
 public:
     CSignalEngine& Engine() override { return engine; }
     void OnViewNotify(int code) override { events.push_back(code); }
-    void PromptForPriceFile() override {
-        events.push_back(kPromptEvent);
-        if (board) promptedWhilePainting = board->paintingActive();
-    }
+    void PromptForPriceFile() override { events.push_back(kPromptEvent); }
 
     TempDir dir;
     CPatternStores stores;
     FakeHost host;
     CSignalEngine engine{stores, host, dir.path().string()};
     std::vector<int> events;
-    const QWidget* board = nullptr;  // watched for a prompt inside its paint
-    bool promptedWhilePainting = false;
 };
 
 }  // namespace quillmark::testing

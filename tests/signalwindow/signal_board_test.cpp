@@ -33,7 +33,7 @@ private:
         window->RecountFrames();
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         SoundPlayer::Instance().SetSinkForTests(
             [this](const QString& path, bool) { sounds.append(path); });
