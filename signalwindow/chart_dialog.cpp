@@ -145,7 +145,13 @@ void CChartDialog::reject() {
     HideToTray();
 }
 
+// The close box hides the window into the tray; a close by the program
+// itself, as when the application quits, is let through so that it can end.
 void CChartDialog::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        event->accept();
+        return;
+    }
     event->ignore();
     HideToTray();
 }

@@ -1,5 +1,6 @@
 // The signal window as the user meets it: first paint, keys, tray, menu,
 // placement and dragging.
+#include <QtTest/qtestspontaneevent.h>
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenuBar>
@@ -47,6 +48,13 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_COMPARE(view->events.size(), std::size_t{2});
         view->events.clear();
+    }
+
+    // The close box: a close event from the window system.
+    void ClickCloseBox() {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        static_cast<QObject*>(window.get())->event(&close);
     }
 
     QAction* MenuAction(const QString& text) {
@@ -143,7 +151,7 @@ private Q_SLOTS:
         CTrayIcon::SetAvailableForTests(trayAvailable);
         ShowAndSettle();
         if (how == "escape") QTest::keyClick(window.get(), Qt::Key_Escape);
-        if (how == "close") window->close();
+        if (how == "close") ClickCloseBox();
         if (how == "minimise") window->showMinimized();
         if (trayAvailable) {
             QTRY_VERIFY(!window->isVisible());
@@ -157,6 +165,13 @@ private Q_SLOTS:
         QVERIFY(view->events.empty());
     }
 
+    void programCloseIsLetThrough() {
+        ShowAndSettle();
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->Tray().IsShown());
+    }
+
     void trayRestores_data() {
         QTest::addColumn<bool>("doubleClick");
         QTest::newRow("Show") << false;
@@ -165,7 +180,7 @@ private Q_SLOTS:
     void trayRestores() {
         QFETCH(bool, doubleClick);
         ShowAndSettle();
-        window->close();
+        ClickCloseBox();
         QVERIFY(window->Tray().IsShown());
         QMenu& menu = window->Tray().Menu();
         QCOMPARE(menu.defaultAction()->text(), QStringLiteral("&Show"));
@@ -188,7 +203,7 @@ private Q_SLOTS:
     void exitEndsThroughTheView() {
         QFETCH(bool, fromTray);
         ShowAndSettle();
-        window->close();
+        ClickCloseBox();
         if (fromTray) {
             const QList<QAction*> items = window->Tray().Menu().actions();
             QCOMPARE(items.size(), 3);
