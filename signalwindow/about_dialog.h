@@ -1,0 +1,14 @@
+// The about box of the program (dialog 100).
+#pragma once
+
+#include <QDialog>
+
+namespace quillmark {
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};
+
+}  // namespace quillmark

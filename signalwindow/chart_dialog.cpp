@@ -1,0 +1,221 @@
+#include "chart_dialog.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include "about_dialog.h"
+#include "app_icon.h"
+#include "board_frame.h"
+#include "chart_settings_dlg.h"
+#include "dialog_units.h"
+#include "forum_page.h"
+#include "modal.h"
+#include "sound_player.h"
+#include "tray_icon.h"
+#include "view_notify.h"
+
+namespace quillmark {
+
+namespace {
+constexpr const char* kStartSound = "./Musik/B2.WAV";
+constexpr int kTemplateHeight = 137;  // template 128, dialog units
+constexpr int kGapAboveDesktopBottom = 60;
+}  // namespace
+
+CChartDialog::CChartDialog(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      m_clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+    SoundPlayer::Instance().Play(QString::fromLatin1(kStartSound));
+    setWindowTitle(QStringLiteral("Zel"));
+    setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+
+    m_tray = new CTrayIcon(this);
+    connect(m_tray, &CTrayIcon::showRequested, this, &CChartDialog::RestoreFromTray);
+    connect(m_tray, &CTrayIcon::exitRequested, this, &CChartDialog::ExitProgram);
+
+    BuildMenu();
+    m_board = new CBoardFrame(*this);
+    // Hidden and out of reach, like in the template; it opens the forum page.
+    m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
+    m_forumButton->setObjectName(QStringLiteral("control140"));
+    m_forumButton->setFlat(true);
+    m_forumButton->setAutoDefault(false);
+    m_forumButton->setGeometry(DialogUnits(font()).Rect(38, 12, 42, 8));
+    m_forumButton->hide();
+    connect(m_forumButton, &QPushButton::clicked, this, [this] { OnCommand(ID_FORUM_BUTTON); });
+
+    PlaceAlongDesktopBottom();
+    setWindowIcon(AppIcon());
+}
+
+CChartDialog::~CChartDialog() = default;
+
+QWidget* CChartDialog::Board() const {
+    return m_board;
+}
+
+void CChartDialog::BuildMenu() {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);  // the menu belongs to this strip
+    auto add = [this](QWidget* menu, const char* text, int id) {
+        auto* action = new QAction(QString::fromLatin1(text), menu);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        menu->addAction(action);
+    };
+    add(m_menuBar, "  ", ID_BLANK);
+    QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
+    add(general, "Settings            ", ID_SETTINGS);
+    general->addSeparator();
+    add(general, " Exit", ID_EXIT);
+    add(m_menuBar, "|", ID_DIVIDER);
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
+    add(help, " Zel forum", ID_FORUM);
+    help->addSeparator();
+    add(help, "    About", ID_ABOUT);
+}
+
+// Full desktop width, the bottom edge 60 pixels above the desktop's bottom:
+// the template's height less 60, measured from the desktop's bottom.
+void CChartDialog::PlaceAlongDesktopBottom() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desktop = screen->geometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int windowHeight =
+        DialogUnits(font()).Y(kTemplateHeight) + m_menuBar->sizeHint().height() + titleBar;
+    const int top = desktop.y() + desktop.height() - windowHeight;
+    // The window manager puts its title bar above the client area.
+    setGeometry(desktop.x(), top + titleBar, desktop.width(),
+                std::max(1, windowHeight - kGapAboveDesktopBottom - titleBar));
+}
+
+void CChartDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_board->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    m_boardRect = m_board->rect();
+    if (m_boardRect.height() != 0) m_boardHeight = m_boardRect.height();
+    update();
+}
+
+void CChartDialog::OnCommand(int id) {
+    switch (id) {
+        case ID_BOARD_LEFT:
+            ShiftBoardLeft();
+            break;
+        case ID_BOARD_RIGHT:
+            ShiftBoardRight();
+            break;
+        case ID_FORUM_BUTTON:
+        case ID_FORUM:
+            OpenForumPage();
+            break;
+        case ID_SETTINGS: {
+            CChartSettingsDlg dialog(*this, this);
+            RunModal(dialog);
+            break;
+        }
+        case ID_ABOUT: {
+            CAboutDlg dialog(this);
+            RunModal(dialog);
+            break;
+        }
+        case ID_EXIT:
+            ExitProgram();
+            break;
+        default:
+            break;  // the blank item, the divider and the unreachable buttons
+    }
+}
+
+void CChartDialog::accept() {}
+
+void CChartDialog::reject() {
+    HideToTray();
+}
+
+// The close box hides the window into the tray; a close by the program
+// itself, as when the application quits, is let through so that it can end.
+void CChartDialog::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    HideToTray();
+}
+
+void CChartDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    if (!CTrayIcon::Available()) return;  // an ordinary minimise keeps it reachable
+    // Hiding inside the state change confuses some window managers.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized() && isVisible()) HideToTray();
+    });
+}
+
+void CChartDialog::HideToTray() {
+    if (!CTrayIcon::Available()) {
+        showMinimized();
+        return;
+    }
+    hide();
+    m_tray->Add();
+}
+
+void CChartDialog::RestoreFromTray() {
+    m_tray->Delete();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void CChartDialog::ExitProgram() {
+    m_tray->Delete();
+    if (m_pView) m_pView->OnViewNotify(NOTIFY_EXIT);
+}
+
+void CChartDialog::RunFirstPaintDuty() {
+    if (!m_pView) return;
+    m_pView->OnViewNotify(NOTIFY_WINDOW_SHOWN);
+    m_pView->PromptForPriceFile();
+}
+
+void CChartDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_pressPoint = event->position().toPoint();
+        m_dragging = true;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void CChartDialog::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+// Every move while the button is held shifts once; the press point stays.
+void CChartDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging) {
+        const int x = event->position().toPoint().x();
+        if (x < m_pressPoint.x())
+            ShiftBoardLeft();
+        else if (x > m_pressPoint.x())
+            ShiftBoardRight();
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace quillmark

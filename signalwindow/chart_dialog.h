@@ -1,0 +1,113 @@
+// The signal window: a wide, top-most strip along the bottom of the desktop
+// that shows the signal board, hides into the tray and is the way the user
+// ends the program.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "board_fonts.h"
+#include "storage/chart_settings.h"
+#include "view_link.h"
+
+class QMenuBar;
+class QPushButton;
+
+namespace quillmark {
+
+class CBoardFrame;
+class CTrayIcon;
+
+// Commands of the window's menu and hidden controls.
+enum ChartCommand : int {
+    ID_BOARD_LEFT = 133,
+    ID_BOARD_RIGHT = 134,
+    ID_FORUM_BUTTON = 140,
+    ID_SETTINGS = 32830,
+    ID_FORUM = 32831,
+    ID_ABOUT = 32832,
+    ID_EXIT = 32833,
+    ID_BLANK = 32834,
+    ID_DIVIDER = 65535,
+};
+
+class CChartDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Built at once and invisible; the creating view shows it.
+    explicit CChartDialog(QWidget* parent = nullptr);
+    ~CChartDialog() override;
+
+    CViewLink* m_pView = nullptr;  // set by the creating view
+    ChartSettings m_settings{};    // the live settings record
+    std::string m_symbol;
+    std::string m_priceText;  // copied into each new board record
+    int m_signalCount = 0;
+
+    QRect m_boardRect;      // the board, in its own coordinates
+    int m_boardHeight = 0;  // kept over a resize to height 0
+    bool m_firstPaintDone = false;
+    bool m_dragging = false;
+    QPoint m_pressPoint;
+    std::array<FrameTally, 4> m_frames{};
+    std::vector<ST> m_signals;
+
+    // Seconds since 1970-01-01 UTC; tests pin it.
+    std::function<std::int64_t()> m_clock;
+
+    // A new signal: direction 0 buy, 1 sell.
+    void AddSignal(int direction, int rawStrength);
+    void RecountFrames();
+    void ShiftBoardLeft();
+    void ShiftBoardRight();
+    // Paints the whole board into rect; may scroll the board left.
+    void DrawBoard(QPainter& painter, const QRect& rect);
+
+    // The settings file of m_symbol in the view's start directory.
+    bool LoadSettings();
+    void SaveSettings();
+
+    // Runs a command of the menu or of a hidden control by its number.
+    void OnCommand(int id);
+
+    CTrayIcon& Tray() { return *m_tray; }
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    QWidget* Board() const;
+
+protected:
+    void accept() override;  // Enter does not close the window
+    void reject() override;  // Esc hides it into the tray
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    friend class CBoardFrame;
+    void OnBoardPaint(QWidget& board);
+    void RunFirstPaintDuty();
+
+    void BuildMenu();
+    void PlaceAlongDesktopBottom();
+    void HideToTray();
+    void RestoreFromTray();
+    void ExitProgram();
+    std::string SettingsPath() const;
+
+    BoardFonts m_fonts;
+    QMenuBar* m_menuBar = nullptr;
+    CBoardFrame* m_board = nullptr;  // control 137
+    QPushButton* m_forumButton = nullptr;
+    CTrayIcon* m_tray = nullptr;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,31 @@
+// An off-screen surface over a rectangle of a painter: everything drawn on it
+// reaches the target in one copy when it goes out of scope, so a repaint
+// never shows half a board.
+#pragma once
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+
+namespace quillmark {
+
+class CMemDC {
+public:
+    // Painting on the surface uses the rectangle's coordinates, which start
+    // filled with the background colour.
+    CMemDC(QPainter& target, const QRect& rect, const QColor& background);
+    ~CMemDC();
+    CMemDC(const CMemDC&) = delete;
+    CMemDC& operator=(const CMemDC&) = delete;
+
+    // Inactive when the rectangle is empty.
+    QPainter& Painter() { return m_painter; }
+
+private:
+    QPainter& m_target;
+    QRect m_rect;
+    QPixmap m_bitmap;
+    QPainter m_painter;
+};
+
+}  // namespace quillmark

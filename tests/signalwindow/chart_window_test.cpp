@@ -1,0 +1,302 @@
+// The signal window as the user meets it: first paint, keys, tray, menu,
+// placement and dragging.
+#include <QtTest/qtestspontaneevent.h>
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "fake_view.h"
+#include "signalwindow/about_dialog.h"
+#include "signalwindow/chart_dialog.h"
+#include "signalwindow/chart_settings_dlg.h"
+#include "signalwindow/forum_page.h"
+#include "signalwindow/modal.h"
+#include "signalwindow/sound_player.h"
+#include "signalwindow/tray_icon.h"
+#include "signalwindow/view_notify.h"
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+using Events = std::vector<int>;
+Q_DECLARE_METATYPE(Events)
+
+// Collects the addresses the window asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeView> view;
+    std::unique_ptr<CChartDialog> window;
+
+    // Shows the window and lets its first-paint duty run.
+    void ShowAndSettle() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE(view->events.size(), std::size_t{2});
+        view->events.clear();
+    }
+
+    // The close box: a close event from the window system.
+    void ClickCloseBox() {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        static_cast<QObject*>(window.get())->event(&close);
+    }
+
+    QAction* MenuAction(const QString& text) {
+        for (QAction* top : window->MenuBar()->actions()) {
+            if (top->text() == text) return top;
+            if (!top->menu()) continue;
+            for (QAction* item : top->menu()->actions()) {
+                if (item->text() == text) return item;
+            }
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        SoundPlayer::Instance().SetSinkForTests([](const QString&, bool) {});
+    }
+    void init() {
+        CTrayIcon::SetAvailableForTests(true);
+        view = std::make_unique<FakeView>();
+        window = std::make_unique<CChartDialog>();
+        window->m_pView = view.get();
+    }
+    void cleanup() {
+        window.reset();
+        view.reset();
+        SetModalHookForTests({});
+        CTrayIcon::SetAvailableForTests(std::nullopt);
+    }
+
+    void firstPaintDutyRunsOnce() {
+        QVERIFY(!window->isVisible());  // made invisible; the view shows it
+        QPixmap firstPaint(window->Board()->size());
+        window->Board()->render(&firstPaint);
+        // The prompt is modal: it waits until the paint is over.
+        QVERIFY(view->events.empty());
+        QTRY_COMPARE(view->events, (Events{NOTIFY_WINDOW_SHOWN, kPromptEvent}));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->Board()->repaint();
+        window->hide();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(view->events, (Events{NOTIFY_WINDOW_SHOWN, kPromptEvent}));
+    }
+
+    void liesAlongTheDesktopBottom() {
+        const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = window->frameGeometry();
+        QCOMPARE(frame.left(), desktop.left());
+        QCOMPARE(frame.width(), desktop.width());
+        QCOMPARE(frame.y() + frame.height(), desktop.y() + desktop.height() - 60);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zel"));
+        QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void menuTexts() {
+        QStringList texts;
+        for (QAction* top : window->MenuBar()->actions()) {
+            texts << top->text();
+            if (!top->menu()) continue;
+            for (QAction* item : top->menu()->actions()) {
+                texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            }
+        }
+        QCOMPARE(texts, (QStringList{"  ", "General", "Settings            ", "-", " Exit", "|",
+                                     "Help", " Zel forum", "-", "    About"}));
+    }
+
+    void enterDoesNothing() {
+        ShowAndSettle();
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QTest::keyClick(window.get(), Qt::Key_Enter);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->Tray().IsShown());
+        QVERIFY(view->events.empty());
+    }
+
+    // Esc, the close box and minimising hide the window into the tray; where
+    // the desktop has no tray the window is minimised and stays reachable.
+    void hidingIntoTheTray_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("trayAvailable");
+        for (const char* how : {"escape", "close", "minimise"}) {
+            QTest::addRow("%s with tray", how) << QString::fromLatin1(how) << true;
+            QTest::addRow("%s without tray", how) << QString::fromLatin1(how) << false;
+        }
+    }
+    void hidingIntoTheTray() {
+        QFETCH(QString, how);
+        QFETCH(bool, trayAvailable);
+        CTrayIcon::SetAvailableForTests(trayAvailable);
+        ShowAndSettle();
+        if (how == "escape") QTest::keyClick(window.get(), Qt::Key_Escape);
+        if (how == "close") ClickCloseBox();
+        if (how == "minimise") window->showMinimized();
+        if (trayAvailable) {
+            QTRY_VERIFY(!window->isVisible());
+            QVERIFY(window->Tray().IsShown());
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(window->isVisible());
+            QVERIFY(window->isMinimized());
+            QVERIFY(!window->Tray().IsShown());
+        }
+        QVERIFY(view->events.empty());
+    }
+
+    void programCloseIsLetThrough() {
+        ShowAndSettle();
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->Tray().IsShown());
+    }
+
+    void trayRestores_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Show") << false;
+        QTest::newRow("double click") << true;
+    }
+    void trayRestores() {
+        QFETCH(bool, doubleClick);
+        ShowAndSettle();
+        ClickCloseBox();
+        QVERIFY(window->Tray().IsShown());
+        QMenu& menu = window->Tray().Menu();
+        QCOMPARE(menu.defaultAction()->text(), QStringLiteral("&Show"));
+        if (doubleClick) {
+            Q_EMIT window->Tray().Icon().activated(QSystemTrayIcon::DoubleClick);
+        } else {
+            menu.defaultAction()->trigger();
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QVERIFY(!window->Tray().IsShown());
+        QVERIFY(view->events.empty());
+    }
+
+    void exitEndsThroughTheView_data() {
+        QTest::addColumn<bool>("fromTray");
+        QTest::newRow("tray E&xit") << true;
+        QTest::newRow("menu  Exit") << false;
+    }
+    void exitEndsThroughTheView() {
+        QFETCH(bool, fromTray);
+        ShowAndSettle();
+        ClickCloseBox();
+        if (fromTray) {
+            const QList<QAction*> items = window->Tray().Menu().actions();
+            QCOMPARE(items.size(), 3);
+            QVERIFY(items[1]->isSeparator());
+            QCOMPARE(items[2]->text(), QStringLiteral("E&xit"));
+            items[2]->trigger();
+        } else {
+            MenuAction(QStringLiteral(" Exit"))->trigger();
+        }
+        QCOMPARE(view->events, Events{NOTIFY_EXIT});
+        QVERIFY(!window->Tray().IsShown());
+    }
+
+    void menuRunsDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("settings") << "Settings            "
+                                  << "quillmark::CChartSettingsDlg";
+        QTest::newRow("about") << "    About"
+                               << "quillmark::CAboutDlg";
+    }
+    void menuRunsDialogs() {
+        QFETCH(QString, item);
+        QString shown;
+        CViewLink* settingsView = nullptr;
+        SetModalHookForTests([&](QDialog& dialog) {
+            shown = QString::fromLatin1(dialog.metaObject()->className());
+            if (auto* settings = qobject_cast<CChartSettingsDlg*>(&dialog)) {
+                settingsView = settings->m_pView;
+            }
+            return int(QDialog::Rejected);
+        });
+        MenuAction(item)->trigger();
+        QTEST(shown, "dialogClass");
+        if (shown.endsWith("CChartSettingsDlg")) QCOMPARE(settingsView, view.get());
+    }
+
+    void forumPageOpens_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("default") << QString() << QString::fromLatin1(kDefaultForumAddress);
+        QTest::newRow("chosen") << "https://forum.example.org/zel"
+                                << "https://forum.example.org/zel";
+    }
+    void forumPageOpens() {
+        QFETCH(QString, setting);
+        QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+                           QString::fromLatin1(kSettingsApplication));
+        settings.remove(QString::fromLatin1(kForumSettingKey));
+        if (!setting.isEmpty()) settings.setValue(QString::fromLatin1(kForumSettingKey), setting);
+        settings.sync();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+        MenuAction(QStringLiteral(" Zel forum"))->trigger();
+        window->findChild<QPushButton*>(QStringLiteral("control140"))->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QFETCH(QString, opened);
+        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(opened), QUrl(opened)}));
+    }
+
+    void draggingShiftsOncePerMove() {
+        window->m_clock = [] { return std::int64_t{0}; };
+        ShowAndSettle();
+        window->AddSignal(0, 1);
+        const QPoint press(300, 60);
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(window.get(), press - QPoint(5, 0));
+        QTest::mouseMove(window.get(), press - QPoint(1, 0));  // still left of the press point
+        QCOMPARE(window->m_signals[0].x, 50 - 80);
+        QTest::mouseMove(window.get(), press + QPoint(3, 0));
+        QTest::mouseMove(window.get(), press);  // level with it: no shift
+        QCOMPARE(window->m_signals[0].x, 50 - 40);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, press + QPoint(3, 0));
+        QVERIFY(!window->m_dragging);
+        QTest::mouseMove(window.get(), press - QPoint(50, 0));
+        QCOMPARE(window->m_signals[0].x, 50 - 40);
+    }
+
+    // Painting moves a board whose last record reached the right edge.
+    void paintingScrollsTheBoard() {
+        window->m_clock = [] { return std::int64_t{0}; };
+        ShowAndSettle();
+        const int W = window->Board()->width();
+        int added = 0;
+        while (50 + 40 * added < W - 40) {
+            window->AddSignal(added % 2, 10);
+            ++added;
+        }
+        window->AddSignal(0, 10);
+        QTRY_VERIFY(window->m_signals.back().x < W - 40);
+        QCOMPARE(window->m_signals.back().x, 50 + 40 * (added - 1));
+    }
+};
+
+QTEST_MAIN(ChartWindowTest)
+#include "chart_window_test.moc"

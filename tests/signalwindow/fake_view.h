@@ -1,0 +1,29 @@
+// A chart view for the signal window's tests: a real engine in a fresh start
+// directory, and a log of what the window asked of the view.
+#pragma once
+
+#include <vector>
+
+#include "engine/signal_engine.h"
+#include "signalwindow/view_link.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace quillmark::testing {
+
+inline constexpr int kPromptEvent = -1;  // PromptForPriceFile in the log
+
+class FakeView : public CViewLink {
+public:
+    CSignalEngine& Engine() override { return engine; }
+    void OnViewNotify(int code) override { events.push_back(code); }
+    void PromptForPriceFile() override { events.push_back(kPromptEvent); }
+
+    TempDir dir;
+    CPatternStores stores;
+    FakeHost host;
+    CSignalEngine engine{stores, host, dir.path().string()};
+    std::vector<int> events;
+};
+
+}  // namespace quillmark::testing

@@ -1,0 +1,214 @@
+// The settings dialog and the settings file of the signal window.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QtTest>
+#include <filesystem>
+
+#include "engine/instrument.h"
+#include "fake_view.h"
+#include "signalwindow/chart_dialog.h"
+#include "signalwindow/chart_settings_dlg.h"
+#include "signalwindow/sound_player.h"
+#include "storage/chart_settings.h"
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeView> view;
+    std::unique_ptr<CChartDialog> window;
+
+    static QSpinBox* Spin(QDialog& dialog, int id) {
+        return dialog.findChild<QSpinBox*>(QStringLiteral("spin%1").arg(id));
+    }
+    template <typename T>
+    static T* Control(QDialog& dialog, int id) {
+        return dialog.findChild<T*>(QStringLiteral("control%1").arg(id));
+    }
+    static void Type(QSpinBox* spin, const QString& text) {
+        auto* edit = spin->findChild<QLineEdit*>();
+        edit->selectAll();
+        edit->del();
+        QTest::keyClicks(edit, text);
+    }
+    ChartSettings SavedFile(const std::string& name) {
+        ChartSettings saved;
+        if (!LoadSettingsFile(view->dir / name, saved))
+            QTest::qFail("no settings file", __FILE__, __LINE__);
+        return saved;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        SoundPlayer::Instance().SetSinkForTests([](const QString&, bool) {});
+    }
+    void init() {
+        view = std::make_unique<FakeView>();
+        window = std::make_unique<CChartDialog>();
+        window->m_pView = view.get();
+        window->m_symbol = "EURUSD";
+    }
+    void cleanup() {
+        window.reset();
+        view.reset();
+    }
+
+    void defaultsStayEvenOnCancel() {
+        window->m_settings.sensitivity = 0;
+        window->m_settings.profitLevel = -5;
+        window->m_settings.timeCorrector = -4;
+        CChartSettingsDlg dialog(*window);
+        QCOMPARE(Spin(dialog, 104)->value(), 1);
+        QCOMPARE(Spin(dialog, 107)->value(), -4);
+        dialog.reject();
+        const ChartSettings& s = window->m_settings;
+        QCOMPARE(s.sensitivity, 1);
+        QCOMPARE(s.alarmLevel, 1);
+        QCOMPARE(s.strengthDivisor, 1);
+        QCOMPARE(s.profitLevel, 20);
+        QCOMPARE(s.timeCorrector, -4);  // no default of its own
+        QVERIFY(!std::filesystem::exists(view->dir / "EURUSD_st.zel"));
+    }
+
+    void showsTheRecord() {
+        SetFieldText(window->m_settings.dataPath, "/data/EURUSD.dat");
+        window->m_settings.showPrice = 1;
+        window->m_settings.alarmLevel = 250;
+        CChartSettingsDlg dialog(*window);
+        auto* path = Control<QLineEdit>(dialog, 147);
+        QCOMPARE(path->text(), QStringLiteral("/data/EURUSD.dat"));
+        QVERIFY(path->isReadOnly());
+        QVERIFY(Control<QCheckBox>(dialog, 142)->isChecked());
+        QCOMPARE(Spin(dialog, 106)->value(), 250);
+        QCOMPARE(Spin(dialog, 108)->minimum(), 10);
+        QCOMPARE(Spin(dialog, 108)->maximum(), 5000);
+        for (int hidden : {143, 145, 146}) {
+            QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("control%1").arg(hidden))
+                         ->isVisibleTo(&dialog));
+        }
+    }
+
+    // OK stores every value, applies the box values to the engine, then saves.
+    void okReadsBackAppliesAndSaves() {
+        view->engine.m_instrumentKind = InstrumentKind(0);  // price step 0.0001
+        CChartSettingsDlg dialog(*window);
+        Spin(dialog, 104)->setValue(3);
+        Spin(dialog, 106)->setValue(7);
+        Spin(dialog, 105)->setValue(2);
+        Spin(dialog, 108)->setValue(40);
+        Control<QCheckBox>(dialog, 142)->setChecked(true);
+        Control<QCheckBox>(dialog, 143)->setChecked(true);  // hidden, never read back
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Spin(dialog, 107), Qt::Key_Down);
+        QCOMPARE(Spin(dialog, 107)->text(), QStringLiteral("-3"));
+        dialog.accept();
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(view->engine.m_boxSize, 3 * 0.0001);
+        QCOMPARE(view->engine.m_profitDistance, 40 * 0.0001);
+        QCOMPARE(view->engine.m_sensitivity, 3);
+        const ChartSettings saved = SavedFile("EURUSD_st.zel");
+        QCOMPARE(FieldText(saved.symbol), std::string("EURUSD"));
+        QCOMPARE(saved.sensitivity, 3);
+        QCOMPARE(saved.alarmLevel, 7);
+        QCOMPARE(saved.strengthDivisor, 2);
+        QCOMPARE(saved.profitLevel, 40);
+        QCOMPARE(saved.showPrice, std::uint8_t{1});
+        QCOMPARE(saved.signalExport, std::uint8_t{0});
+        QCOMPARE(saved.timeCorrector, -3);
+        QCOMPARE(std::filesystem::file_size(view->dir / "EURUSD_st.zel"), std::uintmax_t{1068});
+    }
+
+    // A typed value beyond a spin's range is brought to the nearest end; an
+    // empty edit keeps the value it showed.
+    void typedValuesAreClamped_data() {
+        QTest::addColumn<int>("spin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("sensitivity above") << 104 << "60" << 50;
+        QTest::newRow("sensitivity 0") << 104 << "0" << 1;
+        QTest::newRow("alarm level huge") << 106 << "99999999999999999999999" << 1500;
+        QTest::newRow("divisor above") << 105 << "33" << 32;
+        QTest::newRow("profit below") << 108 << "5" << 10;
+        QTest::newRow("profit empty") << 108 << "" << 20;
+        QTest::newRow("time typed minus") << 107 << "-3" << -3;
+        QTest::newRow("time typed plus") << 107 << "+5" << 5;
+        QTest::newRow("time below") << 107 << "-30" << -23;
+        QTest::newRow("time above") << 107 << "24" << 23;
+        QTest::newRow("time sign only") << 107 << "-" << 0;
+    }
+    void typedValuesAreClamped() {
+        QFETCH(int, spin);
+        QFETCH(QString, typed);
+        CChartSettingsDlg dialog(*window);
+        Type(Spin(dialog, spin), typed);
+        QCOMPARE(Spin(dialog, spin)->text(), typed);  // the edit keeps what was typed
+        dialog.accept();
+        const ChartSettings& s = window->m_settings;
+        const std::map<int, int> stored{{104, s.sensitivity},
+                                        {106, s.alarmLevel},
+                                        {105, s.strengthDivisor},
+                                        {108, s.profitLevel},
+                                        {107, s.timeCorrector}};
+        QTEST(stored.at(spin), "stored");
+    }
+
+    // Sensitivity and profit level choose the signal files: fixed once loaded.
+    void lockAfterLoad_data() {
+        QTest::addColumn<bool>("firstLoadPending");
+        QTest::newRow("nothing loaded yet") << true;
+        QTest::newRow("signal files loaded") << false;
+    }
+    void lockAfterLoad() {
+        QFETCH(bool, firstLoadPending);
+        view->engine.m_firstLoadPending = firstLoadPending;
+        window->m_settings.sensitivity = 4;
+        CChartSettingsDlg dialog(*window);
+        QCOMPARE(Spin(dialog, 104)->isEnabled(), firstLoadPending);
+        QCOMPARE(Spin(dialog, 108)->isEnabled(), firstLoadPending);
+        for (int other : {105, 106, 107}) QVERIFY(Spin(dialog, other)->isEnabled());
+        dialog.accept();
+        QCOMPARE(window->m_settings.sensitivity, 4);
+    }
+
+    void withoutSymbolSavesUnderTheBareSuffix() {
+        window->m_symbol.clear();
+        const double boxSize = view->engine.m_boxSize;
+        CChartSettingsDlg dialog(*window);
+        Spin(dialog, 104)->setValue(9);
+        dialog.accept();
+        QCOMPARE(SavedFile("_st.zel").sensitivity, 9);
+        QCOMPARE(view->engine.m_boxSize, boxSize);  // no instrument kind yet
+    }
+
+    void loadSettingsReadsTheStartDirectory() {
+        window->m_settings.sensitivity = 12;
+        QVERIFY(!window->LoadSettings());
+        QCOMPARE(window->m_settings.sensitivity, 0);  // all zero without a file
+        window->m_settings.profitLevel = 70;
+        window->SaveSettings();
+        window->m_settings = {};
+        QVERIFY(window->LoadSettings());
+        QCOMPARE(window->m_settings.profitLevel, 70);
+        QCOMPARE(FieldText(window->m_settings.symbol), std::string("EURUSD"));
+    }
+
+    void slidesInCentredOnTheScreen() {
+        CChartSettingsDlg dialog(*window);
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialog.palette().color(QPalette::Window), QColor(223, 236, 240));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.frameGeometry().center(),
+                 QGuiApplication::primaryScreen()->availableGeometry().center());
+        QTRY_VERIFY(dialog.mask().isEmpty());  // fully in after 200 ms
+    }
+};
+
+QTEST_MAIN(SettingsDialogTest)
+#include "settings_dialog_test.moc"

@@ -1,0 +1,225 @@
+// The signal board: records, alarm, texts, frame tallies and painting.
+#include <QStringList>
+#include <QtTest>
+
+#include "board_helpers.h"
+#include "signalwindow/board_colors.h"
+#include "signalwindow/chart_dialog.h"
+#include "signalwindow/sound_player.h"
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+namespace {
+constexpr int kBoardHeight = 160;
+const std::int64_t kNoon = LocalSeconds(2009, 3, 5, 12, 0, 0);
+const QString kAlarm = QStringLiteral("./Musik/SOUND19.WAV");
+}  // namespace
+
+class SignalBoardTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CChartDialog> window;
+    std::int64_t now = kNoon;
+    QStringList sounds;
+
+    // Adds a record made `minutesAgo` before now; the tallies count from now.
+    void AddAged(int direction, int strength, int minutesAgo) {
+        const std::int64_t current = now;
+        now = current - 60LL * minutesAgo;
+        window->AddSignal(direction, strength);
+        now = current;
+        window->RecountFrames();
+    }
+
+private Q_SLOTS:
+    void init() {
+        SoundPlayer::Instance().SetSinkForTests(
+            [this](const QString& path, bool) { sounds.append(path); });
+        window = std::make_unique<CChartDialog>();
+        window->m_clock = [this] { return now; };
+        window->m_boardHeight = kBoardHeight;
+        window->m_settings.strengthDivisor = 1;
+        window->m_settings.alarmLevel = 1000;
+        now = kNoon;
+        sounds.clear();
+    }
+    void cleanup() {
+        window.reset();
+        SoundPlayer::Instance().SetSinkForTests({});
+    }
+
+    void startSoundPlaysOnCreation() {
+        // init made a window after sounds were cleared, so make another one.
+        CChartDialog another;
+        QCOMPARE(sounds, QStringList{QStringLiteral("./Musik/B2.WAV")});
+    }
+
+    void columnsFollowTheLastRecord() {
+        window->AddSignal(0, 5);
+        window->AddSignal(1, 5);
+        QCOMPARE(window->m_signals[0].x, 50);
+        QCOMPARE(window->m_signals[1].x, 90);
+        window->ShiftBoardLeft();
+        window->ShiftBoardLeft();
+        window->ShiftBoardRight();
+        QCOMPARE(window->m_signals[0].x, 10);
+        window->AddSignal(0, 5);
+        QCOMPARE(window->m_signals[2].x, 90);
+    }
+
+    void strengthAndAlarm_data() {
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<int>("alarmLevel");
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<int>("strength");
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("divided, alarm reached") << 3 << 3 << 10 << 3 << true;
+        QTest::newRow("divided, alarm not reached") << 3 << 4 << 10 << 3 << false;
+        QTest::newRow("divisor 0 counts as 1") << 0 << 10 << 10 << 10 << true;
+        QTest::newRow("negative divisor counts as 1") << -4 << 11 << 10 << 10 << false;
+        QTest::newRow("truncates toward zero") << 4 << 1 << -7 << -1 << false;
+    }
+    void strengthAndAlarm() {
+        QFETCH(int, divisor);
+        QFETCH(int, alarmLevel);
+        QFETCH(int, raw);
+        window->m_settings.strengthDivisor = divisor;
+        window->m_settings.alarmLevel = alarmLevel;
+        window->AddSignal(0, raw);
+        const ST& record = window->m_signals.back();
+        QTEST(record.strength, "strength");
+        QCOMPARE(record.barTop, kBoardHeight - record.strength - 41);
+        QTEST(sounds.contains(kAlarm), "alarm");
+    }
+
+    void barStandsOnTheTimeText() {
+        window->m_settings.strengthDivisor = 3;
+        window->AddSignal(0, 10);  // strength 3: top at H - 44
+        window->AddSignal(1, 10);
+        const QImage board = PaintBoard(*window, 400, kBoardHeight);
+        const int H = kBoardHeight;
+        QVERIFY(HasColour(board, QRect(50 + 16, H - 43, 3, 1), board_colors::kBuy));
+        QVERIFY(!HasColour(board, QRect(50 + 10, H - 48, 12, 2), board_colors::kBuy));
+        QVERIFY(HasColour(board, QRect(90 + 13, H - 43, 3, 1), board_colors::kSell));
+        QVERIFY(!HasColour(board, QRect(90 + 13, H - 43, 3, 1), board_colors::kBuy));
+        QVERIFY(HasColour(board, QRect(50, H - 19, 40, 14), board_colors::kBuy, kTextTolerance));
+    }
+
+    void timeAndDateTexts_data() {
+        QTest::addColumn<int>("corrector");
+        QTest::addColumn<qint64>("at");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("negative corrector")
+            << -3 << qint64(LocalSeconds(2009, 3, 5, 1, 5, 9)) << "-2:5:9"
+            << "5:3:09";
+        QTest::newRow("hour not wrapped")
+            << 2 << qint64(LocalSeconds(2010, 12, 31, 23, 15, 4)) << "25:15:4"
+            << "31:12:10";
+        QTest::newRow("midnight") << 0 << qint64(LocalSeconds(2024, 1, 9, 0, 0, 0)) << "0:0:0"
+                                  << "9:1:24";
+    }
+    void timeAndDateTexts() {
+        QFETCH(int, corrector);
+        QFETCH(qint64, at);
+        window->m_settings.timeCorrector = corrector;
+        now = at;
+        window->AddSignal(1, 1);
+        QTEST(QString::fromStdString(window->m_signals.back().timeText), "time");
+        QTEST(QString::fromStdString(window->m_signals.back().dateText), "date");
+        QCOMPARE(window->m_signals.back().createdAt, at);
+    }
+
+    // Records as (direction, strength, minutes ago); differences of the
+    // 15, 30, 60 and 120 minute frames, a negative one where selling leads.
+    void frameTallies_data() {
+        using Records = QList<QList<int>>;
+        using Differences = QList<int>;
+        QTest::addColumn<Records>("records");
+        QTest::addColumn<Differences>("expected");
+        QTest::newRow("buy 50 then sell 10")
+            << Records{{0, 50, 10}, {1, 10, 20}} << Differences{50, 40, 40, 40};
+        QTest::newRow("sell leads")
+            << Records{{1, 30, 40}, {0, 5, 100}} << Differences{0, 0, -30, -25};
+        QTest::newRow("121 minutes counts in none")
+            << Records{{0, 7, 121}} << Differences{0, 0, 0, 0};
+        QTest::newRow("120 minutes counts in the longest")
+            << Records{{0, 7, 120}} << Differences{0, 0, 0, 7};
+        QTest::newRow("from the future counts in all")
+            << Records{{1, 9, -30}} << Differences{-9, -9, -9, -9};
+        QTest::newRow("equal sums") << Records{{0, 8, 1}, {1, 8, 2}} << Differences{0, 0, 0, 0};
+    }
+    void frameTallies() {
+        QFETCH(QList<QList<int>>, records);
+        QFETCH(QList<int>, expected);
+        for (const QList<int>& r : records) AddAged(r[0], r[1], r[2]);
+        for (int f = 0; f < 4; ++f) {
+            const FrameTally& frame = window->m_frames[f];
+            const int signedDifference = frame.buyLeads ? frame.difference : -frame.difference;
+            QCOMPARE(signedDifference, expected[f]);
+        }
+    }
+
+    void frameCountersColouredByTheLeader() {
+        AddAged(0, 50, 10);
+        AddAged(1, 10, 20);
+        AddAged(1, 90, 100);  // sell leads only in the 120-minute frame
+        const int W = 1000;
+        const QImage board = PaintBoard(*window, W, kBoardHeight);
+        auto band = [](int centre) { return QRect(centre - 50, 10, 100, 20); };
+        QVERIFY(HasColour(board, band(W - 95), board_colors::kBuy, kTextTolerance));
+        QVERIFY(!HasColour(board, band(W - 95), board_colors::kSell, kTextTolerance));
+        QVERIFY(HasColour(board, band(W - 395), board_colors::kSell, kTextTolerance));
+
+        window->m_frames = {};
+        const QImage empty = PaintBoard(*window, W, kBoardHeight);
+        for (int centre : {W - 95, W - 195, W - 295, W - 395}) {
+            QVERIFY(HasColour(empty, band(centre), board_colors::kNeutral, kTextTolerance));
+            QVERIFY(!HasColour(empty, band(centre), board_colors::kBuy, kTextTolerance));
+        }
+        QVERIFY(HasColour(empty, QRect(0, 10, 250, 20), board_colors::kNeutral, kTextTolerance));
+    }
+
+    void priceTextAboveEveryBar_data() {
+        QTest::addColumn<bool>("showPrice");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void priceTextAboveEveryBar() {
+        QFETCH(bool, showPrice);
+        window->m_settings.showPrice = showPrice ? 1 : 0;
+        window->m_priceText = "1.2345";
+        window->AddSignal(1, 60);  // a sell, price drawn in the buy colour
+        const int top = kBoardHeight - 60 - 41;
+        const QImage board = PaintBoard(*window, 400, kBoardHeight);
+        QCOMPARE(HasColour(board, QRect(50, top - 15, 40, 13), board_colors::kBuy, kTextTolerance),
+                 showPrice);
+    }
+
+    // The board moves left once a record reaches W - 40, unless it is held.
+    void automaticScroll_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dragging");
+        QTest::addColumn<int>("firstX");
+        QTest::newRow("last beyond W - 40") << 1000 << false << 10;
+        QTest::newRow("last at W - 40") << 1010 << false << 10;
+        QTest::newRow("last left of W - 40") << 1011 << false << 50;
+        QTest::newRow("held by the mouse") << 1000 << true << 50;
+    }
+    void automaticScroll() {
+        QFETCH(int, width);
+        QFETCH(bool, dragging);
+        for (int i = 0; i < 24; ++i) window->AddSignal(i % 2, 10);
+        QCOMPARE(window->m_signals.back().x, 970);
+        window->m_dragging = dragging;
+        PaintBoard(*window, width, kBoardHeight);
+        QTEST(window->m_signals.front().x, "firstX");
+        PaintBoard(*window, width, kBoardHeight);  // the next paint leaves it there
+        QTEST(window->m_signals.front().x, "firstX");
+    }
+};
+
+QTEST_MAIN(SignalBoardTest)
+#include "signal_board_test.moc"
