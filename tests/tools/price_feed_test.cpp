@@ -39,7 +39,8 @@ TEST(PriceFeed, EndsWithTheLastPriceAsTheWholeFile) {
     const std::string series =
         dir.Write("series.csv", "time,price\n1,1.1000\n2,1.1005\n3,1.1010\n");
     dir.Write("out.dat", "an older, longer content\nwith a second line\n");
-    const FeedRun run = Feed(dir, "--column price --interval-ms 1 " + series + " " + (dir / "out.dat"));
+    const FeedRun run =
+        Feed(dir, "--column price --interval-ms 1 " + series + " " + (dir / "out.dat"));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Content(dir / "out.dat"), "1.1010\n");
     // Nothing but the series, the price file and the captured errors is left behind.
@@ -60,6 +61,10 @@ struct BadInput {
     const char* arguments;  // "{dir}" stands for the test's folder
     const char* message;    // part of what the feed says
 };
+
+void PrintTo(const BadInput& input, std::ostream* out) {
+    *out << input.name;
+}
 
 class PriceFeedBadInput : public ::testing::TestWithParam<BadInput> {};
 
