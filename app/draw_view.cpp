@@ -1,7 +1,6 @@
 #include "draw_view.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,19 +10,12 @@
 #include "page_mapping.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
-#include "signalwindow/chart_settings_dlg.h"
-#include "signalwindow/modal.h"
 #include "signalwindow/view_notify.h"
-#include "storage/signal_export.h"
-#include "storage/signal_files.h"
-#include "storage/startup_configuration.h"
 
 namespace quillmark {
 
 namespace {
 constexpr int kAnalysisPeriodMs = 500;
-const char* const kPriceFileTitle = "Укажите где данные!!!";
-const char* const kPriceFileFilter = "*.dat";
 }  // namespace
 
 CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent)
@@ -52,30 +44,6 @@ void CDrawView::OnInitialUpdate() {
     m_signalWindow = new CChartDialog(nullptr);
     m_signalWindow->m_pView = this;
     m_signalWindow->show();
-}
-
-void CDrawView::SaveSignalFiles() {
-    // A view whose settings were never confirmed has no signal files of its
-    // own: saving would write the shared stores under made-up settings.
-    const bool configured =
-        m_engine.m_startup == CSignalEngine::Startup::Confirmed || !m_engine.m_firstLoadPending;
-    if (m_signalWindow && configured) SaveSignals(m_engine, m_signalWindow->m_settings);
-}
-
-void CDrawView::LoadSignalFiles() {
-    if (!m_signalWindow) return;
-    LoadSignals(m_engine, m_signalWindow->m_settings);
-    QDir::setCurrent(QString::fromStdString(m_engine.m_startDir));
-    InvalidateView(true);
-    ShowSignalCount();
-}
-
-void CDrawView::ShowSignalCount() {
-    if (!m_signalWindow) return;
-    const auto& stores = m_engine.m_stores;
-    m_signalWindow->m_signalCount =
-        static_cast<int>(stores.m_buyStore25.size() + stores.m_sellStore25.size());
-    m_signalWindow->update();
 }
 
 bool CDrawView::HandlesCommand(int command) const {
@@ -107,7 +75,7 @@ bool CDrawView::OnCommand(int command) {
             OpenPropertyDialog();
             return true;
         case cmd::SaveSignal:
-            if (m_signalWindow) SaveSignals(m_engine, m_signalWindow->m_settings);
+            SaveSignalFiles();
             return true;
         case cmd::LoadSignal:
             LoadSignalFiles();
@@ -141,74 +109,6 @@ void CDrawView::OnViewNotify(int code) {
         default:
             break;
     }
-}
-
-void CDrawView::PromptForPriceFile() {
-    m_engine.m_dataPath.clear();
-    m_engine.SetStartDir(QDir::currentPath().toStdString());
-    const QString startDir = QString::fromStdString(m_engine.m_startDir);
-
-    QFileDialog dialog(nullptr, QString::fromUtf8(kPriceFileTitle), QString(),
-                       QString::fromLatin1(kPriceFileFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const bool chosen = RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    QDir::setCurrent(startDir);
-    if (!chosen) return;
-
-    m_engine.m_dataPath =
-        QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath().toStdString();
-    if (m_engine.m_symbol.empty() && m_signalWindow) {
-        m_engine.m_symbol = SymbolFromPath(m_engine.m_dataPath);
-        m_signalWindow->m_symbol = m_engine.m_symbol;
-        SetFieldText(m_signalWindow->m_settings.dataPath, m_engine.m_dataPath);
-    }
-    m_engine.ReadPriceTick();
-}
-
-void CDrawView::SetCaption(const std::string& text) {
-    if (m_signalWindow) m_signalWindow->setWindowTitle(QString::fromStdString(text));
-}
-
-void CDrawView::SetPriceText(const std::string& text) {
-    if (m_signalWindow) m_signalWindow->m_priceText = text;
-}
-
-bool CDrawView::ConfigureStartup() {
-    if (!m_signalWindow) return false;
-    CChartDialog& window = *m_signalWindow;
-    const bool confirmed = quillmark::ConfigureStartup(
-        m_engine, window.m_settings,
-        [&window] {
-            CChartSettingsDlg dialog(window);
-            return RunModal(dialog) == QDialog::Accepted;
-        },
-        [this] { StartTimer(); });
-    if (confirmed) {
-        InvalidateView(true);
-        ShowSignalCount();
-    }
-    return confirmed;
-}
-
-void CDrawView::ApplyPriceStep() {
-    if (m_signalWindow) quillmark::ApplyPriceStep(m_engine, m_signalWindow->m_settings);
-}
-
-void CDrawView::StartTimer() {
-    m_timer.start();
-}
-
-void CDrawView::InvalidateView(bool) {
-    viewport()->update();
-}
-
-void CDrawView::AddSignal(int direction, int strength) {
-    if (m_signalWindow) m_signalWindow->AddSignal(direction, strength);
-}
-
-void CDrawView::ExportSignal(int buyStrength, int sellStrength) {
-    quillmark::ExportSignal(m_engine, buyStrength, sellStrength);
 }
 
 void CDrawView::SetPageSize() {

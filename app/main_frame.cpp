@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -10,7 +9,6 @@
 #include "accelerator_table.h"
 #include "command_ids.h"
 #include "draw_app.h"
-#include "draw_doc.h"
 #include "draw_view.h"
 #include "split_frame.h"
 
@@ -18,7 +16,6 @@ namespace quillmark {
 
 namespace {
 const char* const kFrameTitle = "Server";
-const char* const kRecentItemProperty = "quillmarkRecentItem";
 }  // namespace
 
 CMainFrame::CMainFrame(CDrawApp& app) : m_app(app) {
@@ -39,67 +36,6 @@ CMainFrame::CMainFrame(CDrawApp& app) : m_app(app) {
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     CloseAllDocuments();
-}
-
-std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
-    std::vector<QMenu*> menus;
-    for (const MenuPopup& popup : layout) {
-        auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
-        for (const MenuItem& item : popup.items) {
-            if (item.command == 0) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
-            action->setData(item.command);
-            const int command = item.command;
-            connect(action, &QAction::triggered, this,
-                    [this, command] { DispatchCommand(command); });
-        }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuState(menu); });
-        UpdateMenuState(menu);
-        menus.push_back(menu);
-    }
-    return menus;
-}
-
-const std::vector<QMenu*>& CMainFrame::CurrentMenus() const {
-    return *m_currentMenus;
-}
-
-void CMainFrame::UpdateMenuState(QMenu* menu) {
-    UpdateRecentFileItems(menu);
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->property(kRecentItemProperty).toBool()) continue;
-        action->setEnabled(IsCommandEnabled(action->data().toInt()));
-    }
-}
-
-// The list of recently used files takes the place of the "Recent File" item,
-// which stays, greyed, while the list is empty.
-void CMainFrame::UpdateRecentFileItems(QMenu* menu) {
-    QAction* placeholder = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->property(kRecentItemProperty).toBool()) {
-            menu->removeAction(action);
-            action->deleteLater();
-        } else if (action->data().toInt() == cmd::FileMruFirst) {
-            placeholder = action;
-        }
-    }
-    if (!placeholder) return;
-    const QStringList files = m_app.RecentFiles();
-    placeholder->setVisible(files.isEmpty());
-    for (int i = 0; i < files.size(); ++i) {
-        const QString text =
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName());
-        auto* action = new QAction(text, menu);
-        action->setProperty(kRecentItemProperty, true);
-        action->setToolTip(files[i]);
-        const QString file = files[i];
-        connect(action, &QAction::triggered, this, [this, file] { m_app.OpenDocumentFile(file); });
-        menu->insertAction(placeholder, action);
-    }
 }
 
 void CMainFrame::AddDocumentFrame(CSplitFrame* frame) {

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void endingSavesWhatWasLearned_data();
     void endingSavesWhatWasLearned();
     void endingDuringTheSettingsDialogWaitsForIt();
+    void viewWithoutSettingsWritesNoSignalFiles();
 
 private:
     void StartAndLearn() {
@@ -106,6 +107,18 @@ void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
     QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);  // still there after the dialog
     m_fixture.app.reset();
     QCOMPARE(QFileInfo(SignalFile()).size(), 112);
+}
+
+// Without confirmed settings a view has no signal files of its own; it must
+// not write the shared stores under a sensitivity and profit level of 0.
+void ProgramEndTest::viewWithoutSettingsWritesNoSignalFiles() {
+    m_fixture.Start();  // the price file prompt is cancelled
+    m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
+    m_fixture.View()->OnViewNotify(NOTIFY_EXIT);
+    QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
+    for (const QString& folder : {m_fixture.Path("."), QDir::rootPath()}) {
+        QVERIFY(QDir(folder).entryList({"*.sig"}, QDir::Files).isEmpty());
+    }
 }
 
 QTEST_MAIN(ProgramEndTest)
