@@ -150,5 +150,22 @@ TEST_F(HistoryFiles, ColumnCompanionReplacesTheColumnWithItsWholeRecords) {
     EXPECT_EQ(engine.m_column, Points(1, 40));
 }
 
+// The real replay: a stored buy pattern that the newest points match emits a
+// signal once the 41st point is loaded, and not with 40.
+TEST_F(HistoryFiles, ReplayWithTheEngineEmitsFromTheFortyFirstPoint) {
+    T_P_B_10 allDown;
+    allDown.pattern.fill(Down);
+    stores.m_buyStore10.push_back(allDown);
+    std::vector<S_PUNKT> points(41, S_PUNKT{0, 0, 1.25, Down, 0});
+
+    const std::vector<S_PUNKT> firstForty(points.begin(), points.end() - 1);
+    EXPECT_TRUE(OpenHistory(engine, dir.Write("forty.his", Bytes(firstForty))));
+    EXPECT_TRUE(host.signals.empty());
+
+    EXPECT_TRUE(OpenHistory(engine, dir.Write("fortyone.his", Bytes(points))));
+    ASSERT_EQ(host.signals.size(), 1u);
+    EXPECT_EQ(host.signals[0], std::make_pair(0, 1));  // buy, base weight of level 10
+}
+
 }  // namespace
 }  // namespace quillmark
