@@ -87,6 +87,56 @@ TEST(PlacePrice, ShortColumnAbsorbsAFallBelowItsFirstPoint) {
               (Shape{{0, 0, Start}, {5, 5, Up}, {5, 10, Up}, {5, 0, Down}, {5, -5, Down}}));
 }
 
+// Sensitivity 3: prices in boxes from kP0, and the chart they leave.
+struct ShortColumnCase {
+    const char* name;
+    std::vector<int> boxes;
+    Shape shape;
+    std::size_t columnSize;
+    friend std::ostream& operator<<(std::ostream& out, const ShortColumnCase& c) {
+        return out << c.name;
+    }
+};
+
+class ShortColumn : public ::testing::TestWithParam<ShortColumnCase> {};
+
+TEST_P(ShortColumn, ReversesOnATakenRowOrGrowsInPlace) {
+    const ShortColumnCase& c = GetParam();
+    ChartFixture f(3);
+    for (const int boxes : c.boxes) f.Place(f.Boxes(boxes));
+    EXPECT_EQ(ShapeOf(f), c.shape);
+    EXPECT_EQ(f.engine.m_column.size(), c.columnSize);
+    EXPECT_EQ(f.engine.m_column.back(), f.Last());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ShortColumn,
+    ::testing::Values(
+        // A fall back onto a row of the short rising column opens a new column.
+        ShortColumnCase{"fall onto a taken row",
+                        {0, 1, 2, 1},
+                        {{0, 0, Start}, {5, 5, Up}, {5, 10, Up}, {10, 5, Down}},
+                        1},
+        ShortColumnCase{"rise onto the next taken row",
+                        {0, -1, -2, -1},
+                        {{0, 0, Start}, {5, -5, Down}, {5, -10, Down}, {10, -5, Up}},
+                        1},
+        // Two rows up: one fill one row above last in the new column.
+        ShortColumnCase{"rise onto a taken row two up",
+                        {0, -1, -2, -3, -1},
+                        {{0, 0, Start},
+                         {5, -5, Down},
+                         {5, -10, Down},
+                         {5, -15, Down},
+                         {10, -10, Up},
+                         {10, -5, Up}},
+                        2},
+        // A free row: the rise grows the column above its first point.
+        ShortColumnCase{"rise above the column's first point",
+                        {0, -1, -2, 1},
+                        {{0, 0, Start}, {5, -5, Down}, {5, -10, Down}, {5, 0, Up}, {5, 5, Up}},
+                        4}));
+
 TEST(PlacePrice, RiseOfThreeBoxesFillsTwoAndComparesAfterEachPoint) {
     ChartFixture f;
     f.Place(kP0);
