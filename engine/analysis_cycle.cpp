@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -89,6 +90,10 @@ void CSignalEngine::AnalyseLine(std::string_view line) {
     const double price = ParsePrice(m_priceText);
     m_price = price;
     if (!m_gridReady) {
+        // The grid is laid around the first price for good: a line that is no
+        // price (empty while the feed rewrites the file, or garbage) would
+        // leave every real price beyond the grid, so wait for a real one.
+        if (!(std::isfinite(price) && price != 0.0)) return;
         m_centrePrice = price;
         LayGrid(-50, m_chartHeight + 50);
         PlacePrice();

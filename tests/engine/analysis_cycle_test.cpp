@@ -132,6 +132,24 @@ TEST(AnalysisCycle, EmptyFileGivesPriceZero) {
     EXPECT_EQ(f.engine.m_price, 0.0);
 }
 
+// A first line without a real price must not lay the grid around 0: the
+// chart would never place a real price afterwards.
+TEST(AnalysisCycle, GridWaitsForTheFirstRealPrice) {
+    for (const char* noPrice : {"\n", "abc.12\n", "0.0000\n", "nan.12\n"}) {
+        CycleFixture f;
+        f.Tick("EURUSD.dat", noPrice);
+        EXPECT_FALSE(f.engine.m_gridReady) << noPrice;
+        EXPECT_TRUE(f.engine.m_points.empty()) << noPrice;
+
+        f.engine.m_instrumentKind = 0;  // as a real line would have set it
+        f.Tick("EURUSD.dat", "1.3834\n");
+        EXPECT_TRUE(f.engine.m_gridReady) << noPrice;
+        EXPECT_EQ(FormatPrice(f.engine.m_centrePrice), "1.383400") << noPrice;
+        ASSERT_EQ(f.engine.m_points.size(), 1u) << noPrice;
+        EXPECT_EQ(FormatPrice(f.engine.m_points[0].price), "1.383400") << noPrice;
+    }
+}
+
 TEST(AnalysisCycle, OverlongLineWithoutEndIsCut) {
     CycleFixture f;
     f.Tick("EURUSD.dat", "1.3834" + std::string(100000, '7'));
