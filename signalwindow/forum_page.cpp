@@ -6,7 +6,9 @@
 namespace quillmark {
 
 QUrl ForumPageUrl() {
-    QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+    // The INI file that holds the program's other settings, not the native one.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromLatin1(kSettingsOrganisation),
                        QString::fromLatin1(kSettingsApplication));
     const QString key = QString::fromLatin1(kForumSettingKey);
     QString address = settings.value(key).toString().trimmed();

@@ -250,7 +250,9 @@ private Q_SLOTS:
     }
     void forumPageOpens() {
         QFETCH(QString, setting);
-        QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+        // The program's own settings file, where its other settings live too.
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromLatin1(kSettingsOrganisation),
                            QString::fromLatin1(kSettingsApplication));
         settings.remove(QString::fromLatin1(kForumSettingKey));
         if (!setting.isEmpty()) settings.setValue(QString::fromLatin1(kForumSettingKey), setting);
@@ -262,6 +264,8 @@ private Q_SLOTS:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QFETCH(QString, opened);
         QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(opened), QUrl(opened)}));
+        settings.sync();
+        QCOMPARE(settings.value(QString::fromLatin1(kForumSettingKey)).toString(), opened);
     }
 
     void draggingShiftsOncePerMove() {
