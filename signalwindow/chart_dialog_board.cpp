@@ -27,9 +27,7 @@ QString Text(const std::string& text) {
 }  // namespace
 
 void CChartDialog::AddSignal(int direction, int rawStrength) {
-    // The settings dialog keeps the divisor at 1 or more; a file may not.
-    const int divisor = m_settings.strengthDivisor > 0 ? m_settings.strengthDivisor : 1;
-    const int strength = rawStrength / divisor;
+    const int strength = rawStrength / EffectiveStrengthDivisor(m_settings);
     if (strength >= m_settings.alarmLevel) {
         SoundPlayer::Instance().Play(QString::fromLatin1(kAlarmSound));
     }

@@ -1,11 +1,11 @@
 #include "chart_dialog.h"
-#include "storage/file_io.h"
+#include "storage/startup_configuration.h"
 
 namespace quillmark {
 
 std::string CChartDialog::SettingsPath() const {
-    const std::string folder = m_pView ? m_pView->Engine().m_startDir : std::string();
-    return JoinPath(folder, SettingsFileName(m_symbol));
+    // Without a view there is no start folder: the current one serves.
+    return m_pView ? SettingsFilePath(m_pView->Engine(), m_symbol) : SettingsFileName(m_symbol);
 }
 
 bool CChartDialog::LoadSettings() {

@@ -24,12 +24,6 @@ constexpr int kSlideInMilliseconds = 200;
 
 // The edit and the spin beside it make one spin box here.
 constexpr int kSpinWidth = 12;
-
-// A value of 0 or less takes the default, which stays in the record.
-int WithDefault(std::int32_t& field, std::int32_t fallback) {
-    if (field <= 0) field = fallback;
-    return field;
-}
 }  // namespace
 
 int LeadingInteger(const QString& text) {
@@ -118,14 +112,16 @@ void CChartSettingsDlg::BuildControls() {
 
 void CChartSettingsDlg::FillFromSettings() {
     ChartSettings& s = m_window.m_settings;
-    m_sensitivity->setValue(WithDefault(s.sensitivity, kDefaultSensitivity));
-    m_alarmLevel->setValue(WithDefault(s.alarmLevel, kDefaultAlarmLevel));
-    m_divisor->setValue(WithDefault(s.strengthDivisor, kDefaultStrengthDivisor));
+    // The defaults stay in the record, even when the dialog is cancelled.
+    ApplySettingsDefaults(s);
+    m_sensitivity->setValue(s.sensitivity);
+    m_alarmLevel->setValue(s.alarmLevel);
+    m_divisor->setValue(s.strengthDivisor);
     m_timeCorrector->setValue(s.timeCorrector);
     m_dataPath->setText(QString::fromStdString(FieldText(s.dataPath)));
     m_showPrice->setChecked(s.showPrice != 0);
     m_signalExport->setChecked(s.signalExport != 0);
-    m_profitLevel->setValue(WithDefault(s.profitLevel, kDefaultProfitLevel));
+    m_profitLevel->setValue(s.profitLevel);
     // Sensitivity and profit level choose the signal files: once these are
     // loaded they stay for the rest of the run.
     if (m_pView && !m_pView->Engine().m_firstLoadPending) {
