@@ -1,0 +1,22 @@
+# Each layer gets an include root of its own: a folder in the build tree that
+# holds one link named after the layer. A target that links a layer sees
+# "layer/..." headers of that layer and of nothing it does not link, so an
+# include across the layering fails to build.
+function(quillmark_include_root target layer)
+    set(root ${PROJECT_BINARY_DIR}/include-roots/${layer})
+    if(NOT EXISTS ${root}/${layer})
+        file(MAKE_DIRECTORY ${root})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${root}/${layer} SYMBOLIC)
+    endif()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# quillmark_layer_library(TARGET LAYER SOURCES... [PUBLIC deps...] [PRIVATE deps...])
+# A static library of one layer with its include root and the shared options.
+function(quillmark_layer_library target layer)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    quillmark_include_root(${target} ${layer})
+    target_link_libraries(${target} PUBLIC quillmark_options ${ARG_PUBLIC}
+        PRIVATE quillmark_warnings ${ARG_PRIVATE})
+endfunction()
