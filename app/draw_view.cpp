@@ -21,6 +21,7 @@ constexpr int kAnalysisPeriodMs = 500;
 CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent)
     : QAbstractScrollArea(parent),
       m_document(document),
+      m_stores(stores),
       m_engine(stores, *this, QDir::currentPath().toStdString()) {
     setFocusPolicy(Qt::StrongFocus);
     m_timer.setInterval(kAnalysisPeriodMs);

@@ -12,6 +12,8 @@
 #include "engine/signal_engine.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/view_link.h"
+#include "storage/signal_export.h"
+#include "storage/signal_files.h"
 
 namespace quillmark {
 
@@ -48,6 +50,7 @@ public:
 
     // CViewLink
     CSignalEngine& Engine() override { return m_engine; }
+    bool SignalFilesLoaded() const override { return !m_signalFiles.m_firstLoadPending; }
     void OnViewNotify(int code) override;
     void PromptForPriceFile() override;
 
@@ -55,7 +58,7 @@ public:
     void SetCaption(const std::string& text) override;
     void SetPriceText(const std::string& text) override;
     bool ConfigureStartup() override;
-    void ApplyPriceStep() override;
+    void ApplySettingsInForce() override;
     void StartTimer() override;
     void InvalidateView(bool eraseBackground) override;
     void AddSignal(int direction, int strength) override;
@@ -74,7 +77,10 @@ private:
     void OpenPropertyDialog();
 
     CDrawDoc& m_document;
+    CPatternStores& m_stores;
     CSignalEngine m_engine;
+    SignalFiles m_signalFiles;
+    SignalExport m_export;
     QPointer<CChartDialog> m_signalWindow;
     QTimer m_timer;  // timer 1: the analysis cycle
     QSize m_scrollSize;

@@ -18,9 +18,9 @@ const char* const kPriceFileFilter = "*.dat";
 }  // namespace
 
 void CDrawView::PromptForPriceFile() {
-    m_engine.m_dataPath.clear();
+    m_engine.SetDataPath({});
     m_engine.SetStartDir(QDir::currentPath().toStdString());
-    const QString startDir = QString::fromStdString(m_engine.m_startDir);
+    const QString startDir = QString::fromStdString(m_engine.State().m_startDir);
 
     QFileDialog dialog(nullptr, QString::fromUtf8(kPriceFileTitle), QString(),
                        QString::fromLatin1(kPriceFileFilter));
@@ -30,12 +30,15 @@ void CDrawView::PromptForPriceFile() {
     QDir::setCurrent(startDir);
     if (!chosen) return;
 
-    m_engine.m_dataPath =
+    const std::string path =
         QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath().toStdString();
-    if (m_engine.m_symbol.empty() && m_signalWindow) {
-        m_engine.m_symbol = SymbolFromPath(m_engine.m_dataPath);
-        m_signalWindow->m_symbol = m_engine.m_symbol;
-        SetFieldText(m_signalWindow->m_settings.dataPath, m_engine.m_dataPath);
+    m_engine.SetDataPath(path);
+    if (m_engine.State().m_symbol.empty() && m_signalWindow) {
+        m_engine.SetSymbol(SymbolFromPath(path));
+        m_signalWindow->m_symbol = m_engine.State().m_symbol;
+        ChartSettings settings = m_signalWindow->Settings();
+        SetFieldText(settings.dataPath, path);
+        m_signalWindow->SetSettings(settings);
     }
     m_engine.ReadPriceTick();
 }
@@ -51,13 +54,20 @@ void CDrawView::SetPriceText(const std::string& text) {
 bool CDrawView::ConfigureStartup() {
     if (!m_signalWindow) return false;
     CChartDialog& window = *m_signalWindow;
+    // The dialog edits the window's record; the configuration works on a copy
+    // that follows it.
+    ChartSettings settings = window.Settings();
     const bool confirmed = quillmark::ConfigureStartup(
-        m_engine, window.m_settings,
-        [&window] {
+        m_engine, {m_stores, m_signalFiles, settings, SignalsRootOf(m_engine.State().m_startDir)},
+        [&window, &settings] {
+            window.SetSettings(settings);
             CChartSettingsDlg dialog(window);
-            return RunModal(dialog) == QDialog::Accepted;
+            const bool accepted = RunModal(dialog) == QDialog::Accepted;
+            settings = window.Settings();
+            return accepted;
         },
         [this] { StartTimer(); });
+    window.SetSettings(settings);
     if (confirmed) {
         InvalidateView(true);
         ShowSignalCount();
@@ -65,8 +75,8 @@ bool CDrawView::ConfigureStartup() {
     return confirmed;
 }
 
-void CDrawView::ApplyPriceStep() {
-    if (m_signalWindow) quillmark::ApplyPriceStep(m_engine, m_signalWindow->m_settings);
+void CDrawView::ApplySettingsInForce() {
+    if (m_signalWindow) ApplySettings(m_engine, m_signalWindow->Settings());
 }
 
 void CDrawView::StartTimer() {
@@ -82,24 +92,24 @@ void CDrawView::AddSignal(int direction, int strength) {
 }
 
 void CDrawView::ExportSignal(int buyStrength, int sellStrength) {
-    quillmark::ExportSignal(m_engine, buyStrength, sellStrength);
+    m_export.Write(m_engine.State().m_dataPath, buyStrength, sellStrength);
 }
 
 void CDrawView::SaveSignalFiles() {
-    if (m_signalWindow) SaveSignals(m_engine, m_signalWindow->m_settings);
+    if (m_signalWindow) SaveSignals(m_signalFiles, m_stores, m_signalWindow->Settings());
 }
 
 void CDrawView::LoadSignalFiles() {
     if (!m_signalWindow) return;
-    LoadSignals(m_engine, m_signalWindow->m_settings);
-    QDir::setCurrent(QString::fromStdString(m_engine.m_startDir));
+    LoadSignals(m_signalFiles, m_stores, m_signalWindow->Settings());
+    QDir::setCurrent(QString::fromStdString(m_engine.State().m_startDir));
     InvalidateView(true);
     ShowSignalCount();
 }
 
 void CDrawView::ShowSignalCount() {
     if (!m_signalWindow) return;
-    const auto& stores = m_engine.m_stores;
+    const CPatternStores& stores = m_stores;
     m_signalWindow->m_signalCount =
         static_cast<int>(stores.m_buyStore25.size() + stores.m_sellStore25.size());
     m_signalWindow->update();

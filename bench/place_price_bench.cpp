@@ -2,6 +2,7 @@
 // one box per price, for a given number of prices.
 #include <benchmark/benchmark.h>
 
+#include "engine/engine_access.h"
 #include "engine/signal_engine.h"
 
 namespace quillmark {
@@ -11,7 +12,7 @@ struct NullHost : EngineHost {
     void SetCaption(const std::string&) override {}
     void SetPriceText(const std::string&) override {}
     bool ConfigureStartup() override { return true; }
-    void ApplyPriceStep() override {}
+    void ApplySettingsInForce() override {}
     void StartTimer() override {}
     void InvalidateView(bool) override {}
     void AddSignal(int, int) override {}
@@ -25,18 +26,19 @@ void BM_PlacePrice(benchmark::State& state) {
         CPatternStores stores;
         NullHost host;
         CSignalEngine engine(stores, host, "/");
-        engine.m_instrumentKind = 0;
+        EngineState& chart = testing::EngineAccess::State(engine);
+        chart.m_instrumentKind = 0;
         engine.ApplyPriceStep(1, 20);
         engine.LayOutChart(1000, 700);
-        engine.m_centrePrice = 1.2;
+        chart.m_centrePrice = 1.2;
         engine.LayGrid(-50, 750);
         state.ResumeTiming();
         for (std::int64_t i = 0; i < prices; ++i) {
             const std::int64_t phase = i % 80;
-            engine.m_price = 1.2 + static_cast<double>(phase < 40 ? phase : 80 - phase) * 0.0001;
+            chart.m_price = 1.2 + static_cast<double>(phase < 40 ? phase : 80 - phase) * 0.0001;
             engine.PlacePrice();
         }
-        benchmark::DoNotOptimize(engine.m_points.data());
+        benchmark::DoNotOptimize(chart.m_points.data());
     }
     state.SetItemsProcessed(state.iterations() * prices);
 }

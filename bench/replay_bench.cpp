@@ -24,7 +24,7 @@ void BM_ReplayBundledSeries(benchmark::State& state) {
     for (auto _ : state) {
         ReplaySession session(options);
         session.Run(ticks);
-        points = session.Engine().m_points.size();
+        points = session.Engine().State().m_points.size();
         comparisons = session.Engine().ComparisonCount();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ticks.size()));

@@ -16,7 +16,6 @@ void CSignalEngine::AddPoint() {
     if (!m_column.empty() && m_column.front().x != point.x) m_column.clear();
     m_column.push_back(point);
     m_points.push_back(point);
-    ++m_pointCount;
     Learn();
     ScrollIntoView(point.y, point.x);
     m_host.InvalidateView(false);

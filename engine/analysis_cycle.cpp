@@ -72,7 +72,7 @@ void CSignalEngine::AnalyseLine(std::string_view line) {
                 // A line that fitted no kind: every tick tries again, and the
                 // settings apply as soon as the kind is known.
                 DetectInstrumentKind(line);
-                if (m_instrumentKind != KIND_UNSET) m_host.ApplyPriceStep();
+                if (m_instrumentKind != KIND_UNSET) m_host.ApplySettingsInForce();
                 break;
             case Startup::Cancelled:
                 return;

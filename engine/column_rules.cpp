@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "signal_engine.h"
+#include "step_end.h"
 
 namespace quillmark {
 
@@ -15,9 +16,9 @@ bool CSignalEngine::RowTaken(std::int32_t y) const {
 
 // Short: one of the S points before the last one lies in another column.
 bool CSignalEngine::IsShort(std::int32_t lastX) const {
-    const std::int64_t last = m_pointCount - 1;
+    const std::int64_t last = PointCount() - 1;
     for (std::int64_t i = last - 1; i >= 0 && i >= last - m_sensitivity; --i) {
-        if (m_points.at(static_cast<std::size_t>(i)).x != lastX) return true;
+        if (ElementAt(m_points, i).x != lastX) return true;
     }
     return false;
 }
@@ -45,7 +46,7 @@ bool CSignalEngine::ShortColumnFalls(Move& move) {
     }
     if (std::abs(last.y - move.ny) < r * c || last.kind == Up) {
         // The falling points grow the column below its first point.
-        Fill(last.x, m_column.at(0).y - c, move.ny, Down);
+        Fill(last.x, ElementAt(m_column, 0).y - c, move.ny, Down);
     } else if (!FillUntilTaken(last.x, last.y - c, move.ny, Down)) {
         return false;
     }
@@ -71,7 +72,7 @@ bool CSignalEngine::FullColumnFalls(Move& move) {
     }
     if (std::ssize(m_points) >= std::int64_t{m_sensitivity} + 2) {
         // An early point of the chart, counted from its first point.
-        if (m_points.at(static_cast<std::size_t>(m_sensitivity + 1)).x == move.nx) return false;
+        if (ElementAt(m_points, m_sensitivity + 1).x == move.nx) return false;
         if (gap == c) {
             move.nx = last.x + c;
         } else if (gap < r * c) {
@@ -131,7 +132,7 @@ bool CSignalEngine::ShortColumnRises(Move& move) {
     // The rising points grow the column above its first point. (The last
     // point is always Down here, so the rule for other kinds never applies.)
     if (RowTaken(move.ny)) return false;
-    if (gap != c) Fill(last.x, m_column.at(0).y + c, move.ny, Up);
+    if (gap != c) Fill(last.x, ElementAt(m_column, 0).y + c, move.ny, Up);
     move.nx = last.x;
     return true;
 }
@@ -146,7 +147,7 @@ bool CSignalEngine::FullColumnRises(Move& move) {
         move.nx = last.x + c;
         return true;
     }
-    if (m_points.at(static_cast<std::size_t>(m_sensitivity + 1)).x == move.nx) return false;
+    if (ElementAt(m_points, m_sensitivity + 1).x == move.nx) return false;
     if (gap == c) {
         move.nx = last.x + c;
         return true;

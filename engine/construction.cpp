@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "price_text.h"
 #include "signal_engine.h"
+#include "step_end.h"
 
 namespace quillmark {
 
@@ -16,19 +16,17 @@ void CSignalEngine::PlacePrice() {
     try {
         m_priceDisplay = Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind));
         m_newPoint = S_PUNKT{};
-        const auto last = [this] {
-            return m_points.at(static_cast<std::size_t>(m_pointCount - 1));
-        };
+        const auto last = [this] { return ElementAt(m_points, PointCount() - 1); };
         const double price = m_points.empty() ? m_price : Snap(last(), m_price);
         if (!FindRow(price)) return;
-        if (m_pointCount == 0) {
+        if (PointCount() == 0) {
             m_newPoint.kind = Start;
-            m_newPoint.x = m_columnX.at(0);
+            m_newPoint.x = ElementAt(m_columnX, 0);
             AddPoint();
             return;
         }
         if (PlaceAfter(last(), price)) AddPoint();
-    } catch (const std::out_of_range&) {
+    } catch (const StepEnds&) {
         // The step ends quietly; the points appended so far stay.
     }
 }
@@ -95,11 +93,10 @@ bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
 }
 
 void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
-    const S_PUNKT& before = m_points.at(static_cast<std::size_t>(m_pointCount - 1));
+    const S_PUNKT& before = ElementAt(m_points, PointCount() - 1);
     const S_PUNKT point{x, y, before.price, kind, before.spare};
     m_points.push_back(point);
     m_column.push_back(point);
-    ++m_pointCount;
     MatchPatterns();
 }
 
@@ -112,7 +109,7 @@ std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::i
     if (distance <= 0 || m_cell <= 0) return 0;
     const std::int64_t rows = (distance + m_cell - 1) / m_cell;
     const auto limit = static_cast<std::int64_t>(3 * m_grid.size() + 3);
-    if (rows > limit) throw std::out_of_range("fill reaches beyond the chart");
+    if (rows > limit) throw StepEnds("fill reaches beyond the chart");
     return rows;
 }
 

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -88,27 +87,23 @@ void CSignalEngine::MatchPatterns() {
 }
 
 void CSignalEngine::RateSignals() {
-    try {
-        std::int32_t buy = 0;
-        std::int32_t sell = 0;
-        if (!m_points.empty()) {
-            sell = Strength(m_sellMatches, m_sellWeight, m_sellMultiplier);
-            buy = Strength(m_buyMatches, m_buyWeight, m_buyMultiplier);
-        }
-        const auto position = static_cast<std::int32_t>(m_points.size());
-        bool emitted = false;
-        if (buy != 0 && RegisterSignal(1, position, buy)) {
-            m_host.AddSignal(0, buy);
-            emitted = true;
-        }
-        if (sell != 0 && RegisterSignal(0, position, sell)) {
-            m_host.AddSignal(1, sell);
-            emitted = true;
-        }
-        if (emitted) m_host.ExportSignal(buy, sell);
-    } catch (const std::out_of_range&) {
-        // Nothing is emitted for this cycle.
+    std::int32_t buy = 0;
+    std::int32_t sell = 0;
+    if (!m_points.empty()) {
+        sell = Strength(m_sellMatches, m_sellWeight, m_sellMultiplier);
+        buy = Strength(m_buyMatches, m_buyWeight, m_buyMultiplier);
     }
+    const auto position = static_cast<std::int32_t>(m_points.size());
+    bool emitted = false;
+    if (buy != 0 && RegisterSignal(1, position, buy)) {
+        m_host.AddSignal(0, buy);
+        emitted = true;
+    }
+    if (sell != 0 && RegisterSignal(0, position, sell)) {
+        m_host.AddSignal(1, sell);
+        emitted = true;
+    }
+    if (emitted) m_host.ExportSignal(buy, sell);
 }
 
 // Each direction once per chart position; a changed strength is not new.

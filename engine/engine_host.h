@@ -18,7 +18,7 @@ public:
     // A confirmed configuration has applied the price step and started the timer.
     virtual bool ConfigureStartup() = 0;
     // Applies the settings in force to the engine's box values.
-    virtual void ApplyPriceStep() = 0;
+    virtual void ApplySettingsInForce() = 0;
     // Starts the 500 ms analysis timer.
     virtual void StartTimer() = 0;
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "signal_engine.h"
+#include "step_end.h"
 
 namespace quillmark {
 
@@ -17,7 +18,7 @@ using LessonKinds = std::array<std::int32_t, kLessonDepth>;
 LessonKinds KindsBefore(const std::vector<S_PUNKT>& points, std::int32_t end) {
     LessonKinds kinds{};
     for (int i = 0; i < kLessonDepth; ++i) {
-        kinds[i] = points.at(static_cast<std::size_t>(end - 1 - i)).kind;
+        kinds[i] = ElementAt(points, end - 1 - i).kind;
     }
     return kinds;
 }
@@ -34,13 +35,13 @@ auto Recorder(const LessonKinds& kinds) {
 }  // namespace
 
 Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
-    const S_PUNKT& point = m_points.at(static_cast<std::size_t>(index));
+    const S_PUNKT& point = ElementAt(m_points, index);
     return {index, point.x, point.y, point.price};
 }
 
 void CSignalEngine::Learn() {
     const auto s = static_cast<std::int32_t>(m_points.size());
-    const double p = m_points.at(static_cast<std::size_t>(s - 1)).price;
+    const double p = ElementAt(m_points, s - 1).price;
 
     // A column that ran too long in one kind teaches nothing.
     std::int32_t equalNeighbours = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quillmark {
 
@@ -22,6 +23,14 @@ CSignalEngine::CSignalEngine(CPatternStores& stores, EngineHost& host, std::stri
 
 void CSignalEngine::SetStartDir(std::string_view dir) {
     m_startDir = std::string(dir.substr(0, kStartDirCapacity - 1));
+}
+
+void CSignalEngine::SetDataPath(std::string path) {
+    m_dataPath = std::move(path);
+}
+
+void CSignalEngine::SetSymbol(std::string symbol) {
+    m_symbol = std::move(symbol);
 }
 
 void CSignalEngine::ApplyPriceStep(int sensitivity, int profitLevel) {

@@ -3,16 +3,16 @@
 // the application and outlive it.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine_host.h"
-#include "instrument.h"
+#include "engine_state.h"
 #include "pattern_stores.h"
-#include "records.h"
 
 namespace quillmark {
 
@@ -20,7 +20,22 @@ inline constexpr const char* kDataErrorCaption =
     "data reading error! - Please set a correct path to .dat file with price...";
 inline constexpr std::size_t kStartDirCapacity = 1024;  // a zero-terminated field
 
-class CSignalEngine {
+namespace testing {
+struct EngineAccess;
+}
+
+// A saved chart: its points, its current column and its price grid; a part
+// that could not be read is absent.
+struct SavedChart {
+    std::optional<std::vector<S_PUNKT>> points;
+    std::optional<std::vector<S_PUNKT>> column;
+    std::optional<std::vector<S_CENA>> grid;
+};
+
+// The grid of a saved chart must reach the row that gives the centre price.
+inline constexpr std::size_t kCentreRow = 74;
+
+class CSignalEngine : private EngineState {
 public:
     // startDir: the folder of the settings, signal and export files; the
     // current directory when empty.
@@ -64,61 +79,35 @@ public:
     // nothing while the kind is unset.
     void ApplyPriceStep(int sensitivity, int profitLevel);
 
+    // What other layers change, they change through these.
+    // The folder of the settings, signal and export files (cut to fit its field).
     void SetStartDir(std::string_view dir);
+    // The price file in use; empty while none is chosen.
+    void SetDataPath(std::string path);
+    void SetSymbol(std::string symbol);
+    // Replaces the chart with a saved one and replays matching and rating
+    // from the 41st point on, then asks for a repaint. A part that is absent
+    // leaves its part of the chart as it was; so do saved points without a
+    // single record. Returns false when the grid holds fewer than 75 rows:
+    // the grid keeps the rows given, nothing is repainted.
+    bool RestoreChart(const SavedChart& chart);
+    // The same with `replayStep` run for each replayed point in place of
+    // the engine's matching and rating.
+    bool RestoreChart(const SavedChart& chart, const std::function<void()>& replayStep);
 
-    // State of the start-up configuration, which runs once per view.
-    enum class Startup { Pending, Cancelled, Confirmed };
-
-    CPatternStores& m_stores;
-    EngineHost& m_host;
-
-    std::string m_symbol;
-    InstrumentKind m_instrumentKind = KIND_UNSET;
-    std::string m_priceText;
-    std::int32_t m_patternEnd = 0;
-    double m_price = 0.0;
-    double m_centrePrice = 0.0;
-    std::vector<DinamicSygnal> m_dynamicSignals;
-    std::array<std::int32_t, 4> m_sellWeight{1, 4, 8, 16};
-    std::array<std::int32_t, 4> m_sellMultiplier{4, 8, 16, 32};
-    std::array<std::int32_t, 4> m_buyWeight{1, 4, 8, 16};
-    std::array<std::int32_t, 4> m_buyMultiplier{4, 8, 16, 32};
-    Extreme m_high{};
-    Extreme m_low{};
-    bool m_lowSet = false;  // m_low has been given a value
-    std::vector<ABDS> m_sellMatches;
-    std::string m_dataPath;
-    std::string m_startDir;
-    std::int32_t m_pointCount = 0;
-    bool m_gridReady = false;
-    std::vector<ABDB> m_buyMatches;
-    std::string m_signalFolder;
-    std::int32_t m_sensitivity = 0;
-    std::int32_t m_reversal = 1;
-    double m_boxSteps = 0.0;
-    S_PUNKT m_newPoint{};
-    std::int32_t m_learnRunLimit = 5;
-    double m_profitDistance = 0.002;
-    std::vector<S_CENA> m_grid;
-    std::vector<S_PUNKT> m_column;
-    std::vector<S_PUNKT> m_points;
-    std::vector<std::int32_t> m_columnX;
-    std::int32_t m_cell = 5;
-    std::int32_t m_gridTop = 0;
-    double m_boxSize = 0.0003;
-    std::string m_priceDisplay = "0.0000";
-    std::int32_t m_chartWidth = 0;
-    std::int32_t m_chartHeight = 0;
-    bool m_scrolledLeft = false;
-
-    bool m_firstLoadPending = true;  // no signal files loaded yet
-    std::string m_exportPath;
-    Startup m_startup = Startup::Pending;
+    // Everything the engine holds, for reading.
+    const EngineState& State() const { return *this; }
+    const CPatternStores& Stores() const { return m_stores; }
 
     // How many times the newest points were compared with the stores.
     std::uint64_t ComparisonCount() const { return m_comparisons; }
 
 private:
+    friend struct testing::EngineAccess;  // tests arrange the state directly
+
+    CPatternStores& m_stores;
+    EngineHost& m_host;
+
     // One placement in progress: the last point before it, the new row, the
     // move count in price units and the x chosen so far (0 until set).
     struct Move {

@@ -46,7 +46,6 @@ public:
     ~CChartDialog() override;
 
     CViewLink* m_pView = nullptr;  // set by the creating view
-    ChartSettings m_settings{};    // the live settings record
     std::string m_symbol;
     std::string m_priceText;  // copied into each new board record
     int m_signalCount = 0;
@@ -69,6 +68,11 @@ public:
     void ShiftBoardRight();
     // Paints the whole board into rect; may scroll the board left.
     void DrawBoard(QPainter& painter, const QRect& rect);
+
+    // The live settings record; the settings dialog and the start-up
+    // configuration replace it.
+    const ChartSettings& Settings() const { return m_settings; }
+    void SetSettings(const ChartSettings& settings) { m_settings = settings; }
 
     // The settings file of m_symbol in the view's start directory.
     bool LoadSettings();
@@ -103,6 +107,7 @@ private:
     void ExitProgram();
     std::string SettingsPath() const;
 
+    ChartSettings m_settings{};
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
     CBoardFrame* m_board = nullptr;  // control 137

@@ -5,7 +5,8 @@ namespace quillmark {
 
 std::string CChartDialog::SettingsPath() const {
     // Without a view there is no start folder: the current one serves.
-    return m_pView ? SettingsFilePath(m_pView->Engine(), m_symbol) : SettingsFileName(m_symbol);
+    return m_pView ? SettingsFilePath(m_pView->Engine().State().m_startDir, m_symbol)
+                   : SettingsFileName(m_symbol);
 }
 
 bool CChartDialog::LoadSettings() {

@@ -15,6 +15,7 @@
 #include "chart_dialog.h"
 #include "clamping_spin_box.h"
 #include "dialog_units.h"
+#include "storage/startup_configuration.h"
 
 namespace quillmark {
 
@@ -111,9 +112,10 @@ void CChartSettingsDlg::BuildControls() {
 }
 
 void CChartSettingsDlg::FillFromSettings() {
-    ChartSettings& s = m_window.m_settings;
+    ChartSettings s = m_window.Settings();
     // The defaults stay in the record, even when the dialog is cancelled.
     ApplySettingsDefaults(s);
+    m_window.SetSettings(s);
     m_sensitivity->setValue(s.sensitivity);
     m_alarmLevel->setValue(s.alarmLevel);
     m_divisor->setValue(s.strengthDivisor);
@@ -124,22 +126,23 @@ void CChartSettingsDlg::FillFromSettings() {
     m_profitLevel->setValue(s.profitLevel);
     // Sensitivity and profit level choose the signal files: once these are
     // loaded they stay for the rest of the run.
-    if (m_pView && !m_pView->Engine().m_firstLoadPending) {
+    if (m_pView && m_pView->SignalFilesLoaded()) {
         m_sensitivity->setEnabled(false);
         m_profitLevel->setEnabled(false);
     }
 }
 
 void CChartSettingsDlg::accept() {
-    ChartSettings& s = m_window.m_settings;
+    ChartSettings s = m_window.Settings();
     s.alarmLevel = m_alarmLevel->CommittedValue();
     s.strengthDivisor = m_divisor->CommittedValue();
     s.showPrice = m_showPrice->isChecked() ? 1 : 0;
     s.sensitivity = m_sensitivity->CommittedValue();
     s.profitLevel = m_profitLevel->CommittedValue();
-    if (m_pView) m_pView->Engine().ApplyPriceStep(s.sensitivity, s.profitLevel);
+    if (m_pView) ApplySettings(m_pView->Engine(), s);
     s.timeCorrector = std::clamp(LeadingInteger(m_timeCorrector->text()),
                                  m_timeCorrector->minimum(), m_timeCorrector->maximum());
+    m_window.SetSettings(s);
     m_window.SaveSettings();
     QDialog::accept();
 }

@@ -10,6 +10,8 @@ class CViewLink {
 public:
     virtual ~CViewLink() = default;
     virtual CSignalEngine& Engine() = 0;
+    // Whether the signal files were loaded: their settings then stay fixed.
+    virtual bool SignalFilesLoaded() const = 0;
     // Handled before the call returns: the view may hide or close windows.
     virtual void OnViewNotify(int code) = 0;
     virtual void PromptForPriceFile() = 0;

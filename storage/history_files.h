@@ -13,18 +13,16 @@ namespace quillmark {
 
 inline constexpr const char* kColumnCompanion = "COLHistori1.col";
 inline constexpr const char* kGridCompanion = "CENHistori1.cen";
-// The grid of a history must reach the row that gives the centre price.
-inline constexpr std::size_t kCentreRow = 74;
 
 // Writes the three files; nothing for a chart without points. A file that
 // cannot be written is skipped and keeps its old content.
-void SaveHistory(const CSignalEngine& engine, const std::string& mainPath);
+void SaveHistory(const EngineState& chart, const std::string& mainPath);
 
-// Replaces the chart with the saved one and replays matching and rating from
-// the 41st point on, then asks for a repaint. A file that cannot be read
-// leaves its part of the chart as it was; so does a main file without a
-// whole record. Returns false when the grid companion holds fewer than 75
-// rows: the grid keeps the rows read, nothing is repainted.
+// Reads the three files; a file that cannot be read is absent.
+SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath);
+
+// Reads the history and restores it into the engine, replaying matching and
+// rating (see CSignalEngine::RestoreChart); false when its grid is too short.
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath);
 
 // The same with the step run for each replayed point in place of the

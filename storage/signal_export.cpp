@@ -21,19 +21,19 @@ std::string ExportLine(int buyStrength, int sellStrength, const std::tm* localTi
            std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second);
 }
 
-void ExportSignal(CSignalEngine& engine, int buyStrength, int sellStrength) {
+void SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStrength) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     const bool known = now != static_cast<std::time_t>(-1) && localtime_r(&now, &local);
-    ExportSignal(engine, buyStrength, sellStrength, known ? &local : nullptr);
+    Write(dataPath, buyStrength, sellStrength, known ? &local : nullptr);
 }
 
-void ExportSignal(CSignalEngine& engine, int buyStrength, int sellStrength,
-                  const std::tm* localTime) {
-    if (engine.m_dataPath.empty() || (buyStrength < 1 && sellStrength < 1)) return;
-    if (engine.m_exportPath.empty()) engine.m_exportPath = ExportFilePath(engine.m_dataPath);
+void SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStrength,
+                         const std::tm* localTime) {
+    if (dataPath.empty() || (buyStrength < 1 && sellStrength < 1)) return;
+    if (m_exportPath.empty()) m_exportPath = ExportFilePath(dataPath);
     // Readers see the old line or the new one, never a part of it.
-    WriteFileAtomically(engine.m_exportPath, ExportLine(buyStrength, sellStrength, localTime));
+    WriteFileAtomically(m_exportPath, ExportLine(buyStrength, sellStrength, localTime));
 }
 
 }  // namespace quillmark

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/signal_engine.h"
-
 namespace quillmark {
 
 // "tse.dat" in the folder of the price file; empty without a price file.
@@ -16,12 +14,21 @@ std::string ExportFilePath(std::string_view dataPath);
 // "buy|sell|h:m:s" without a line end; each time part -1 without a time.
 std::string ExportLine(int buyStrength, int sellStrength, const std::tm* localTime);
 
-// Rewrites the export file with the strengths and the local time, unless both
-// strengths are below 1 or no price file is known.
-void ExportSignal(CSignalEngine& engine, int buyStrength, int sellStrength);
+// The export file of one view; its path is fixed by the first export.
+class SignalExport {
+public:
+    // Rewrites the export file with the strengths and the local time, unless
+    // both strengths are below 1 or no price file is known.
+    void Write(std::string_view dataPath, int buyStrength, int sellStrength);
+    // The same at a given local time (none when the clock failed).
+    void Write(std::string_view dataPath, int buyStrength, int sellStrength,
+               const std::tm* localTime);
 
-// The same at a given local time (none when the clock failed).
-void ExportSignal(CSignalEngine& engine, int buyStrength, int sellStrength,
-                  const std::tm* localTime);
+    // Empty until the first export.
+    const std::string& Path() const { return m_exportPath; }
+
+private:
+    std::string m_exportPath;
+};
 
 }  // namespace quillmark

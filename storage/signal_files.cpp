@@ -19,8 +19,8 @@ constexpr int kLegacyProfitLevel = 20;
 
 // Visits the stores with their files' base names, in the order every
 // operation goes through the files: buy levels ascending, then sell.
-template <typename F>
-void ForEachSignalFile(CPatternStores& stores, F&& visit) {
+template <typename Stores, typename F>
+void ForEachSignalFile(Stores& stores, F&& visit) {
     visit(stores.m_buyStore10, "Signal_By_10");
     visit(stores.m_buyStore15, "Signal_By_15");
     visit(stores.m_buyStore20, "Signal_By_20");
@@ -40,8 +40,8 @@ std::string SignalFileSuffix(int sensitivity, int profitLevel) {
     return "_s" + std::to_string(sensitivity) + "p" + std::to_string(profitLevel);
 }
 
-std::string SignalFolderFor(const CSignalEngine& engine) {
-    return JoinPath(JoinPath(engine.m_startDir, "signals"), engine.m_symbol);
+std::string SignalFolderFor(std::string_view signalsRoot, std::string_view symbol) {
+    return JoinPath(signalsRoot, symbol);
 }
 
 std::string SignalFilePath(std::string_view folder, std::string_view baseName,
@@ -49,41 +49,42 @@ std::string SignalFilePath(std::string_view folder, std::string_view baseName,
     return JoinPath(folder, std::string(baseName) + std::string(suffix) + ".sig");
 }
 
-void SaveSignals(const CSignalEngine& engine, const ChartSettings& settings) {
-    const std::string& folder = engine.m_signalFolder;
+void SaveSignals(const SignalFiles& files, const CPatternStores& stores,
+                 const ChartSettings& settings) {
+    const std::string& folder = files.m_signalFolder;
     if (folder.empty()) return;
     // The folder may have gone since start-up; the patterns must not.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string suffix = SignalFileSuffix(settings.sensitivity, settings.profitLevel);
-    ForEachSignalFile(engine.m_stores, [&](const auto& store, std::string_view baseName) {
+    ForEachSignalFile(stores, [&](const auto& store, std::string_view baseName) {
         if (store.empty()) return;
         using Record = RecordOf<decltype(store)>;
         WriteFileAtomically(SignalFilePath(folder, baseName, suffix), EncodeRecords<Record>(store));
     });
 }
 
-void LoadSignals(CSignalEngine& engine, const ChartSettings& settings) {
+void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings& settings) {
     if (settings.sensitivity == kLegacySensitivity && settings.profitLevel == kLegacyProfitLevel &&
-        engine.m_firstLoadPending)
-        MigrateLegacySignalFiles(engine);
-    engine.m_firstLoadPending = false;
+        files.m_firstLoadPending)
+        MigrateLegacySignalFiles(files.m_signalFolder);
+    files.m_firstLoadPending = false;
 
-    const std::string& folder = engine.m_signalFolder;
+    const std::string& folder = files.m_signalFolder;
     if (folder.empty()) return;
     const std::string suffix = SignalFileSuffix(settings.sensitivity, settings.profitLevel);
-    ForEachSignalFile(engine.m_stores, [&](auto& store, std::string_view baseName) {
+    ForEachSignalFile(stores, [&](auto& store, std::string_view baseName) {
         const auto bytes = ReadFileBytes(SignalFilePath(folder, baseName, suffix));
         if (!bytes) return;
         MergeRecords(store, DecodeRecords<RecordOf<decltype(store)>>(*bytes));
     });
 }
 
-void MigrateLegacySignalFiles(CSignalEngine& engine) {
-    const std::string& folder = engine.m_signalFolder;
+void MigrateLegacySignalFiles(const std::string& folder) {
     if (folder.empty()) return;
     const std::string suffix = SignalFileSuffix(kLegacySensitivity, kLegacyProfitLevel);
-    ForEachSignalFile(engine.m_stores, [&](const auto& store, std::string_view baseName) {
+    const CPatternStores recordTypes;  // only the stores' record types are used
+    ForEachSignalFile(recordTypes, [&](const auto& store, std::string_view baseName) {
         using Record = RecordOf<decltype(store)>;
         const std::string legacyPath = SignalFilePath(folder, baseName, "");
         const auto legacy = ReadFileBytes(legacyPath);

@@ -5,16 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "engine/signal_engine.h"
+#include "engine/pattern_stores.h"
 #include "storage/chart_settings.h"
 
 namespace quillmark {
 
+// Where one view keeps its learned patterns, and whether it loaded them yet.
+struct SignalFiles {
+    std::string m_signalFolder;  // empty until the start-up configuration set it
+    bool m_firstLoadPending = true;
+};
+
 // "_s" + sensitivity + "p" + profit level, e.g. "_s3p20".
 std::string SignalFileSuffix(int sensitivity, int profitLevel);
 
-// The signal folder of an instrument below the start directory.
-std::string SignalFolderFor(const CSignalEngine& engine);
+// The signal folder of an instrument: one folder per symbol below the root.
+std::string SignalFolderFor(std::string_view signalsRoot, std::string_view symbol);
 
 // Full path of one signal file, e.g. <folder>/Signal_By_10_s3p20.sig.
 std::string SignalFilePath(std::string_view folder, std::string_view baseName,
@@ -22,18 +28,19 @@ std::string SignalFilePath(std::string_view folder, std::string_view baseName,
 
 // Writes every non-empty store to its file of the settings in force; an empty
 // store leaves its file as it was. Nothing happens without a signal folder.
-void SaveSignals(const CSignalEngine& engine, const ChartSettings& settings);
+void SaveSignals(const SignalFiles& files, const CPatternStores& stores,
+                 const ChartSettings& settings);
 
 // Merges the files of the settings in force into the stores, after the legacy
 // files on the first load with sensitivity 3 and profit level 20, and clears
 // m_firstLoadPending. The window's signal count and the repaints are the
 // caller's.
-void LoadSignals(CSignalEngine& engine, const ChartSettings& settings);
+void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings& settings);
 
-// Moves the records of the unsuffixed files of an older version into the
-// files of sensitivity 3 and profit level 20, which they were learned with.
-// A legacy file is deleted only once its records are safely written there;
-// LoadSignals then reads them with the rest.
-void MigrateLegacySignalFiles(CSignalEngine& engine);
+// Moves the records of the unsuffixed files of an older version in `folder`
+// into the files of sensitivity 3 and profit level 20, which they were learned
+// with. A legacy file is deleted only once its records are safely written
+// there; LoadSignals then reads them with the rest.
+void MigrateLegacySignalFiles(const std::string& folder);
 
 }  // namespace quillmark

@@ -7,8 +7,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr int kDefaultSensitivity = 1;
-constexpr int kDefaultProfitLevel = 20;
 constexpr int kMaxPageSide = 1000000;
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/chart_settings.h"
+
 namespace quillmark {
 
 inline constexpr const char* kReplayUsage =
@@ -19,8 +21,8 @@ inline constexpr const char* kReplayUsage =
     "  --signals DIR  learn on from the signal files in DIR/SYMBOL and save them there\n";
 
 struct ReplayOptions {
-    int sensitivity = 1;
-    int profitLevel = 20;
+    int sensitivity = kDefaultSensitivity;
+    int profitLevel = kDefaultProfitLevel;
     int pageWidth = 1000;
     int pageHeight = 700;
     std::string column;

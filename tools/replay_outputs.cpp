@@ -26,7 +26,7 @@ std::size_t Records(const std::vector<PatternRecord<N>>&... stores) {
 }  // namespace
 
 void WritePoints(std::ostream& out, const CSignalEngine& engine) {
-    for (const S_PUNKT& point : engine.m_points) {
+    for (const S_PUNKT& point : engine.State().m_points) {
         out << point.x << ',' << point.y << ',' << PriceText(point.price).view() << ','
             << point.kind << '\n';
     }
@@ -48,7 +48,8 @@ std::string SummaryLine(const ReplaySession& session, double seconds) {
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", seconds);
     return "ticks=" + std::to_string(session.Ticks()) +
-           " points=" + std::to_string(session.Engine().m_points.size()) + " buy_patterns=" +
+           " points=" + std::to_string(session.Engine().State().m_points.size()) +
+           " buy_patterns=" +
            std::to_string(Records(s.m_buyStore10, s.m_buyStore15, s.m_buyStore20, s.m_buyStore25)) +
            " sell_patterns=" +
            std::to_string(

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "storage/file_io.h"
-#include "storage/signal_files.h"
 #include "storage/startup_configuration.h"
 
 namespace quillmark {
@@ -13,12 +11,11 @@ namespace quillmark {
 ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream* events)
     : m_engine(m_stores, m_host) {
     m_host.engine = &m_engine;
-    m_host.settings.sensitivity = options.sensitivity;
-    m_host.settings.profitLevel = options.profitLevel;
-    m_host.signalsDir = options.signalsDir;
+    m_host.stores = &m_stores;
+    m_host.options = options;
     m_host.events = events;
-    m_engine.m_dataPath = options.pricesPath;
-    m_engine.m_symbol = options.symbol.empty() ? ReplaySymbol(options.pricesPath) : options.symbol;
+    m_engine.SetDataPath(options.pricesPath);
+    m_engine.SetSymbol(options.symbol.empty() ? ReplaySymbol(options.pricesPath) : options.symbol);
     m_engine.LayOutChart(options.pageWidth, options.pageHeight);
 }
 
@@ -30,30 +27,35 @@ void ReplaySession::Run(const std::vector<std::string>& ticks) {
 }
 
 void ReplaySession::SaveSignalFiles() const {
-    SaveSignals(m_engine, m_host.settings);
+    SaveSignals(m_host.signalFiles, m_stores, m_host.settings);
 }
 
+// The program's own configuration, with the options as the user's answer
+// to the settings dialog.
 bool ReplaySession::Host::ConfigureStartup() {
-    if (!signalsDir.empty()) {
-        engine->m_signalFolder = JoinPath(signalsDir, engine->m_symbol);
-        std::error_code ec;
-        std::filesystem::create_directories(engine->m_signalFolder, ec);
-        if (ec) throw std::runtime_error("cannot create \"" + engine->m_signalFolder + "\"");
-        LoadSignals(*engine, settings);
-    }
-    ApplyPriceStep();
-    StartTimer();
+    quillmark::ConfigureStartup(
+        *engine, {*stores, signalFiles, settings, options.signalsDir},
+        [this] {
+            settings.sensitivity = options.sensitivity;
+            settings.profitLevel = options.profitLevel;
+            return true;
+        },
+        [this] { StartTimer(); });
+    std::error_code ec;
+    if (!options.signalsDir.empty() &&
+        !std::filesystem::is_directory(signalFiles.m_signalFolder, ec))
+        throw std::runtime_error("cannot create \"" + signalFiles.m_signalFolder + "\"");
     return true;
 }
 
-void ReplaySession::Host::ApplyPriceStep() {
-    quillmark::ApplyPriceStep(*engine, settings);
+void ReplaySession::Host::ApplySettingsInForce() {
+    ApplySettings(*engine, settings);
 }
 
 void ReplaySession::Host::AddSignal(int direction, int strength) {
     ++signals;
     if (events) {
-        *events << tick << ',' << engine->m_points.size() << ','
+        *events << tick << ',' << engine->State().m_points.size() << ','
                 << (direction == 0 ? "buy" : "sell") << ',' << strength << '\n';
     }
 }

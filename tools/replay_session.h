@@ -10,6 +10,7 @@
 #include "engine/signal_engine.h"
 #include "replay_options.h"
 #include "storage/chart_settings.h"
+#include "storage/signal_files.h"
 
 namespace quillmark {
 
@@ -36,15 +37,17 @@ private:
         void SetCaption(const std::string&) override {}
         void SetPriceText(const std::string&) override {}
         bool ConfigureStartup() override;
-        void ApplyPriceStep() override;
+        void ApplySettingsInForce() override;
         void StartTimer() override {}
         void InvalidateView(bool) override {}
         void AddSignal(int direction, int strength) override;
         void ExportSignal(int, int) override {}
 
         CSignalEngine* engine = nullptr;
+        CPatternStores* stores = nullptr;
+        ReplayOptions options;
         ChartSettings settings;
-        std::string signalsDir;
+        SignalFiles signalFiles;
         std::ostream* events = nullptr;
         std::size_t tick = 0;
         std::size_t signals = 0;

@@ -36,7 +36,7 @@ private:
     }
     QString StepCaption() {
         return QStringLiteral("working... 1.3834    analyse progress: %1")
-            .arg(m_fixture.View()->Engine().m_points.size());
+            .arg(m_fixture.View()->Engine().State().m_points.size());
     }
 
     testing::AppFixture m_fixture;
@@ -46,7 +46,7 @@ void DrawViewTest::cancelledPromptLeavesTheEngineIdle() {
     m_fixture.Start();
     QCOMPARE(m_fixture.lastFileDialogTitle, QStringLiteral("Укажите где данные!!!"));
     QCOMPARE(m_fixture.lastFileDialogFilters, QStringList{"*.dat"});
-    const CSignalEngine& engine = m_fixture.View()->Engine();
+    const EngineState& engine = m_fixture.View()->Engine().State();
     QVERIFY(engine.m_dataPath.empty());
     QCOMPARE(engine.m_instrumentKind, KIND_UNSET);
     QVERIFY(!m_fixture.View()->AnalysisTimerActive());
@@ -68,12 +68,12 @@ void DrawViewTest::chosenPriceFileRunsTheFirstCycle_data() {
 void DrawViewTest::chosenPriceFileRunsTheFirstCycle() {
     QFETCH(bool, confirm);
     StartWithPriceFile(confirm);
-    const CSignalEngine& engine = m_fixture.View()->Engine();
+    const EngineState& engine = m_fixture.View()->Engine().State();
     const QString path = m_fixture.Path("EURUSD.dat");
     QCOMPARE(QString::fromStdString(engine.m_dataPath), path);
     QCOMPARE(engine.m_symbol, std::string("EURUSD"));
     QCOMPARE(m_fixture.Window()->m_symbol, std::string("EURUSD"));
-    QCOMPARE(QString::fromStdString(FieldText(m_fixture.Window()->m_settings.dataPath)), path);
+    QCOMPARE(QString::fromStdString(FieldText(m_fixture.Window()->Settings().dataPath)), path);
     QCOMPARE(engine.m_instrumentKind, 0);
     QCOMPARE(m_fixture.settingsDialogs, 1);
     QCOMPARE(QDir::currentPath(), QString::fromStdString(engine.m_startDir));

@@ -19,7 +19,7 @@ struct CycleFixture : testing::EngineFixture {
         engine.LayOutChart(1000, 700);
     }
     void Tick(const std::string& fileName, const std::string& content) {
-        engine.m_dataPath = dir.Write(fileName, content);
+        state.m_dataPath = dir.Write(fileName, content);
         engine.ReadPriceTick();
     }
 };
@@ -41,14 +41,14 @@ TEST_P(FirstCycle, DetectsKindAndCutsThePriceText) {
     const FirstLineCase& c = GetParam();
     CycleFixture f;
     f.Tick(c.fileName, c.content);
-    EXPECT_EQ(f.engine.m_instrumentKind, c.kind);
-    EXPECT_EQ(f.engine.m_priceText, c.priceText);
-    EXPECT_DOUBLE_EQ(f.engine.m_price, c.price);
-    EXPECT_DOUBLE_EQ(f.engine.m_centrePrice, c.price);
+    EXPECT_EQ(f.state.m_instrumentKind, c.kind);
+    EXPECT_EQ(f.state.m_priceText, c.priceText);
+    EXPECT_DOUBLE_EQ(f.state.m_price, c.price);
+    EXPECT_DOUBLE_EQ(f.state.m_centrePrice, c.price);
     ASSERT_EQ(f.host.priceTexts.size(), 1u);
     EXPECT_EQ(f.host.priceTexts[0], c.priceText);
     EXPECT_EQ(f.host.configureCalls, 1);
-    EXPECT_TRUE(f.engine.m_gridReady);
+    EXPECT_TRUE(f.state.m_gridReady);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalysisCycle, FirstCaptionShowsSymbolPriceAndCountZero) {
     CycleFixture f;
     f.Tick("EURUSD.dat", "1.3834\n");
-    EXPECT_EQ(f.engine.m_symbol, "EURUSD");
+    EXPECT_EQ(f.state.m_symbol, "EURUSD");
     ASSERT_FALSE(f.host.captions.empty());
     EXPECT_EQ(f.host.captions.back(), "working...    EURUSD : 1.3834    analyse progress: 0");
 }
@@ -74,48 +74,48 @@ TEST(AnalysisCycle, SymbolLosesEveryDatAndIsKeptOnceSet) {
     EXPECT_EQ(SymbolFromPath("GBP.DAT"), "GBP.DAT");
     EXPECT_EQ(SymbolFromPath("/a.dat/b"), "b");
     CycleFixture f;
-    f.engine.m_symbol = "CHOSEN";
+    f.state.m_symbol = "CHOSEN";
     f.Tick("EURUSD.dat", "1.3834\n");
-    EXPECT_EQ(f.engine.m_symbol, "CHOSEN");
+    EXPECT_EQ(f.state.m_symbol, "CHOSEN");
 }
 
 TEST(AnalysisCycle, UnreadableFileShowsTheErrorAndChangesNothing) {
     CycleFixture f;
     f.Tick("EURUSD.dat", "1.3834\n");
-    const auto grid = f.engine.m_grid;
-    f.engine.m_points.push_back({1, 2, 1.3834, Start, 0});
-    const auto points = f.engine.m_points;
+    const auto grid = f.state.m_grid;
+    f.state.m_points.push_back({1, 2, 1.3834, Start, 0});
+    const auto points = f.state.m_points;
     f.host.captions.clear();
 
-    f.engine.m_dataPath = f.dir / "missing.dat";
+    f.state.m_dataPath = f.dir / "missing.dat";
     f.engine.ReadPriceTick();
 
     ASSERT_EQ(f.host.captions.size(), 1u);
     EXPECT_EQ(f.host.captions[0],
               "data reading error! - Please set a correct path to .dat file with price...");
-    EXPECT_EQ(f.engine.m_instrumentKind, 0);
-    EXPECT_EQ(f.engine.m_grid, grid);
-    EXPECT_EQ(f.engine.m_points, points);
-    EXPECT_EQ(f.engine.m_price, 1.3834);
-    EXPECT_EQ(f.engine.m_symbol, "EURUSD");
+    EXPECT_EQ(f.state.m_instrumentKind, 0);
+    EXPECT_EQ(f.state.m_grid, grid);
+    EXPECT_EQ(f.state.m_points, points);
+    EXPECT_EQ(f.state.m_price, 1.3834);
+    EXPECT_EQ(f.state.m_symbol, "EURUSD");
 }
 
 TEST(AnalysisCycle, MissingFileBeforeTheFirstCycleKeepsEverythingUnset) {
     CycleFixture f;
-    f.engine.m_dataPath = f.dir / "missing.dat";
+    f.state.m_dataPath = f.dir / "missing.dat";
     f.engine.ReadPriceTick();
-    EXPECT_EQ(f.engine.m_instrumentKind, KIND_UNSET);
+    EXPECT_EQ(f.state.m_instrumentKind, KIND_UNSET);
     EXPECT_EQ(f.host.configureCalls, 0);
-    EXPECT_TRUE(f.engine.m_symbol.empty());
+    EXPECT_TRUE(f.state.m_symbol.empty());
 }
 
 TEST(AnalysisCycle, FirstCycleLaysTheGridAroundTheFirstPrice) {
     CycleFixture f;
     f.engine.LayOutChart(1000, 400);
     f.Tick("EURUSD.dat", "1.3834\n");
-    const auto& grid = f.engine.m_grid;
+    const auto& grid = f.state.m_grid;
     ASSERT_EQ(grid.size(), 100u);
-    EXPECT_EQ(grid[0].y, -50 + f.engine.m_gridTop + 5);
+    EXPECT_EQ(grid[0].y, -50 + f.state.m_gridTop + 5);
     for (std::size_t k = 1; k < grid.size(); ++k) {
         EXPECT_EQ(grid[k].y - grid[k - 1].y, 5);
         EXPECT_GT(grid[k].price, grid[k - 1].price);
@@ -128,8 +128,8 @@ TEST(AnalysisCycle, EmptyFileGivesPriceZero) {
     CycleFixture f;
     f.Tick("EURUSD.dat", "1.3834\n");
     f.Tick("EURUSD.dat", "");
-    EXPECT_EQ(f.engine.m_priceText, "");
-    EXPECT_EQ(f.engine.m_price, 0.0);
+    EXPECT_EQ(f.state.m_priceText, "");
+    EXPECT_EQ(f.state.m_price, 0.0);
 }
 
 // A first line without a real price must not lay the grid around 0: the
@@ -138,32 +138,32 @@ TEST(AnalysisCycle, GridWaitsForTheFirstRealPrice) {
     for (const char* noPrice : {"\n", "abc.12\n", "0.0000\n", "nan.12\n"}) {
         CycleFixture f;
         f.Tick("EURUSD.dat", noPrice);
-        EXPECT_FALSE(f.engine.m_gridReady) << noPrice;
-        EXPECT_TRUE(f.engine.m_points.empty()) << noPrice;
+        EXPECT_FALSE(f.state.m_gridReady) << noPrice;
+        EXPECT_TRUE(f.state.m_points.empty()) << noPrice;
 
-        f.engine.m_instrumentKind = 0;  // as a real line would have set it
+        f.state.m_instrumentKind = 0;  // as a real line would have set it
         f.Tick("EURUSD.dat", "1.3834\n");
-        EXPECT_TRUE(f.engine.m_gridReady) << noPrice;
-        EXPECT_EQ(FormatPrice(f.engine.m_centrePrice), "1.383400") << noPrice;
-        ASSERT_EQ(f.engine.m_points.size(), 1u) << noPrice;
-        EXPECT_EQ(FormatPrice(f.engine.m_points[0].price), "1.383400") << noPrice;
+        EXPECT_TRUE(f.state.m_gridReady) << noPrice;
+        EXPECT_EQ(FormatPrice(f.state.m_centrePrice), "1.383400") << noPrice;
+        ASSERT_EQ(f.state.m_points.size(), 1u) << noPrice;
+        EXPECT_EQ(FormatPrice(f.state.m_points[0].price), "1.383400") << noPrice;
     }
 }
 
 TEST(AnalysisCycle, OverlongLineWithoutEndIsCut) {
     CycleFixture f;
     f.Tick("EURUSD.dat", "1.3834" + std::string(100000, '7'));
-    EXPECT_EQ(f.engine.m_instrumentKind, 0);
-    EXPECT_EQ(f.engine.m_priceText, "1.3834");
+    EXPECT_EQ(f.state.m_instrumentKind, 0);
+    EXPECT_EQ(f.state.m_priceText, "1.3834");
 }
 
 TEST(AnalysisCycle, CancelledConfigurationEndsTheCycleBeforeAnyPrice) {
     CycleFixture f;
     f.host.confirmStartup = false;
     f.Tick("EURUSD.dat", "1.3834\n");
-    EXPECT_EQ(f.engine.m_instrumentKind, 0);  // stays as detected
-    EXPECT_TRUE(f.engine.m_priceText.empty());
-    EXPECT_FALSE(f.engine.m_gridReady);
+    EXPECT_EQ(f.state.m_instrumentKind, 0);  // stays as detected
+    EXPECT_TRUE(f.state.m_priceText.empty());
+    EXPECT_FALSE(f.state.m_gridReady);
     EXPECT_EQ(f.host.timerStarts, 0);
     EXPECT_TRUE(f.host.priceTexts.empty());
 }
@@ -171,25 +171,25 @@ TEST(AnalysisCycle, CancelledConfigurationEndsTheCycleBeforeAnyPrice) {
 TEST(AnalysisCycle, UnknownKindConfiguresOnceAndAppliesWhenTheKindIsKnown) {
     CycleFixture f;
     f.Tick("EURUSD.dat", "12345\n");
-    EXPECT_EQ(f.engine.m_instrumentKind, KIND_UNSET);
+    EXPECT_EQ(f.state.m_instrumentKind, KIND_UNSET);
     EXPECT_EQ(f.host.configureCalls, 1);
     EXPECT_EQ(f.host.captions.back(),
               "data reading error! - Please set a correct path to .dat file with price...");
     EXPECT_TRUE(f.host.priceTexts.empty());
-    EXPECT_FALSE(f.engine.m_gridReady);
-    EXPECT_EQ(f.engine.m_boxSize, 0.0003);  // the settings could not apply yet
+    EXPECT_FALSE(f.state.m_gridReady);
+    EXPECT_EQ(f.state.m_boxSize, 0.0003);  // the settings could not apply yet
 
     f.Tick("EURUSD.dat", "garbage\n");
     EXPECT_EQ(f.host.configureCalls, 1);
     EXPECT_EQ(f.host.applyCalls, 0);
-    EXPECT_FALSE(f.engine.m_gridReady);
+    EXPECT_FALSE(f.state.m_gridReady);
 
     f.Tick("EURUSD.dat", "1.3834\n");
     EXPECT_EQ(f.host.configureCalls, 1);
     EXPECT_EQ(f.host.applyCalls, 1);
-    EXPECT_EQ(f.engine.m_instrumentKind, 0);
-    EXPECT_DOUBLE_EQ(f.engine.m_boxSize, 0.0001);
-    EXPECT_TRUE(f.engine.m_gridReady);
+    EXPECT_EQ(f.state.m_instrumentKind, 0);
+    EXPECT_DOUBLE_EQ(f.state.m_boxSize, 0.0001);
+    EXPECT_TRUE(f.state.m_gridReady);
     EXPECT_EQ(f.host.captions.back(), "working...    EURUSD : 1.3834    analyse progress: 0");
 
     f.Tick("EURUSD.dat", "1.3836\n");
@@ -198,28 +198,28 @@ TEST(AnalysisCycle, UnknownKindConfiguresOnceAndAppliesWhenTheKindIsKnown) {
 
 TEST(LayGrid, ReseatsPointsOnTheRowOfTheirPriceOnly) {
     testing::EngineFixture f;
-    f.engine.m_boxSize = 0.0001;
-    f.engine.m_centrePrice = 1.2000;
-    f.engine.m_gridTop = -200;
-    f.engine.m_points = {{7, 999, 1.2002, Up, 3}, {8, 555, 5.0, Down, 0}};
-    f.engine.m_column = {{7, 999, 1.2002, Up, 3}};
+    f.state.m_boxSize = 0.0001;
+    f.state.m_centrePrice = 1.2000;
+    f.state.m_gridTop = -200;
+    f.state.m_points = {{7, 999, 1.2002, Up, 3}, {8, 555, 5.0, Down, 0}};
+    f.state.m_column = {{7, 999, 1.2002, Up, 3}};
     f.engine.LayGrid(-50, 450);
 
-    ASSERT_EQ(f.engine.m_grid.size(), 100u);
-    EXPECT_EQ(f.engine.m_points[0].y, f.engine.m_grid[52].y);
-    EXPECT_EQ(f.engine.m_points[0].x, 7);
-    EXPECT_EQ(f.engine.m_points[0].spare, 3);
-    EXPECT_EQ(f.engine.m_points[1].y, 555);  // no row has its price
-    EXPECT_EQ(f.engine.m_column[0].y, 999);  // the column is not re-seated
+    ASSERT_EQ(f.state.m_grid.size(), 100u);
+    EXPECT_EQ(f.state.m_points[0].y, f.state.m_grid[52].y);
+    EXPECT_EQ(f.state.m_points[0].x, 7);
+    EXPECT_EQ(f.state.m_points[0].spare, 3);
+    EXPECT_EQ(f.state.m_points[1].y, 555);  // no row has its price
+    EXPECT_EQ(f.state.m_column[0].y, 999);  // the column is not re-seated
 }
 
 TEST(LayGrid, EmptyRangeLaysNoRows) {
     testing::EngineFixture f;
-    f.engine.m_grid = {{1.0, 1, 0}};
+    f.state.m_grid = {{1.0, 1, 0}};
     f.engine.LayGrid(10, 10);
-    EXPECT_TRUE(f.engine.m_grid.empty());
+    EXPECT_TRUE(f.state.m_grid.empty());
     f.engine.LayGrid(0, 3);  // one row: offset 0 is below 3
-    EXPECT_EQ(f.engine.m_grid.size(), 1u);
+    EXPECT_EQ(f.state.m_grid.size(), 1u);
 }
 
 }  // namespace

@@ -13,25 +13,25 @@ inline constexpr double kP0 = 1.3834;
 
 struct ChartFixture : EngineFixture {
     explicit ChartFixture(int sensitivity = 1, int width = 1000, int height = 700) {
-        engine.m_instrumentKind = 0;
+        state.m_instrumentKind = 0;
         engine.ApplyPriceStep(sensitivity, 20);
         engine.LayOutChart(width, height);
-        engine.m_centrePrice = kP0;
+        state.m_centrePrice = kP0;
         engine.LayGrid(-50, height + 50);
-        x0 = engine.m_columnX.at(0);
-        y0 = engine.m_grid.at(engine.m_grid.size() / 2).y;
+        x0 = state.m_columnX.at(0);
+        y0 = state.m_grid.at(state.m_grid.size() / 2).y;
     }
 
     // kP0 moved by a number of boxes.
-    double Boxes(int boxes) const { return kP0 + boxes * engine.m_boxSize; }
+    double Boxes(int boxes) const { return kP0 + boxes * state.m_boxSize; }
 
     void Place(double price) {
-        engine.m_price = price;
+        state.m_price = price;
         engine.PlacePrice();
     }
 
-    const S_PUNKT& Last() const { return engine.m_points.back(); }
-    std::size_t Count() const { return engine.m_points.size(); }
+    const S_PUNKT& Last() const { return state.m_points.back(); }
+    std::size_t Count() const { return state.m_points.size(); }
 
     int x0 = 0;
     int y0 = 0;

@@ -22,19 +22,19 @@ class LayOutChartTest : public ::testing::TestWithParam<GeometryCase> {};
 TEST_P(LayOutChartTest, DerivesEdgesAndColumns) {
     const GeometryCase& c = GetParam();
     testing::EngineFixture f;
-    f.engine.m_cell = c.cell;
-    f.engine.m_columnX = {1, 2, 3};  // emptied first
+    f.state.m_cell = c.cell;
+    f.state.m_columnX = {1, 2, 3};  // emptied first
     f.engine.LayOutChart(c.cx, c.cy);
 
-    EXPECT_EQ(f.engine.m_chartWidth, c.cx);
-    EXPECT_EQ(f.engine.m_chartHeight, c.cy);
-    EXPECT_EQ(f.engine.m_gridTop, c.gridTop);
-    ASSERT_EQ(f.engine.m_columnX.size(), c.columns);
+    EXPECT_EQ(f.state.m_chartWidth, c.cx);
+    EXPECT_EQ(f.state.m_chartHeight, c.cy);
+    EXPECT_EQ(f.state.m_gridTop, c.gridTop);
+    ASSERT_EQ(f.state.m_columnX.size(), c.columns);
     if (c.columns == 0) return;
-    EXPECT_EQ(f.engine.m_columnX.front(), c.firstColumn);
-    EXPECT_EQ(f.engine.m_columnX.back(), c.lastColumn);
+    EXPECT_EQ(f.state.m_columnX.front(), c.firstColumn);
+    EXPECT_EQ(f.state.m_columnX.back(), c.lastColumn);
     for (std::size_t i = 1; i < c.columns; ++i)
-        EXPECT_EQ(f.engine.m_columnX[i] - f.engine.m_columnX[i - 1], c.cell);
+        EXPECT_EQ(f.state.m_columnX[i] - f.state.m_columnX[i - 1], c.cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LayOutChartTest,

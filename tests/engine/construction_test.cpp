@@ -18,7 +18,7 @@ using Shape = std::vector<std::tuple<int, int, int>>;
 
 Shape ShapeOf(const ChartFixture& f) {
     Shape shape;
-    for (const S_PUNKT& p : f.engine.m_points) shape.emplace_back(p.x - f.x0, p.y - f.y0, p.kind);
+    for (const S_PUNKT& p : f.state.m_points) shape.emplace_back(p.x - f.x0, p.y - f.y0, p.kind);
     return shape;
 }
 
@@ -27,9 +27,9 @@ TEST(PlacePrice, FirstPriceOnARowBecomesTheStartPoint) {
     f.Place(f.Boxes(3));
     ASSERT_EQ(f.Count(), 1u);
     EXPECT_EQ(ShapeOf(f), (Shape{{0, 15, Start}}));
-    EXPECT_EQ(f.engine.m_pointCount, 1);
-    EXPECT_EQ(f.engine.m_column, f.engine.m_points);
-    EXPECT_EQ(f.engine.m_priceDisplay, "1.3837");
+    EXPECT_EQ(f.state.PointCount(), 1);
+    EXPECT_EQ(f.state.m_column, f.state.m_points);
+    EXPECT_EQ(f.state.m_priceDisplay, "1.3837");
 }
 
 TEST(PlacePrice, PriceBetweenRowsOrFarOffPlacesNothing) {
@@ -42,7 +42,7 @@ TEST(PlacePrice, PriceBetweenRowsOrFarOffPlacesNothing) {
 
 TEST(PlacePrice, EmptyColumnPositionsEndTheStepQuietly) {
     ChartFixture f;
-    f.engine.m_columnX.clear();
+    f.state.m_columnX.clear();
     f.Place(kP0);
     EXPECT_EQ(f.Count(), 0u);
 }
@@ -53,13 +53,13 @@ TEST(PlacePrice, WorkedSequence) {
     f.Place(kP0);
     f.Place(f.Boxes(2));
     ASSERT_EQ(f.Count(), 3u);
-    EXPECT_EQ(Text(f.engine.m_points[1].price),
+    EXPECT_EQ(Text(f.state.m_points[1].price),
               Text(kP0));  // a fill carries the price it came from
-    EXPECT_EQ(f.engine.m_column.size(), 2u);
+    EXPECT_EQ(f.state.m_column.size(), 2u);
     f.Place(f.Boxes(1));
     EXPECT_EQ(ShapeOf(f), (Shape{{0, 0, Start}, {5, 5, Up}, {5, 10, Up}, {10, 5, Down}}));
-    EXPECT_EQ(f.engine.m_column.size(), 1u);
-    EXPECT_EQ(f.engine.m_pointCount, 4);
+    EXPECT_EQ(f.state.m_column.size(), 1u);
+    EXPECT_EQ(f.state.PointCount(), 4);
 }
 
 TEST(PlacePrice, FullColumnReversesIntoANewColumn) {
@@ -74,7 +74,7 @@ TEST(PlacePrice, FullColumnReversesIntoANewColumn) {
                                  {5, 20, Up},
                                  {10, 15, Down},
                                  {10, 10, Down}}));
-    EXPECT_EQ(f.engine.m_column.size(), 2u);
+    EXPECT_EQ(f.state.m_column.size(), 2u);
 }
 
 TEST(PlacePrice, ShortColumnAbsorbsAFallBelowItsFirstPoint) {
@@ -105,8 +105,8 @@ TEST_P(ShortColumn, ReversesOnATakenRowOrGrowsInPlace) {
     ChartFixture f(3);
     for (const int boxes : c.boxes) f.Place(f.Boxes(boxes));
     EXPECT_EQ(ShapeOf(f), c.shape);
-    EXPECT_EQ(f.engine.m_column.size(), c.columnSize);
-    EXPECT_EQ(f.engine.m_column.back(), f.Last());
+    EXPECT_EQ(f.state.m_column.size(), c.columnSize);
+    EXPECT_EQ(f.state.m_column.back(), f.Last());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,10 +152,10 @@ TEST(PlacePrice, NoPlacementWithinOneBoxOrOnTheLastRow) {
     ChartFixture f(3);
     f.Place(kP0);
     f.Place(f.Boxes(2));
-    const auto points = f.engine.m_points;
+    const auto points = f.state.m_points;
     for (double price : {f.Boxes(2) + 0.0001, f.Boxes(2) - 0.0002, f.Boxes(2)}) {
         f.Place(price);
-        EXPECT_EQ(f.engine.m_points, points) << price;
+        EXPECT_EQ(f.state.m_points, points) << price;
     }
 }
 
@@ -187,14 +187,14 @@ TEST_P(VerticalScroll, KeepsTheNewPointFortyUnitsInsideAndRelaysTheGrid) {
     ASSERT_EQ(f.y0, 5);
     f.Place(kP0);
     f.Place(f.Boxes(c.boxes));
-    EXPECT_EQ(f.engine.m_points.front().y, 5 + c.shift);
+    EXPECT_EQ(f.state.m_points.front().y, 5 + c.shift);
     EXPECT_EQ(f.Last().y, (c.boxes > 0 ? 170 : -170) + c.shift);
-    EXPECT_EQ(Text(f.engine.m_centrePrice), Text(f.Boxes(c.centreBy)));
-    EXPECT_EQ(f.engine.m_column.back(), f.Last());
+    EXPECT_EQ(Text(f.state.m_centrePrice), Text(f.Boxes(c.centreBy)));
+    EXPECT_EQ(f.state.m_column.back(), f.Last());
     // The grid lines up with the moved points, so the next box lands next to them.
     const int next = c.boxes + (c.boxes > 0 ? 1 : -1);
     f.Place(f.Boxes(next));
-    const auto& points = f.engine.m_points;
+    const auto& points = f.state.m_points;
     EXPECT_EQ(Text(f.Last().price), Text(f.Boxes(next)));
     EXPECT_EQ(f.Last().y - points[points.size() - 2].y, c.boxes > 0 ? 5 : -5);
 }
@@ -204,11 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Directions, VerticalScroll,
 
 TEST(PlacePrice, RightEdgeScrollsOneColumnLeft) {
     ChartFixture f;
-    f.engine.m_columnX = {445};  // beyond half the width minus 60
+    f.state.m_columnX = {445};  // beyond half the width minus 60
     f.Place(kP0);
     EXPECT_EQ(f.Last().x, 440);
-    EXPECT_EQ(f.engine.m_column.front().x, 440);
-    EXPECT_TRUE(f.engine.m_scrolledLeft);
+    EXPECT_EQ(f.state.m_column.front().x, 440);
+    EXPECT_TRUE(f.state.m_scrolledLeft);
 }
 
 TEST(PlacePrice, JumpPastTheGridIsFollowedAndScrolledIntoView) {
@@ -239,8 +239,8 @@ TEST(PlacePrice, LastPointFarOffTheGridEndsTheStep) {
     for (const int farY : {2'000'000'000, -2'000'000'000}) {
         ChartFixture f;
         f.Place(kP0);
-        f.engine.m_points.back().y = farY;
-        f.engine.m_column.back().y = farY;
+        f.state.m_points.back().y = farY;
+        f.state.m_column.back().y = farY;
         f.Place(f.Boxes(farY > 0 ? -3 : 3));
         EXPECT_EQ(f.Count(), 1u) << farY;
     }
@@ -249,7 +249,7 @@ TEST(PlacePrice, LastPointFarOffTheGridEndsTheStep) {
 // Every column is a run of boxes one cell apart, columns sit one cell apart,
 // and the newest point carries the newest price.
 void ExpectWellFormed(const ChartFixture& f, double price) {
-    const auto& points = f.engine.m_points;
+    const auto& points = f.state.m_points;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const int dx = points[i].x - points[i - 1].x;
         if (dx == 0) {

@@ -18,15 +18,14 @@ std::string Text(const std::array<char, N>& field) {
 
 struct DetectionFixture : testing::EngineFixture {
     void Seed(int count) {
-        for (int i = 0; i < count; ++i) engine.m_points.push_back({i, 0, 1.0, KindAt(i), 0});
-        engine.m_pointCount = count;
+        for (int i = 0; i < count; ++i) state.m_points.push_back({i, 0, 1.0, KindAt(i), 0});
     }
     // A record whose first N - 1 values are the kinds of the newest points
     // and whose last value differs from the point it would stand for.
     template <int N>
     PatternRecord<N> Matching(int repeatCount) const {
         PatternRecord<N> record;
-        const int newest = static_cast<int>(engine.m_points.size()) - 1;
+        const int newest = static_cast<int>(state.m_points.size()) - 1;
         for (int i = 0; i < N; ++i) record.pattern[i] = KindAt(newest - i);
         record.pattern[N - 1] = (record.pattern[N - 1] + 1) % 3;
         record.repeatCount = repeatCount;
@@ -53,18 +52,18 @@ TEST_P(MatchBoundary, MatchesFromFortyPointsOnTheFirstNMinusOneValues) {
     f.engine.MatchPatterns();
 
     if (GetParam() < 40) {
-        EXPECT_TRUE(f.engine.m_sellMatches.empty());
-        EXPECT_TRUE(f.engine.m_buyMatches.empty());
+        EXPECT_TRUE(f.state.m_sellMatches.empty());
+        EXPECT_TRUE(f.state.m_buyMatches.empty());
         return;
     }
-    ASSERT_EQ(f.engine.m_sellMatches.size(), 1u);
-    const PatternMatch& sell = f.engine.m_sellMatches[0];
+    ASSERT_EQ(f.state.m_sellMatches.size(), 1u);
+    const PatternMatch& sell = f.state.m_sellMatches[0];
     EXPECT_EQ(sell.patternIndex, 1);
     EXPECT_EQ(sell.matched, 1);
     EXPECT_EQ(Text(sell.label), "DS|10|1");
     EXPECT_EQ(Text(sell.repeatText), "3");
-    ASSERT_EQ(f.engine.m_buyMatches.size(), 1u);
-    EXPECT_EQ(Text(f.engine.m_buyMatches[0].label), "DB|25|0");
+    ASSERT_EQ(f.state.m_buyMatches.size(), 1u);
+    EXPECT_EQ(Text(f.state.m_buyMatches[0].label), "DB|25|0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, MatchBoundary, ::testing::Values(39, 40));
@@ -74,19 +73,19 @@ TEST(MatchPatterns, RebuildsTheListsOnEveryComparison) {
     f.Seed(40);
     f.stores.m_buyStore10 = {f.Matching<10>(0)};
     f.engine.MatchPatterns();
-    ASSERT_EQ(f.engine.m_buyMatches.size(), 1u);
-    f.engine.m_points.push_back({40, 0, 1.0, static_cast<std::int16_t>((KindAt(39) + 1) % 3), 0});
+    ASSERT_EQ(f.state.m_buyMatches.size(), 1u);
+    f.state.m_points.push_back({40, 0, 1.0, static_cast<std::int16_t>((KindAt(39) + 1) % 3), 0});
     f.engine.MatchPatterns();
-    EXPECT_TRUE(f.engine.m_buyMatches.empty());
+    EXPECT_TRUE(f.state.m_buyMatches.empty());
 }
 
 TEST(RateSignals, WeighsMatchesByLevelAndRepeats) {
     DetectionFixture f;
     f.Seed(1);
-    f.engine.m_sellMatches = {DetectionFixture::Match("DS|10|0", "0"),
-                              DetectionFixture::Match("DS|10|1", "2"),
-                              DetectionFixture::Match("DS|25|0", "1"),
-                              DetectionFixture::Match("|25|", "9")};  // level tag at the start
+    f.state.m_sellMatches = {DetectionFixture::Match("DS|10|0", "0"),
+                             DetectionFixture::Match("DS|10|1", "2"),
+                             DetectionFixture::Match("DS|25|0", "1"),
+                             DetectionFixture::Match("|25|", "9")};  // level tag at the start
     f.engine.RateSignals();
     // A zero buy sum emits no buy; the export still receives both sums.
     EXPECT_EQ(f.host.signals, (std::vector<std::pair<int, int>>{{1, 58}}));
@@ -100,8 +99,8 @@ TEST(RateSignals, WeighsMatchesByLevelAndRepeats) {
 TEST(RateSignals, BuyAndSellAtOnePositionEachOnce) {
     DetectionFixture f;
     f.Seed(1);
-    f.engine.m_buyMatches = {DetectionFixture::Match("DB|15|0", "1")};
-    f.engine.m_sellMatches = {DetectionFixture::Match("DS|20|0", "0")};
+    f.state.m_buyMatches = {DetectionFixture::Match("DB|15|0", "1")};
+    f.state.m_sellMatches = {DetectionFixture::Match("DS|20|0", "0")};
     f.engine.RateSignals();
     f.engine.RateSignals();
     EXPECT_EQ(f.host.signals, (std::vector<std::pair<int, int>>{{0, 12}, {1, 8}}));
@@ -111,18 +110,18 @@ TEST(RateSignals, BuyAndSellAtOnePositionEachOnce) {
 TEST(RateSignals, HugeRepeatCountsSaturate) {
     DetectionFixture f;
     f.Seed(1);
-    f.engine.m_buyMatches = {DetectionFixture::Match("DB|25|0", "2147483647"),
-                             DetectionFixture::Match("DB|25|1", "2147483647")};
+    f.state.m_buyMatches = {DetectionFixture::Match("DB|25|0", "2147483647"),
+                            DetectionFixture::Match("DB|25|1", "2147483647")};
     f.engine.RateSignals();
     EXPECT_EQ(f.host.signals, (std::vector<std::pair<int, int>>{{0, 2147483647}}));
 }
 
 TEST(RateSignals, EmptyChartRatesNothing) {
     DetectionFixture f;
-    f.engine.m_sellMatches = {DetectionFixture::Match("DS|10|0", "0")};
+    f.state.m_sellMatches = {DetectionFixture::Match("DS|10|0", "0")};
     f.engine.RateSignals();
     EXPECT_TRUE(f.host.signals.empty());
-    EXPECT_TRUE(f.engine.m_dynamicSignals.empty());
+    EXPECT_TRUE(f.state.m_dynamicSignals.empty());
 }
 
 TEST(RegisterSignal, EachDirectionOncePerPosition) {
@@ -134,11 +133,11 @@ TEST(RegisterSignal, EachDirectionOncePerPosition) {
     EXPECT_FALSE(e.RegisterSignal(1, 5, 10));
     EXPECT_FALSE(e.RegisterSignal(0, 5, 10));
     EXPECT_TRUE(e.RegisterSignal(0, 6, 3));
-    ASSERT_EQ(e.m_dynamicSignals.size(), 3u);
-    EXPECT_EQ(e.m_dynamicSignals[2].pointIndex, 6);
-    EXPECT_EQ(e.m_dynamicSignals[2].isBuy, 0);
-    EXPECT_EQ(e.m_dynamicSignals[2].valid, 1);
-    EXPECT_EQ(e.m_dynamicSignals[2].strength, 3);
+    ASSERT_EQ(f.state.m_dynamicSignals.size(), 3u);
+    EXPECT_EQ(f.state.m_dynamicSignals[2].pointIndex, 6);
+    EXPECT_EQ(f.state.m_dynamicSignals[2].isBuy, 0);
+    EXPECT_EQ(f.state.m_dynamicSignals[2].valid, 1);
+    EXPECT_EQ(f.state.m_dynamicSignals[2].strength, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/signal_engine.h"
+#include "engine_access.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
 
@@ -12,6 +13,7 @@ struct EngineFixture {
     CPatternStores stores;
     FakeHost host;
     CSignalEngine engine{stores, host, dir.path().string()};
+    EngineState& state = EngineAccess::State(engine);
 };
 
 }  // namespace quillmark::testing

@@ -16,14 +16,13 @@ std::int16_t KindAt(int i) {
 
 struct LearningFixture : testing::ChartFixture {
     void Seed(int count) {
-        for (int i = 0; i < count; ++i) engine.m_points.push_back({i, 0, 1.0, KindAt(i), 0});
-        engine.m_pointCount = count;
-        engine.m_column = {engine.m_points.back()};
-        engine.m_lowSet = true;
+        for (int i = 0; i < count; ++i) state.m_points.push_back({i, 0, 1.0, KindAt(i), 0});
+        state.m_column = {state.m_points.back()};
+        state.m_lowSet = true;
     }
     // Adds a new point in the column of the last one.
     void Add(double price, std::int16_t kind = Up) {
-        engine.m_newPoint = {engine.m_points.back().x, 0, price, kind, 0};
+        state.m_newPoint = {state.m_points.back().x, 0, price, kind, 0};
         engine.AddPoint();
     }
     static Extreme At(int index, double price) { return {index, index, 0, price}; }
@@ -44,7 +43,7 @@ std::vector<std::int32_t> Pattern(const PatternRecord<N>& record) {
 TEST(Learning, BuyLessonAtPoint29TakesPoints28DownTo4) {
     LearningFixture f;
     f.Seed(29);
-    f.engine.m_low = LearningFixture::At(5, 1.0);
+    f.state.m_low = LearningFixture::At(5, 1.0);
     f.Add(1.0025);
     const CPatternStores& s = f.stores;
     ASSERT_EQ(s.m_buyStore10.size(), 1u);
@@ -55,34 +54,33 @@ TEST(Learning, BuyLessonAtPoint29TakesPoints28DownTo4) {
     EXPECT_EQ(Pattern(s.m_buyStore10[0]), KindsFrom<10>(28));
     EXPECT_EQ(s.m_buyStore10[0].repeatCount, 0);
     EXPECT_TRUE(s.m_sellStore10.empty());
-    EXPECT_EQ(f.engine.m_low.index, 29);
-    EXPECT_EQ(f.engine.m_patternEnd, 29);
-    EXPECT_EQ(f.engine.m_high.index, 29);  // the new point is the highest so far
+    EXPECT_EQ(f.state.m_low.index, 29);
+    EXPECT_EQ(f.state.m_patternEnd, 29);
+    EXPECT_EQ(f.state.m_high.index, 29);  // the new point is the highest so far
 }
 
 TEST(Learning, SellLessonWithTheHighAt40TakesPoints39DownTo15) {
     LearningFixture f;
     f.Seed(45);
-    f.engine.m_high = LearningFixture::At(40, 1.01);
-    f.engine.m_low = LearningFixture::At(41, 2.0);
+    f.state.m_high = LearningFixture::At(40, 1.01);
+    f.state.m_low = LearningFixture::At(41, 2.0);
     f.Add(1.0, Down);
     const CPatternStores& s = f.stores;
     ASSERT_EQ(s.m_sellStore25.size(), 1u);
     EXPECT_EQ(Pattern(s.m_sellStore25[0]), KindsFrom<25>(39));
     EXPECT_EQ(Pattern(s.m_sellStore10[0]), KindsFrom<10>(39));
     EXPECT_TRUE(s.m_buyStore25.empty());
-    EXPECT_EQ(f.engine.m_patternEnd, 40);
-    EXPECT_EQ(f.engine.m_high.index, 45);
-    EXPECT_EQ(f.engine.m_low.index, 45);
+    EXPECT_EQ(f.state.m_patternEnd, 40);
+    EXPECT_EQ(f.state.m_high.index, 45);
+    EXPECT_EQ(f.state.m_low.index, 45);
 }
 
 TEST(Learning, RepeatedLessonIsCountedNotStoredTwice) {
     LearningFixture f;
     f.Seed(29);
-    f.engine.m_low = LearningFixture::At(5, 1.0);
+    f.state.m_low = LearningFixture::At(5, 1.0);
     f.Add(1.0025);
-    f.engine.m_points.pop_back();  // the same 25 points lead up to the next lesson
-    --f.engine.m_pointCount;
+    f.state.m_points.pop_back();  // the same 25 points lead up to the next lesson
     f.Add(1.0050);
     ASSERT_EQ(f.stores.m_buyStore15.size(), 1u);
     EXPECT_EQ(f.stores.m_buyStore15[0].repeatCount, 1);
@@ -102,13 +100,13 @@ class LearningRun : public ::testing::TestWithParam<RunCase> {};
 TEST_P(LearningRun, FourEqualNeighboursBlockTheLessonButNotTheRestart) {
     LearningFixture f;
     f.Seed(29);
-    f.engine.m_column.clear();
+    f.state.m_column.clear();
     for (const std::int16_t kind : GetParam().column)
-        f.engine.m_column.push_back({28, 0, 1.0, kind, 0});
-    f.engine.m_low = LearningFixture::At(5, 1.0);
+        f.state.m_column.push_back({28, 0, 1.0, kind, 0});
+    f.state.m_low = LearningFixture::At(5, 1.0);
     f.Add(1.0025);
     EXPECT_EQ(f.stores.m_buyStore10.size(), GetParam().learns ? 1u : 0u);
-    EXPECT_EQ(f.engine.m_low.index, 29);
+    EXPECT_EQ(f.state.m_low.index, 29);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, LearningRun,
@@ -133,11 +131,11 @@ TEST_P(FirstLow, StartsAtThe24thPointOrTheFirstNewPointAfterIt) {
     const LowCase& c = GetParam();
     LearningFixture f;
     f.Seed(c.seeded);
-    f.engine.m_lowSet = c.lowSet;
-    f.engine.m_low = LearningFixture::At(3, 0.5);
+    f.state.m_lowSet = c.lowSet;
+    f.state.m_low = LearningFixture::At(3, 0.5);
     f.Add(1.0);
-    EXPECT_EQ(f.engine.m_low.index, c.lowIndex);
-    EXPECT_EQ(f.engine.m_lowSet, c.seeded >= 23 || c.lowSet);
+    EXPECT_EQ(f.state.m_low.index, c.lowIndex);
+    EXPECT_EQ(f.state.m_lowSet, c.seeded >= 23 || c.lowSet);
     EXPECT_TRUE(f.stores.m_buyStore10.empty());  // no lesson from a low set just now
 }
 
@@ -149,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, FirstLow,
 TEST(Learning, LowFromTheFirstNewPointFeedsTheNextLesson) {
     LearningFixture f;
     f.Seed(24);
-    f.engine.m_lowSet = false;
+    f.state.m_lowSet = false;
     f.Add(1.0);
     f.Add(1.001);
     f.Add(1.0021);
     EXPECT_EQ(f.stores.m_buyStore10.size(), 1u);
-    EXPECT_EQ(f.engine.m_patternEnd, 26);
+    EXPECT_EQ(f.state.m_patternEnd, 26);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 TEST(SignalEngine, FreshEngineHoldsTheInitialState) {
     testing::EngineFixture f;
-    const CSignalEngine& e = f.engine;
+    const EngineState& e = f.engine.State();
     EXPECT_TRUE(e.m_points.empty());
     EXPECT_TRUE(e.m_grid.empty());
     EXPECT_TRUE(e.m_column.empty());
@@ -21,7 +21,7 @@ TEST(SignalEngine, FreshEngineHoldsTheInitialState) {
     EXPECT_EQ(e.m_reversal, 1);
     EXPECT_EQ(e.m_cell, 5);
     EXPECT_EQ(e.m_learnRunLimit, 5);
-    EXPECT_EQ(e.m_pointCount, 0);
+    EXPECT_EQ(e.PointCount(), 0);
     EXPECT_FALSE(e.m_gridReady);
     EXPECT_EQ(e.m_high.price, 0.0);
     EXPECT_EQ(e.m_sellWeight, (std::array<std::int32_t, 4>{1, 4, 8, 16}));
@@ -32,7 +32,7 @@ TEST(SignalEngine, FreshEngineHoldsTheInitialState) {
 TEST(SignalEngine, StartDirIsCutToItsField) {
     testing::EngineFixture f;
     f.engine.SetStartDir(std::string(2000, 'a'));
-    EXPECT_EQ(f.engine.m_startDir.size(), 1023u);
+    EXPECT_EQ(f.state.m_startDir.size(), 1023u);
 }
 
 struct ApplyCase {
@@ -50,13 +50,13 @@ class ApplyPriceStepTest : public ::testing::TestWithParam<ApplyCase> {};
 TEST_P(ApplyPriceStepTest, DerivesBoxValuesInDouble) {
     const ApplyCase& c = GetParam();
     testing::EngineFixture f;
-    f.engine.m_instrumentKind = c.kind;
-    f.engine.m_cell = 10;
+    f.state.m_instrumentKind = c.kind;
+    f.state.m_cell = 10;
     f.engine.ApplyPriceStep(c.sensitivity, c.profitLevel);
-    EXPECT_DOUBLE_EQ(f.engine.m_boxSize, c.boxSize);
-    EXPECT_DOUBLE_EQ(f.engine.m_profitDistance, c.profitDistance);
-    EXPECT_EQ(f.engine.m_sensitivity, c.boxSensitivity);
-    EXPECT_EQ(f.engine.m_cell, 5);
+    EXPECT_DOUBLE_EQ(f.state.m_boxSize, c.boxSize);
+    EXPECT_DOUBLE_EQ(f.state.m_profitDistance, c.profitDistance);
+    EXPECT_EQ(f.state.m_sensitivity, c.boxSensitivity);
+    EXPECT_EQ(f.state.m_cell, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ApplyPriceStepTest,
@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ApplyPriceStepTest,
 
 TEST(SignalEngine, ApplyPriceStepWithUnsetKindChangesNothing) {
     testing::EngineFixture f;
-    f.engine.m_cell = 10;
+    f.state.m_cell = 10;
     f.engine.ApplyPriceStep(7, 70);
-    EXPECT_EQ(f.engine.m_boxSize, 0.0003);
-    EXPECT_EQ(f.engine.m_profitDistance, 0.002);
-    EXPECT_EQ(f.engine.m_sensitivity, 2);
-    EXPECT_EQ(f.engine.m_cell, 10);
+    EXPECT_EQ(f.state.m_boxSize, 0.0003);
+    EXPECT_EQ(f.state.m_profitDistance, 0.002);
+    EXPECT_EQ(f.state.m_sensitivity, 2);
+    EXPECT_EQ(f.state.m_cell, 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include "edit_settings.h"
 #include "signalwindow/about_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/chart_settings_dlg.h"
@@ -15,9 +16,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quillmark::SoundPlayer::Instance().SetSinkForTests([](const QString&, bool) {});
     quillmark::CChartDialog window;
-    window.m_settings.strengthDivisor = 1;
-    window.m_settings.alarmLevel = 1000;
-    window.m_settings.showPrice = 1;
+    quillmark::testing::EditSettings(window,
+                                     [&](quillmark::ChartSettings& s) { s.strengthDivisor = 1; });
+    quillmark::testing::EditSettings(window,
+                                     [&](quillmark::ChartSettings& s) { s.alarmLevel = 1000; });
+    quillmark::testing::EditSettings(window, [&](quillmark::ChartSettings& s) { s.showPrice = 1; });
     window.m_signalCount = 1843;
     window.show();
     QApplication::processEvents();

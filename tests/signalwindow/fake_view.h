@@ -16,6 +16,7 @@ inline constexpr int kPromptEvent = -1;  // PromptForPriceFile in the log
 class FakeView : public CViewLink {
 public:
     CSignalEngine& Engine() override { return engine; }
+    bool SignalFilesLoaded() const override { return signalFilesLoaded; }
     void OnViewNotify(int code) override { events.push_back(code); }
     void PromptForPriceFile() override { events.push_back(kPromptEvent); }
 
@@ -24,6 +25,7 @@ public:
     FakeHost host;
     CSignalEngine engine{stores, host, dir.path().string()};
     std::vector<int> events;
+    bool signalFilesLoaded = false;
 };
 
 }  // namespace quillmark::testing

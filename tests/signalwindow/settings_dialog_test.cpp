@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "edit_settings.h"
 #include "engine/instrument.h"
 #include "fake_view.h"
 #include "signalwindow/chart_dialog.h"
@@ -60,14 +61,14 @@ private Q_SLOTS:
     }
 
     void defaultsStayEvenOnCancel() {
-        window->m_settings.sensitivity = 0;
-        window->m_settings.profitLevel = -5;
-        window->m_settings.timeCorrector = -4;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 0; });
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.profitLevel = -5; });
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.timeCorrector = -4; });
         CChartSettingsDlg dialog(*window);
         QCOMPARE(Spin(dialog, 104)->value(), 1);
         QCOMPARE(Spin(dialog, 107)->value(), -4);
         dialog.reject();
-        const ChartSettings& s = window->m_settings;
+        const ChartSettings& s = window->Settings();
         QCOMPARE(s.sensitivity, 1);
         QCOMPARE(s.alarmLevel, 1);
         QCOMPARE(s.strengthDivisor, 1);
@@ -77,9 +78,10 @@ private Q_SLOTS:
     }
 
     void showsTheRecord() {
-        SetFieldText(window->m_settings.dataPath, "/data/EURUSD.dat");
-        window->m_settings.showPrice = 1;
-        window->m_settings.alarmLevel = 250;
+        testing::EditSettings(
+            *window, [&](ChartSettings& s) { SetFieldText(s.dataPath, "/data/EURUSD.dat"); });
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.showPrice = 1; });
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.alarmLevel = 250; });
         CChartSettingsDlg dialog(*window);
         auto* path = Control<QLineEdit>(dialog, 147);
         QCOMPARE(path->text(), QStringLiteral("/data/EURUSD.dat"));
@@ -96,7 +98,8 @@ private Q_SLOTS:
 
     // OK stores every value, applies the box values to the engine, then saves.
     void okReadsBackAppliesAndSaves() {
-        view->engine.m_instrumentKind = InstrumentKind(0);  // price step 0.0001
+        view->engine.DetectInstrumentKind("1.3834");  // kind 0, price step 0.0001
+        QCOMPARE(view->engine.State().m_instrumentKind, InstrumentKind(0));
         CChartSettingsDlg dialog(*window);
         Spin(dialog, 104)->setValue(3);
         Spin(dialog, 106)->setValue(7);
@@ -109,9 +112,9 @@ private Q_SLOTS:
         dialog.accept();
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(view->engine.m_boxSize, 3 * 0.0001);
-        QCOMPARE(view->engine.m_profitDistance, 40 * 0.0001);
-        QCOMPARE(view->engine.m_sensitivity, 3);
+        QCOMPARE(view->engine.State().m_boxSize, 3 * 0.0001);
+        QCOMPARE(view->engine.State().m_profitDistance, 40 * 0.0001);
+        QCOMPARE(view->engine.State().m_sensitivity, 3);
         const ChartSettings saved = SavedFile("EURUSD_st.zel");
         QCOMPARE(FieldText(saved.symbol), std::string("EURUSD"));
         QCOMPARE(saved.sensitivity, 3);
@@ -149,7 +152,7 @@ private Q_SLOTS:
         Type(Spin(dialog, spin), typed);
         QCOMPARE(Spin(dialog, spin)->text(), typed);  // the edit keeps what was typed
         dialog.accept();
-        const ChartSettings& s = window->m_settings;
+        const ChartSettings& s = window->Settings();
         const std::map<int, int> stored{{104, s.sensitivity},
                                         {106, s.alarmLevel},
                                         {105, s.strengthDivisor},
@@ -166,36 +169,36 @@ private Q_SLOTS:
     }
     void lockAfterLoad() {
         QFETCH(bool, firstLoadPending);
-        view->engine.m_firstLoadPending = firstLoadPending;
-        window->m_settings.sensitivity = 4;
+        view->signalFilesLoaded = !firstLoadPending;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 4; });
         CChartSettingsDlg dialog(*window);
         QCOMPARE(Spin(dialog, 104)->isEnabled(), firstLoadPending);
         QCOMPARE(Spin(dialog, 108)->isEnabled(), firstLoadPending);
         for (int other : {105, 106, 107}) QVERIFY(Spin(dialog, other)->isEnabled());
         dialog.accept();
-        QCOMPARE(window->m_settings.sensitivity, 4);
+        QCOMPARE(window->Settings().sensitivity, 4);
     }
 
     void withoutSymbolSavesUnderTheBareSuffix() {
         window->m_symbol.clear();
-        const double boxSize = view->engine.m_boxSize;
+        const double boxSize = view->engine.State().m_boxSize;
         CChartSettingsDlg dialog(*window);
         Spin(dialog, 104)->setValue(9);
         dialog.accept();
         QCOMPARE(SavedFile("_st.zel").sensitivity, 9);
-        QCOMPARE(view->engine.m_boxSize, boxSize);  // no instrument kind yet
+        QCOMPARE(view->engine.State().m_boxSize, boxSize);  // no instrument kind yet
     }
 
     void loadSettingsReadsTheStartDirectory() {
-        window->m_settings.sensitivity = 12;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 12; });
         QVERIFY(!window->LoadSettings());
-        QCOMPARE(window->m_settings.sensitivity, 0);  // all zero without a file
-        window->m_settings.profitLevel = 70;
+        QCOMPARE(window->Settings().sensitivity, 0);  // all zero without a file
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.profitLevel = 70; });
         window->SaveSettings();
-        window->m_settings = {};
+        window->SetSettings({});
         QVERIFY(window->LoadSettings());
-        QCOMPARE(window->m_settings.profitLevel, 70);
-        QCOMPARE(FieldText(window->m_settings.symbol), std::string("EURUSD"));
+        QCOMPARE(window->Settings().profitLevel, 70);
+        QCOMPARE(FieldText(window->Settings().symbol), std::string("EURUSD"));
     }
 
     void slidesInCentredOnTheScreen() {

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "board_helpers.h"
+#include "edit_settings.h"
 #include "signalwindow/board_colors.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/sound_player.h"
@@ -40,8 +41,8 @@ private Q_SLOTS:
         window = std::make_unique<CChartDialog>();
         window->m_clock = [this] { return now; };
         window->m_boardHeight = kBoardHeight;
-        window->m_settings.strengthDivisor = 1;
-        window->m_settings.alarmLevel = 1000;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.strengthDivisor = 1; });
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.alarmLevel = 1000; });
         now = kNoon;
         sounds.clear();
     }
@@ -85,8 +86,8 @@ private Q_SLOTS:
         QFETCH(int, divisor);
         QFETCH(int, alarmLevel);
         QFETCH(int, raw);
-        window->m_settings.strengthDivisor = divisor;
-        window->m_settings.alarmLevel = alarmLevel;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.strengthDivisor = divisor; });
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.alarmLevel = alarmLevel; });
         window->AddSignal(0, raw);
         const ST& record = window->m_signals.back();
         QTEST(record.strength, "strength");
@@ -95,7 +96,7 @@ private Q_SLOTS:
     }
 
     void barStandsOnTheTimeText() {
-        window->m_settings.strengthDivisor = 3;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.strengthDivisor = 3; });
         window->AddSignal(0, 10);  // strength 3: top at H - 44
         window->AddSignal(1, 10);
         const QImage board = PaintBoard(*window, 400, kBoardHeight);
@@ -124,7 +125,7 @@ private Q_SLOTS:
     void timeAndDateTexts() {
         QFETCH(int, corrector);
         QFETCH(qint64, at);
-        window->m_settings.timeCorrector = corrector;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.timeCorrector = corrector; });
         now = at;
         window->AddSignal(1, 1);
         QTEST(QString::fromStdString(window->m_signals.back().timeText), "time");
@@ -189,7 +190,7 @@ private Q_SLOTS:
     }
     void priceTextAboveEveryBar() {
         QFETCH(bool, showPrice);
-        window->m_settings.showPrice = showPrice ? 1 : 0;
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.showPrice = showPrice ? 1 : 0; });
         window->m_priceText = "1.2345";
         window->AddSignal(1, 60);  // a sell, price drawn in the buy colour
         const int top = kBoardHeight - 60 - 41;

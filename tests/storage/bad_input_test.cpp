@@ -39,7 +39,7 @@ TEST_P(BadInput, SignalFilesAndLegacyFilesLoadTheirWholeRecords) {
         dir.Write("signals/EURUSD/" + std::string(base) + ".sig", content);
         dir.Write("signals/EURUSD/" + std::string(base) + "_s3p20.sig", content);
     }
-    LoadSignals(engine, settings);
+    LoadSignals(files, stores, settings);
 
     const auto check = [&](const auto& store, std::size_t recordSize) {
         // Both files hold the same records, so the legacy ones absorb them all.
@@ -52,17 +52,17 @@ TEST_P(BadInput, SignalFilesAndLegacyFilesLoadTheirWholeRecords) {
 }
 
 TEST_P(BadInput, HistoryFilesLoadTheirWholeRecords) {
-    engine.m_points = {S_PUNKT{}};
+    state.m_points = {S_PUNKT{}};
     dir.Write(kColumnCompanion, content);
     dir.Write(kGridCompanion, content);
     std::size_t steps = 0;
     const bool opened = OpenHistory(engine, dir.Write("a.his", content), [&] { ++steps; });
 
     EXPECT_EQ(opened, Whole(16) >= 75);
-    EXPECT_EQ(engine.m_points.size(), std::max<std::size_t>(Whole(24), 1));
+    EXPECT_EQ(state.m_points.size(), std::max<std::size_t>(Whole(24), 1));
     EXPECT_EQ(steps, Whole(24) > 40 ? Whole(24) - 40 : 0);
-    EXPECT_EQ(engine.m_column.size(), Whole(24));
-    EXPECT_EQ(engine.m_grid.size(), Whole(16));
+    EXPECT_EQ(state.m_column.size(), Whole(24));
+    EXPECT_EQ(state.m_grid.size(), Whole(16));
 }
 
 TEST_P(BadInput, SettingsFileReadsItsFirstBytesAndZeroForTheRest) {

@@ -31,66 +31,65 @@ protected:
 
     // Opens a history and notes how many points were loaded at each replay step.
     bool Open(const std::string& mainPath) {
-        return OpenHistory(engine, mainPath, [this] {
-            replayedAt.push_back(engine.m_points.size());
-            EXPECT_EQ(engine.m_pointCount, static_cast<std::int32_t>(engine.m_points.size()));
-        });
+        return OpenHistory(engine, mainPath,
+                           [this] { replayedAt.push_back(state.m_points.size()); });
     }
     std::vector<std::size_t> replayedAt;
 };
 
 TEST_F(HistoryFiles, SaveWritesTheMainFileAndCompanionsInTheStartDirectory) {
-    engine.m_points = Points(120);
-    engine.m_column = Points(3);
-    engine.m_grid = Grid(80);
+    state.m_points = Points(120);
+    state.m_column = Points(3);
+    state.m_grid = Grid(80);
     const std::string mainPath = dir.Write("elsewhere/chart.any", "");
-    SaveHistory(engine, mainPath);
+    SaveHistory(state, mainPath);
 
     EXPECT_EQ(std::filesystem::file_size(mainPath), 2880u);
-    EXPECT_EQ(testing::FileText(mainPath), Bytes(engine.m_points));
-    EXPECT_EQ(testing::FileText(Companion(kColumnCompanion)), Bytes(engine.m_column));
-    EXPECT_EQ(testing::FileText(Companion(kGridCompanion)), Bytes(engine.m_grid));
+    EXPECT_EQ(testing::FileText(mainPath), Bytes(state.m_points));
+    EXPECT_EQ(testing::FileText(Companion(kColumnCompanion)), Bytes(state.m_column));
+    EXPECT_EQ(testing::FileText(Companion(kGridCompanion)), Bytes(state.m_grid));
 }
 
 TEST_F(HistoryFiles, ChartWithoutPointsSavesNothing) {
-    engine.m_grid = Grid(80);
-    SaveHistory(engine, dir / "a.his");
+    state.m_grid = Grid(80);
+    SaveHistory(state, dir / "a.his");
     EXPECT_TRUE(testing::FilesBelow(dir.path()).empty());
 }
 
 TEST_F(HistoryFiles, SavedChartOpensEqual) {
-    engine.m_points = Points(50);
-    engine.m_column = Points(2, 245);
-    engine.m_grid = Grid(75);
-    SaveHistory(engine, dir / "a.his");
+    state.m_points = Points(50);
+    state.m_column = Points(2, 245);
+    state.m_grid = Grid(75);
+    SaveHistory(state, dir / "a.his");
 
     CPatternStores otherStores;
     testing::FakeHost otherHost;
-    CSignalEngine other(otherStores, otherHost, engine.m_startDir);
+    CSignalEngine otherEngine(otherStores, otherHost, state.m_startDir);
+    EngineState& other = testing::EngineAccess::State(otherEngine);
     other.m_high.index = 3;
     other.m_high.price = 9.5;
-    ASSERT_TRUE(OpenHistory(other, dir / "a.his", [] {}));
+    ASSERT_TRUE(OpenHistory(otherEngine, dir / "a.his", [] {}));
 
-    EXPECT_EQ(other.m_points, engine.m_points);
-    EXPECT_EQ(other.m_column, engine.m_column);
-    EXPECT_EQ(other.m_grid, engine.m_grid);
-    EXPECT_EQ(other.m_pointCount, 50);
-    EXPECT_EQ(other.m_price, engine.m_points.back().price);
-    EXPECT_EQ(other.m_centrePrice, engine.m_grid[74].price);
+    EXPECT_EQ(other.m_points, state.m_points);
+    EXPECT_EQ(other.m_column, state.m_column);
+    EXPECT_EQ(other.m_grid, state.m_grid);
+    EXPECT_EQ(other.PointCount(), 50);
+    EXPECT_EQ(other.m_price, state.m_points.back().price);
+    EXPECT_EQ(other.m_centrePrice, state.m_grid[74].price);
     EXPECT_EQ(other.m_priceDisplay, "1.2549");
-    EXPECT_EQ(other.m_high.x, engine.m_points.back().x);
-    EXPECT_EQ(other.m_low.y, engine.m_points.back().y);
+    EXPECT_EQ(other.m_high.x, state.m_points.back().x);
+    EXPECT_EQ(other.m_low.y, state.m_points.back().y);
     EXPECT_EQ(other.m_high.index, 3);  // only the position is taken
     EXPECT_EQ(other.m_high.price, 9.5);
     EXPECT_EQ(otherHost.invalidations, 1);
 }
 
 TEST_F(HistoryFiles, SavingTwoHistoriesLeavesTheSecondsCompanions) {
-    engine.m_points = Points(2);
-    engine.m_column = Points(1);
-    SaveHistory(engine, dir / "first.his");
-    engine.m_column = Points(2);
-    SaveHistory(engine, dir / "second.his");
+    state.m_points = Points(2);
+    state.m_column = Points(1);
+    SaveHistory(state, dir / "first.his");
+    state.m_column = Points(2);
+    SaveHistory(state, dir / "second.his");
     EXPECT_EQ(testing::FileText(Companion(kColumnCompanion)), Bytes(Points(2)));
 }
 
@@ -105,7 +104,7 @@ TEST_P(HistoryReplay, StartsWithTheFortyFirstPoint) {
     const auto path = dir.Write("a.his", Bytes(Points(GetParam().records)));
     EXPECT_TRUE(Open(path));
     EXPECT_EQ(replayedAt, GetParam().replayedAt);
-    EXPECT_EQ(engine.m_points.size(), static_cast<std::size_t>(GetParam().records));
+    EXPECT_EQ(state.m_points.size(), static_cast<std::size_t>(GetParam().records));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HistoryReplay,
@@ -113,41 +112,40 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HistoryReplay,
                                            ReplayCase{41, {41}}, ReplayCase{43, {41, 42, 43}}));
 
 TEST_F(HistoryFiles, GridOfSeventyFourRowsEndsWithTheErrorAndNoRepaint) {
-    engine.m_centrePrice = 7.0;
+    state.m_centrePrice = 7.0;
     dir.Write(kGridCompanion, Bytes(Grid(74)));
     EXPECT_FALSE(Open(dir / "none.his"));
-    EXPECT_EQ(engine.m_grid, Grid(74));
-    EXPECT_EQ(engine.m_centrePrice, 7.0);
+    EXPECT_EQ(state.m_grid, Grid(74));
+    EXPECT_EQ(state.m_centrePrice, 7.0);
     EXPECT_EQ(host.invalidations, 0);
 
     dir.Write(kGridCompanion, Bytes(Grid(75)) + "junk");
     EXPECT_TRUE(Open(dir / "none.his"));
-    EXPECT_EQ(engine.m_centrePrice, Grid(75)[74].price);
+    EXPECT_EQ(state.m_centrePrice, Grid(75)[74].price);
     EXPECT_EQ(host.invalidations, 1);
 }
 
 // A missing file, or a main file without a whole record, keeps that part of the chart.
 TEST_F(HistoryFiles, MissingPartsKeepTheChartState) {
-    engine.m_points = Points(5);
-    engine.m_column = Points(2);
-    engine.m_grid = Grid(3);
-    engine.m_pointCount = 5;
-    engine.m_price = 3.0;
+    state.m_points = Points(5);
+    state.m_column = Points(2);
+    state.m_grid = Grid(3);
+    state.m_price = 3.0;
     EXPECT_TRUE(Open(dir.Write("short.his", std::string(23, '\x7f'))));
     EXPECT_TRUE(Open(dir / "missing.his"));
-    EXPECT_EQ(engine.m_points, Points(5));
-    EXPECT_EQ(engine.m_pointCount, 5);
-    EXPECT_EQ(engine.m_price, 3.0);
-    EXPECT_EQ(engine.m_column, Points(2));
-    EXPECT_EQ(engine.m_grid, Grid(3));
+    EXPECT_EQ(state.m_points, Points(5));
+    EXPECT_EQ(state.PointCount(), 5);
+    EXPECT_EQ(state.m_price, 3.0);
+    EXPECT_EQ(state.m_column, Points(2));
+    EXPECT_EQ(state.m_grid, Grid(3));
     EXPECT_EQ(host.invalidations, 2);
 }
 
 TEST_F(HistoryFiles, ColumnCompanionReplacesTheColumnWithItsWholeRecords) {
-    engine.m_column = Points(4);
+    state.m_column = Points(4);
     dir.Write(kColumnCompanion, Bytes(Points(1, 40)) + "part");
     EXPECT_TRUE(Open(dir / "missing.his"));
-    EXPECT_EQ(engine.m_column, Points(1, 40));
+    EXPECT_EQ(state.m_column, Points(1, 40));
 }
 
 // The real replay: a stored buy pattern that the newest points match emits a

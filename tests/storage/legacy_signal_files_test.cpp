@@ -26,7 +26,7 @@ protected:
 TEST_F(LegacySignalFiles, FirstLoadWithThreeAndTwentyMergesThemAndDeletesThem) {
     dir.Write("signals/EURUSD/Signal_By_10_s3p20.sig",
               Bytes(std::vector{Pattern<10>({2}, 4), Pattern<10>({0})}));
-    LoadSignals(engine, settings);
+    LoadSignals(files, stores, settings);
 
     // Legacy records first, then the current file's, each pattern once.
     ASSERT_EQ(stores.m_buyStore10.size(), 3u);
@@ -45,9 +45,9 @@ TEST_F(LegacySignalFiles, FirstLoadWithThreeAndTwentyMergesThemAndDeletesThem) {
 
 TEST_F(LegacySignalFiles, OtherSettingsOrALaterLoadLeaveThemInPlace) {
     settings.profitLevel = 25;
-    LoadSignals(engine, settings);
+    LoadSignals(files, stores, settings);
     settings.profitLevel = 20;
-    LoadSignals(engine, settings);
+    LoadSignals(files, stores, settings);
     EXPECT_TRUE(std::filesystem::exists(legacyBy10));
     EXPECT_TRUE(std::filesystem::exists(legacySell25));
     EXPECT_TRUE(stores.m_buyStore10.empty());
@@ -55,7 +55,7 @@ TEST_F(LegacySignalFiles, OtherSettingsOrALaterLoadLeaveThemInPlace) {
 
 TEST_F(LegacySignalFiles, CurrentFileThatCannotBeReadKeepsItsLegacyFile) {
     std::filesystem::create_directories(SignalPath("Signal_By_10_s3p20.sig"));
-    LoadSignals(engine, settings);
+    LoadSignals(files, stores, settings);
     EXPECT_TRUE(std::filesystem::exists(legacyBy10));
     EXPECT_FALSE(std::filesystem::exists(legacySell25));
     EXPECT_TRUE(stores.m_buyStore10.empty());

@@ -36,7 +36,7 @@ class SignalFileNames : public ::testing::TestWithParam<StoreFile> {};
 TEST_P(SignalFileNames, EachStoreHasItsFileInTheInstrumentFolder) {
     testing::StorageFixture f;
     GetParam().fill(f.stores);
-    SaveSignals(f.engine, f.settings);
+    SaveSignals(f.files, f.stores, f.settings);
 
     const std::string expected = std::string("signals/EURUSD/") + GetParam().name;
     EXPECT_EQ(testing::FilesBelow(f.dir.path()), std::set<std::string>{expected});
@@ -65,7 +65,7 @@ TEST(SignalFiles, RecordIsWrittenByteByByte) {
     T_P_B_10 record = Pattern<10>({2, 1, 0, 1, 2, 1, 1, 2, 2, 1}, 7);
     record.reserved = {1, 2, 3, 4, 5, 6, 7, 8};
     f.stores.m_buyStore10 = {record};
-    SaveSignals(f.engine, f.settings);
+    SaveSignals(f.files, f.stores, f.settings);
 
     const std::string bytes = FileText(f.SignalPath("Signal_By_10_s3p20.sig"));
     ASSERT_EQ(bytes.size(), 56u);
@@ -83,7 +83,7 @@ TEST(SignalFiles, SaveLeavesTheFileOfAnEmptyStoreUntouched) {
     testing::StorageFixture f;
     const std::string old = f.dir.Write("signals/EURUSD/Signal_Sell_15_s3p20.sig", "old records");
     f.stores.m_buyStore10 = {Pattern<10>({1})};
-    SaveSignals(f.engine, f.settings);
+    SaveSignals(f.files, f.stores, f.settings);
     EXPECT_EQ(FileText(old), "old records");
 }
 
@@ -91,7 +91,7 @@ TEST(SignalFiles, SixtyByteLevelTenFileIsOneRecord) {
     testing::StorageFixture f;
     f.dir.Write("signals/EURUSD/Signal_By_10_s3p20.sig",
                 Bytes(std::vector{Pattern<10>({2, 2, 1}, 4)}) + "tail");
-    LoadSignals(f.engine, f.settings);
+    LoadSignals(f.files, f.stores, f.settings);
     ASSERT_EQ(f.stores.m_buyStore10.size(), 1u);
     EXPECT_EQ(f.stores.m_buyStore10[0].repeatCount, 4);
     EXPECT_EQ(f.stores.m_buyStore10[0].pattern[2], 1);
@@ -101,7 +101,7 @@ TEST(SignalFiles, EqualRecordsOfAFileLoadAsOne) {
     testing::StorageFixture f;
     f.dir.Write("signals/EURUSD/Signal_Sell_25_s3p20.sig",
                 Bytes(std::vector{Pattern<25>({1, 2}), Pattern<25>({1, 2})}));
-    LoadSignals(f.engine, f.settings);
+    LoadSignals(f.files, f.stores, f.settings);
     ASSERT_EQ(f.stores.m_sellStore25.size(), 1u);
     EXPECT_EQ(f.stores.m_sellStore25[0].repeatCount, 1);
 }
@@ -110,8 +110,8 @@ TEST(SignalFiles, LoadingTwiceRaisesCountsButAddsNoRecords) {
     testing::StorageFixture f;
     f.dir.Write("signals/EURUSD/Signal_By_20_s3p20.sig",
                 Bytes(std::vector{Pattern<20>({1}, 0), Pattern<20>({2}, 5)}));
-    LoadSignals(f.engine, f.settings);
-    LoadSignals(f.engine, f.settings);
+    LoadSignals(f.files, f.stores, f.settings);
+    LoadSignals(f.files, f.stores, f.settings);
     ASSERT_EQ(f.stores.m_buyStore20.size(), 2u);
     EXPECT_EQ(f.stores.m_buyStore20[0].repeatCount, 1);
     EXPECT_EQ(f.stores.m_buyStore20[1].repeatCount, 11);
@@ -123,7 +123,7 @@ TEST(SignalFiles, LoadKeepsWhatTheStoresHoldAndReadsOnlyTheSettingsInForce) {
     f.dir.Write("signals/EURUSD/Signal_By_10_s3p20.sig",
                 Bytes(std::vector{Pattern<10>({1}), Pattern<10>({2}, 2)}));
     f.dir.Write("signals/EURUSD/Signal_By_10_s4p20.sig", Bytes(std::vector{Pattern<10>({0})}));
-    LoadSignals(f.engine, f.settings);
+    LoadSignals(f.files, f.stores, f.settings);
     ASSERT_EQ(f.stores.m_buyStore10.size(), 2u);
     EXPECT_EQ(f.stores.m_buyStore10[0].repeatCount, 3);  // absorbed the file's count + 1
     EXPECT_EQ(f.stores.m_buyStore10[1].pattern[0], 1);
@@ -133,12 +133,11 @@ TEST(SignalFiles, SavedStoresLoadBackEqual) {
     testing::StorageFixture f;
     f.stores.m_sellStore20 = {Pattern<20>({1, 1, 2}, 3), Pattern<20>({2, 2, 1}, 0)};
     f.stores.m_sellStore20[1].reserved[5] = 9;  // carried through unchanged
-    SaveSignals(f.engine, f.settings);
+    SaveSignals(f.files, f.stores, f.settings);
 
     CPatternStores loaded;
-    CSignalEngine other(loaded, f.host, f.engine.m_startDir);
-    other.m_signalFolder = f.engine.m_signalFolder;
-    LoadSignals(other, f.settings);
+    SignalFiles other{f.files.m_signalFolder};
+    LoadSignals(other, loaded, f.settings);
     ASSERT_EQ(loaded.m_sellStore20.size(), 2u);
     EXPECT_EQ(loaded.m_sellStore20[0].repeatCount, 3);
     EXPECT_EQ(loaded.m_sellStore20[1].pattern, f.stores.m_sellStore20[1].pattern);
@@ -148,18 +147,18 @@ TEST(SignalFiles, SavedStoresLoadBackEqual) {
 TEST(SignalFiles, EveryLoadClearsTheFirstLoadFlag) {
     testing::StorageFixture f;
     f.settings.sensitivity = 7;
-    LoadSignals(f.engine, f.settings);
-    EXPECT_FALSE(f.engine.m_firstLoadPending);
+    LoadSignals(f.files, f.stores, f.settings);
+    EXPECT_FALSE(f.files.m_firstLoadPending);
 }
 
 // Without a signal folder nothing is written anywhere, not even beside the
 // program or in the root folder.
 TEST(SignalFiles, WithoutSignalFolderNothingIsReadOrWritten) {
     testing::StorageFixture f;
-    f.engine.m_signalFolder.clear();
+    f.files.m_signalFolder.clear();
     f.stores.m_buyStore10 = {Pattern<10>({1})};
-    SaveSignals(f.engine, f.settings);
-    LoadSignals(f.engine, f.settings);
+    SaveSignals(f.files, f.stores, f.settings);
+    LoadSignals(f.files, f.stores, f.settings);
     EXPECT_TRUE(testing::FilesBelow(f.dir.path()).empty());
     EXPECT_EQ(f.stores.m_buyStore10.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(SignalFilePath("", "Signal_By_10", "_s3p20")));
@@ -169,7 +168,7 @@ TEST(SignalFiles, SaveRecreatesAFolderRemovedDuringTheRun) {
     testing::StorageFixture f;
     std::filesystem::remove_all(f.dir / "signals");
     f.stores.m_buyStore25 = {Pattern<25>({1})};
-    SaveSignals(f.engine, f.settings);
+    SaveSignals(f.files, f.stores, f.settings);
     EXPECT_EQ(testing::FilesBelow(f.dir.path()),
               std::set<std::string>{"signals/EURUSD/Signal_By_25_s3p20.sig"});
 }

@@ -15,12 +15,12 @@ using testing::Pattern;
 
 TEST(SettingsFile, IsNamedAfterTheSymbolInTheStartDirectory) {
     testing::EngineFixture f;
-    EXPECT_EQ(SettingsFilePath(f.engine, "EURUSD"), f.dir / "EURUSD_st.zel");
+    EXPECT_EQ(SettingsFilePath(f.engine.State().m_startDir, "EURUSD"), f.dir / "EURUSD_st.zel");
 
     ChartSettings settings;
     settings.sensitivity = 3;
     settings.profitLevel = 20;
-    ASSERT_TRUE(SaveSettings(f.engine, "EURUSD", settings));
+    ASSERT_TRUE(SaveSettings(f.engine.State().m_startDir, "EURUSD", settings));
     EXPECT_EQ(FieldText(settings.symbol), "EURUSD");
     const auto bytes = ReadFileBytes(f.dir / "EURUSD_st.zel");
     ASSERT_TRUE(bytes);
@@ -29,7 +29,7 @@ TEST(SettingsFile, IsNamedAfterTheSymbolInTheStartDirectory) {
     EXPECT_EQ(LoadLE<std::int32_t>(bytes->data() + 1064), 20);
 
     ChartSettings back;
-    ASSERT_TRUE(LoadSettings(f.engine, "EURUSD", back));
+    ASSERT_TRUE(LoadSettings(f.engine.State().m_startDir, "EURUSD", back));
     EXPECT_EQ(back.profitLevel, 20);
 }
 
@@ -53,28 +53,28 @@ TEST(SettingsDefaults, DivisorOfZeroCountsAsOne) {
     EXPECT_EQ(EffectiveStrengthDivisor(settings), 8);
 }
 
-TEST(ApplyPriceStep, TakesSensitivityAndProfitLevelOfTheSettings) {
+TEST(ApplySettings, TakesSensitivityAndProfitLevelOfTheSettings) {
     testing::EngineFixture f;
     ChartSettings settings;
     settings.sensitivity = 49;
     settings.profitLevel = 30;
-    ApplyPriceStep(f.engine, settings);  // kind still unset: nothing
-    EXPECT_EQ(f.engine.m_boxSize, 0.0003);
-    EXPECT_EQ(f.engine.m_profitDistance, 0.002);
+    ApplySettings(f.engine, settings);  // kind still unset: nothing
+    EXPECT_EQ(f.state.m_boxSize, 0.0003);
+    EXPECT_EQ(f.state.m_profitDistance, 0.002);
 
-    f.engine.m_instrumentKind = 0;
-    ApplyPriceStep(f.engine, settings);
-    EXPECT_DOUBLE_EQ(f.engine.m_boxSize, 0.0049);
-    EXPECT_DOUBLE_EQ(f.engine.m_profitDistance, 0.003);
-    EXPECT_EQ(f.engine.m_sensitivity, 48);
+    f.state.m_instrumentKind = 0;
+    ApplySettings(f.engine, settings);
+    EXPECT_DOUBLE_EQ(f.state.m_boxSize, 0.0049);
+    EXPECT_DOUBLE_EQ(f.state.m_profitDistance, 0.003);
+    EXPECT_EQ(f.state.m_sensitivity, 48);
 }
 
 class ConfigureStartupTest : public testing::EngineFixture, public ::testing::Test {
 protected:
     ConfigureStartupTest() {
-        engine.m_symbol = "EURUSD";
-        engine.m_dataPath = "/quotes/EURUSD.dat";
-        engine.m_instrumentKind = 0;
+        engine.SetSymbol("EURUSD");
+        engine.SetDataPath("/quotes/EURUSD.dat");
+        state.m_instrumentKind = 0;
         ChartSettings stored;
         SetFieldText(stored.symbol, "OLD");
         SetFieldText(stored.dataPath, "/old/EURUSD.dat");
@@ -86,7 +86,7 @@ protected:
 
     bool Configure(bool confirm) {
         return ConfigureStartup(
-            engine, settings,
+            engine, {stores, files, settings, SignalsRootOf(state.m_startDir)},
             [&] {
                 shown = settings;
                 return confirm;
@@ -94,6 +94,7 @@ protected:
             [&] { ++timerStarts; });
     }
 
+    SignalFiles files;
     ChartSettings settings, shown;
     int timerStarts = 0;
 };
@@ -105,11 +106,11 @@ TEST_F(ConfigureStartupTest, ConfirmedLoadsSignalsAppliesTheStepAndStartsTheTime
     EXPECT_EQ(shown.alarmLevel, 9);
     EXPECT_EQ(FieldText(shown.symbol), "EURUSD");  // the price file in use wins
     EXPECT_EQ(FieldText(shown.dataPath), "/quotes/EURUSD.dat");
-    EXPECT_EQ(engine.m_signalFolder, dir / "signals/EURUSD");
+    EXPECT_EQ(files.m_signalFolder, dir / "signals/EURUSD");
     EXPECT_EQ(stores.m_buyStore25.size(), 1u);
-    EXPECT_FALSE(engine.m_firstLoadPending);
-    EXPECT_DOUBLE_EQ(engine.m_boxSize, 0.0003);
-    EXPECT_EQ(engine.m_sensitivity, 3);
+    EXPECT_FALSE(files.m_firstLoadPending);
+    EXPECT_DOUBLE_EQ(state.m_boxSize, 0.0003);
+    EXPECT_EQ(state.m_sensitivity, 3);
     EXPECT_EQ(timerStarts, 1);
 }
 
@@ -119,7 +120,7 @@ TEST_F(ConfigureStartupTest, CreatesTheSignalFolderWhenMissing) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "signals/EURUSD"));
 
     stores.m_sellStore10 = {Pattern<10>({2})};
-    SaveSignals(engine, settings);
+    SaveSignals(files, stores, settings);
     EXPECT_TRUE(std::filesystem::exists(dir / "signals/EURUSD/Signal_Sell_10_s3p20.sig"));
 }
 
@@ -127,10 +128,10 @@ TEST_F(ConfigureStartupTest, CancelledLoadsAndStartsNothing) {
     dir.Write("signals/EURUSD/Signal_By_25_s3p20.sig", Bytes(std::vector{Pattern<25>({1})}));
     EXPECT_FALSE(Configure(false));
     EXPECT_EQ(timerStarts, 0);
-    EXPECT_TRUE(engine.m_signalFolder.empty());
+    EXPECT_TRUE(files.m_signalFolder.empty());
     EXPECT_TRUE(stores.m_buyStore25.empty());
-    EXPECT_TRUE(engine.m_firstLoadPending);
-    EXPECT_EQ(engine.m_boxSize, 0.0003);
+    EXPECT_TRUE(files.m_firstLoadPending);
+    EXPECT_EQ(state.m_boxSize, 0.0003);
 }
 
 TEST_F(ConfigureStartupTest, FirstStartForAnInstrumentShowsAnEmptyRecordWithItsPath) {
@@ -142,8 +143,8 @@ TEST_F(ConfigureStartupTest, FirstStartForAnInstrumentShowsAnEmptyRecordWithItsP
 }
 
 TEST_F(ConfigureStartupTest, OverlongSymbolAndPathAreCutToTheirFields) {
-    engine.m_symbol = std::string(30, 'S');
-    engine.m_dataPath = "/" + std::string(2000, 'p');
+    engine.SetSymbol(std::string(30, 'S'));
+    engine.SetDataPath("/" + std::string(2000, 'p'));
     Configure(false);
     EXPECT_EQ(FieldText(shown.symbol), std::string(19, 'S'));
     EXPECT_EQ(FieldText(shown.dataPath).size(), 1023u);

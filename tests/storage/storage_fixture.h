@@ -14,22 +14,24 @@
 #include "engine/record_codec.h"
 #include "storage/chart_settings.h"
 #include "storage/file_io.h"
+#include "storage/signal_files.h"
 
 namespace quillmark::testing {
 
 struct StorageFixture : EngineFixture {
     StorageFixture() {
-        engine.m_symbol = "EURUSD";
-        engine.m_signalFolder = dir / "signals/EURUSD";
-        std::filesystem::create_directories(engine.m_signalFolder);
+        engine.SetSymbol("EURUSD");
+        files.m_signalFolder = dir / "signals/EURUSD";
+        std::filesystem::create_directories(files.m_signalFolder);
         settings.sensitivity = 3;
         settings.profitLevel = 20;
     }
 
     std::string SignalPath(const std::string& fileName) const {
-        return JoinPath(engine.m_signalFolder, fileName);
+        return JoinPath(files.m_signalFolder, fileName);
     }
 
+    SignalFiles files;
     ChartSettings settings;
 };
 

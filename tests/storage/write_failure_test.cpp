@@ -30,10 +30,10 @@ TEST_P(FailingWrite, LeavesTheOldFiles) {
     for (const char* file : GetParam().files) dir.Write(file, GetParam().old);
     stores.m_buyStore10 = {Pattern<10>({1})};
     stores.m_sellStore25 = {Pattern<25>({2})};
-    engine.m_points = {S_PUNKT{}, S_PUNKT{}};
-    engine.m_column = {S_PUNKT{}};
-    engine.m_grid = {S_CENA{}, S_CENA{}};
-    engine.m_dataPath = dir / "EURUSD.dat";
+    state.m_points = {S_PUNKT{}, S_PUNKT{}};
+    state.m_column = {S_PUNKT{}};
+    state.m_grid = {S_CENA{}, S_CENA{}};
+    engine.SetDataPath(dir / "EURUSD.dat");
     const auto before = testing::FilesBelow(dir.path());
     {
         testing::FileSizeLimit limit(4);
@@ -47,27 +47,28 @@ TEST_P(FailingWrite, LeavesTheOldFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, FailingWrite,
-    ::testing::Values(Writer{"Signals",
-                             {"signals/EURUSD/Signal_By_10_s3p20.sig",
-                              "signals/EURUSD/Signal_Sell_25_s3p20.sig"},
-                             [](auto& f) { SaveSignals(f.engine, f.settings); }},
-                      Writer{"History",
-                             {"a.his", kColumnCompanion, kGridCompanion},
-                             [](auto& f) { SaveHistory(f.engine, f.dir / "a.his"); }},
-                      Writer{"Settings",
-                             {"EURUSD_st.zel"},
-                             [](auto& f) { SaveSettings(f.engine, "EURUSD", f.settings); }},
-                      Writer{"Export",
-                             {"tse.dat"},
-                             [](auto& f) {
-                                 const std::tm time{};
-                                 ExportSignal(f.engine, 5, 0, &time);
-                             }},
-                      // The legacy file stays until its records are safely in the new file.
-                      Writer{"Migration",
-                             {"signals/EURUSD/Signal_By_10.sig"},
-                             [](auto& f) { MigrateLegacySignalFiles(f.engine); },
-                             Bytes(std::vector{Pattern<10>({1})})}),
+    ::testing::Values(
+        Writer{"Signals",
+               {"signals/EURUSD/Signal_By_10_s3p20.sig", "signals/EURUSD/Signal_Sell_25_s3p20.sig"},
+               [](auto& f) { SaveSignals(f.files, f.stores, f.settings); }},
+        Writer{"History",
+               {"a.his", kColumnCompanion, kGridCompanion},
+               [](auto& f) { SaveHistory(f.engine.State(), f.dir / "a.his"); }},
+        Writer{"Settings",
+               {"EURUSD_st.zel"},
+               [](auto& f) { SaveSettings(f.engine.State().m_startDir, "EURUSD", f.settings); }},
+        Writer{"Export",
+               {"tse.dat"},
+               [](auto& f) {
+                   const std::tm time{};
+                   SignalExport exporter;
+                   exporter.Write(f.engine.State().m_dataPath, 5, 0, &time);
+               }},
+        // The legacy file stays until its records are safely in the new file.
+        Writer{"Migration",
+               {"signals/EURUSD/Signal_By_10.sig"},
+               [](auto& f) { MigrateLegacySignalFiles(f.files.m_signalFolder); },
+               Bytes(std::vector{Pattern<10>({1})})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

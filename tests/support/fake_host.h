@@ -19,7 +19,7 @@ public:
         if (confirmStartup && onConfigure) onConfigure();
         return confirmStartup;
     }
-    void ApplyPriceStep() override {
+    void ApplySettingsInForce() override {
         ++applyCalls;
         if (onApply) onApply();
     }
