@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <cstdio>
 
-#include "app_settings.h"
+#include "signalwindow/program_settings.h"
 #include "command_ids.h"
 #include "command_line.h"
 #include "draw_doc.h"

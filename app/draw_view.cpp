@@ -29,6 +29,12 @@ CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent
 }
 
 CDrawView::~CDrawView() {
+    EndAnalysis();
+}
+
+void CDrawView::EndAnalysis() {
+    if (m_ended) return;
+    m_ended = true;
     m_timer.stop();
     SaveSignalFiles();
     if (m_signalWindow) {

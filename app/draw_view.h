@@ -36,6 +36,9 @@ public:
 
     // Writes the learned patterns to the signal files of the settings in force.
     void SaveSignalFiles();
+    // The view's end: stops the analysis, saves the signal files and lets
+    // its signal window go. Runs once; the destructor runs it if nobody did.
+    void EndAnalysis();
 
     // Page units of the document to pixels of the viewport, at the scroll position.
     QTransform PageTransform() const;
@@ -84,6 +87,7 @@ private:
     QPointer<CChartDialog> m_signalWindow;
     QTimer m_timer;  // timer 1: the analysis cycle
     QSize m_scrollSize;
+    bool m_ended = false;
     std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;
 };
 

@@ -100,8 +100,7 @@ bool CMainFrame::OnFrameCommand(int command) {
     CSplitFrame* frame = ActiveFrame();
     switch (command) {
         case cmd::FileClose:
-            delete frame;  // its views save what they learned
-            OnFrameActivated();
+            CloseFrame(frame);
             return true;
         case cmd::WindowNew:
             m_app.OpenNewWindow(frame->Document());
@@ -117,15 +116,32 @@ bool CMainFrame::OnFrameCommand(int command) {
     }
 }
 
-void CMainFrame::CloseAllDocuments() {
-    const auto frames = DocumentFrames();
-    for (CSplitFrame* frame : frames) delete frame;
-    if (m_mdiArea) OnFrameActivated();
+void CMainFrame::CloseFrame(CSplitFrame* frame) {
+    for (CDrawView* view : frame->findChildren<CDrawView*>()) view->EndAnalysis();
+    frame->hide();
+    m_mdiArea->removeSubWindow(frame);
+    frame->deleteLater();
+    OnFrameActivated();
 }
 
+void CMainFrame::CloseAllDocuments() {
+    const auto frames = DocumentFrames();
+    for (CSplitFrame* frame : frames) CloseFrame(frame);
+}
+
+namespace {
+// Text fields take every key they are given: typing is never a command.
+bool TakesTyping(const QWidget& widget) {
+    return widget.testAttribute(Qt::WA_InputMethodEnabled);
+}
+}  // namespace
+
+// The accelerators reach every frame of this window, before the focused
+// widget sees the key, as an accelerator table does.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && !QApplication::activePopupWidget()) {
+        static_cast<QWidget*>(watched)->window() == this &&
+        !TakesTyping(*static_cast<QWidget*>(watched)) && !QApplication::activePopupWidget()) {
         const int command = CommandForKey(*static_cast<QKeyEvent*>(event));
         if (command != 0 && IsCommandEnabled(command)) return DispatchCommand(command);
     }

@@ -34,7 +34,11 @@ public:
     bool DispatchCommand(int command);
     bool IsCommandEnabled(int command) const;
 
-    // Destroys every document frame, and with them their views.
+    // Ends the views of a document frame (saving what they learned) and
+    // removes it; the frame itself is deleted from the event loop, since
+    // the request may come from inside one of its views.
+    void CloseFrame(CSplitFrame* frame);
+    // Closes every document frame.
     void CloseAllDocuments();
 
     // The menus in force: menu 3 while a document is active, else menu 2.

@@ -1,15 +1,8 @@
 #include "page_mapping.h"
 
-#include <cmath>
+#include "engine/mul_div.h"
 
 namespace quillmark {
-
-namespace {
-// a * b / c with a wide intermediate, rounded to nearest.
-int MulDiv(int a, int b, int c) {
-    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
-}
-}  // namespace
 
 QSize PageSizeInPixels(QSize pageSize, int dpiX, int dpiY) {
     return {MulDiv(pageSize.width(), dpiX, 100), MulDiv(pageSize.height(), dpiY, 100)};

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app_settings.h"
+#include "signalwindow/program_settings.h"
 
 namespace quillmark {
 
@@ -15,7 +15,7 @@ QString EntryName(int index) {
 }  // namespace
 
 void RecentFileList::Load() {
-    auto settings = AppSettings();
+    auto settings = ProgramSettings();
     settings->beginGroup(QString::fromLatin1(kSection));
     m_files.clear();
     for (int i = 0; i < kSize; ++i) {
@@ -33,7 +33,7 @@ void RecentFileList::Add(const QString& path) {
 }
 
 void RecentFileList::Save() const {
-    auto settings = AppSettings();
+    auto settings = ProgramSettings();
     settings->beginGroup(QString::fromLatin1(kSection));
     for (int i = 0; i < kSize; ++i) {
         if (i < m_files.size()) {

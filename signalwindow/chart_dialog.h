@@ -105,7 +105,7 @@ private:
     void HideToTray();
     void RestoreFromTray();
     void ExitProgram();
-    std::string SettingsPath() const;
+    std::string StartDir() const;
 
     ChartSettings m_settings{};
     BoardFonts m_fonts;

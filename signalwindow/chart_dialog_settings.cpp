@@ -3,19 +3,18 @@
 
 namespace quillmark {
 
-std::string CChartDialog::SettingsPath() const {
+std::string CChartDialog::StartDir() const {
     // Without a view there is no start folder: the current one serves.
-    return m_pView ? SettingsFilePath(m_pView->Engine().State().m_startDir, m_symbol)
-                   : SettingsFileName(m_symbol);
+    return m_pView ? m_pView->Engine().State().m_startDir : std::string();
 }
 
 bool CChartDialog::LoadSettings() {
-    return LoadSettingsFile(SettingsPath(), m_settings);
+    return quillmark::LoadSettings(StartDir(), m_symbol, m_settings);
 }
 
 void CChartDialog::SaveSettings() {
-    SetFieldText(m_settings.symbol, m_symbol);
-    SaveSettingsFile(SettingsPath(), m_settings);  // a file that cannot be written is skipped
+    // A file that cannot be written is skipped.
+    quillmark::SaveSettings(StartDir(), m_symbol, m_settings);
 }
 
 }  // namespace quillmark

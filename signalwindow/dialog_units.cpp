@@ -2,16 +2,9 @@
 
 #include <QFontMetrics>
 
-namespace quillmark {
+#include "engine/mul_div.h"
 
-namespace {
-// Rounds a * b / c to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c) {
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = c / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-}  // namespace
+namespace quillmark {
 
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);

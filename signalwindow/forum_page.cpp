@@ -1,20 +1,19 @@
 #include "forum_page.h"
 
 #include <QDesktopServices>
-#include <QSettings>
+
+#include "program_settings.h"
 
 namespace quillmark {
 
 QUrl ForumPageUrl() {
     // The INI file that holds the program's other settings, not the native one.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromLatin1(kSettingsOrganisation),
-                       QString::fromLatin1(kSettingsApplication));
+    const auto settings = ProgramSettings();
     const QString key = QString::fromLatin1(kForumSettingKey);
-    QString address = settings.value(key).toString().trimmed();
+    QString address = settings->value(key).toString().trimmed();
     if (address.isEmpty()) {
         address = QString::fromLatin1(kDefaultForumAddress);
-        settings.setValue(key, address);
+        settings->setValue(key, address);
     }
     return QUrl::fromUserInput(address);
 }

@@ -7,10 +7,6 @@
 
 namespace quillmark {
 
-// Organisation and application names of the program's settings.
-inline constexpr const char* kSettingsOrganisation = "RKDWP3";
-inline constexpr const char* kSettingsApplication = "Zel  Application";
-
 inline constexpr const char* kForumSettingKey = "Forum/Address";
 inline constexpr const char* kDefaultForumAddress = "https://forum.quillmark.example/";
 

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void stepKeysReachTheSteps_data();
     void stepKeysReachTheSteps();
     void f12OpensOneMorePropertyDialog();
+    void typingIntoTextFieldsIsNoCommand();
     void loadSignalCountsTheLevel25Stores();
     void newWindowIsAnotherViewOfTheDocument();
 
@@ -139,6 +141,28 @@ void DrawViewTest::f12OpensOneMorePropertyDialog() {
         QCOMPARE(dialog->m_spin104->maximum(), 100);
         QCOMPARE(dialog->m_spin105->value(), 0);
     }
+}
+
+void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
+    StartWithPriceFile();
+    m_fixture.Frame()->show();
+    const QString caption = m_fixture.Window()->windowTitle();
+
+    // A text field in the main frame, and one in a dialog of the program.
+    auto* field = new QLineEdit(m_fixture.View());
+    field->show();
+    QTest::keyClick(m_fixture.View(), Qt::Key_F12);
+    QSpinBox* spin = m_fixture.View()->PropertyDialogs().back()->m_spin104;
+    for (QWidget* widget : {static_cast<QWidget*>(field), static_cast<QWidget*>(spin)}) {
+        widget->setFocus();
+        QTest::keyClicks(widget, QStringLiteral("12"));
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete})
+            QTest::keyClick(widget, key);
+    }
+    QTest::keyClicks(field, QStringLiteral("erg-+"));
+    QCOMPARE(field->text(), QStringLiteral("12erg-+"));
+    QCOMPARE(m_fixture.Window()->windowTitle(), caption);  // no step ran
+    QCOMPARE(m_fixture.View()->PropertyDialogs().size(), std::size_t{1});
 }
 
 void DrawViewTest::loadSignalCountsTheLevel25Stores() {

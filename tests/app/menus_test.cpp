@@ -1,7 +1,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/app_settings.h"
+#include "signalwindow/program_settings.h"
 #include "app/command_ids.h"
 #include "app_fixture.h"
 
@@ -115,7 +115,7 @@ void MenusTest::itemsOfLaterWorkAreDisabled() {
 
 void MenusTest::recentFilesReplaceThePlaceholder() {
     {
-        auto settings = AppSettings();
+        auto settings = ProgramSettings();
         settings->setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/d/one.drw"));
         settings->setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/d/two.drw"));
     }
@@ -126,7 +126,7 @@ void MenusTest::recentFilesReplaceThePlaceholder() {
     QVERIFY(items.contains(QStringLiteral("&1 one.drw")));
     QVERIFY(items.contains(QStringLiteral("&2 two.drw")));
     QVERIFY(!items.contains(QStringLiteral("Recent File")));
-    AppSettings()->remove(QStringLiteral("Recent File List"));
+    ProgramSettings()->remove(QStringLiteral("Recent File List"));
 }
 
 QTEST_MAIN(MenusTest)

@@ -1,7 +1,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/app_settings.h"
+#include "signalwindow/program_settings.h"
 #include "app/command_line.h"
 #include "app/file_type_registration.h"
 #include "app/recent_file_list.h"
@@ -104,7 +104,7 @@ void ShellStartupTest::recentFilesKeepTheNewestFour() {
                                m_fixture.Path("d.drw"), m_fixture.Path("b.drw")};
     QCOMPARE(list.Files(), expected);
 
-    auto settings = AppSettings();
+    auto settings = ProgramSettings();
     QCOMPARE(settings->value(QStringLiteral("Recent File List/File1")).toString(), expected[0]);
     QCOMPARE(settings->value(QStringLiteral("Recent File List/File4")).toString(), expected[3]);
     RecentFileList reloaded;

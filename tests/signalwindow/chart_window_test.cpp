@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "fake_view.h"
+#include "signalwindow/program_settings.h"
 #include "signalwindow/about_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/chart_settings_dlg.h"

@@ -10,7 +10,7 @@ namespace quillmark {
 inline constexpr const char* kSettingsOrganisation = "RKDWP3";
 inline constexpr const char* kSettingsApplication = "Zel  Application";
 
-inline std::unique_ptr<QSettings> AppSettings() {
+inline std::unique_ptr<QSettings> ProgramSettings() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QString::fromLatin1(kSettingsOrganisation),
                                        QString::fromLatin1(kSettingsApplication));
