@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "storage_fixture.h"
@@ -48,6 +50,20 @@ TEST(FileIo, ReadStopsAtTheLimit) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 70000u);
     EXPECT_EQ(ReadFileBytes(dir.Write("empty", ""))->size(), 0u);
+}
+
+// Written files get the permissions the user's umask gives any new file.
+TEST(FileIo, WrittenFilesFollowTheUmask) {
+    testing::TempDir dir;
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const mode_t saved = ::umask(mask);
+        const bool written = WriteFileAtomically(dir / "a.sig", std::string_view("x"));
+        ::umask(saved);
+        ASSERT_TRUE(written);
+        struct stat info {};
+        ASSERT_EQ(::stat((dir / "a.sig").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
 }
 
 TEST(FileIo, JoinPathWithoutFolderIsTheName) {
