@@ -112,6 +112,10 @@ void CSignalEngine::DetectInstrumentKind(std::string_view line) {
 
 void CSignalEngine::LayGrid(int first, int end) {
     LayGridRows(first, end);
+    ReseatPoints();
+}
+
+void CSignalEngine::ReseatPoints() {
     std::unordered_map<std::string, std::int32_t> rowOfPrice;
     for (const S_CENA& row : m_grid)
         rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins

@@ -70,6 +70,12 @@ public:
     void RateSignals();
     bool RegisterSignal(std::uint8_t isBuy, std::int32_t position, std::int32_t strength);
 
+    // The chart commands of the view: moves every point and the extremes
+    // sideways by dx page units; switches the cell between 5 and 10 and lays
+    // the grid again on the chart's rows.
+    void ShiftChart(std::int32_t dx);
+    void ToggleCellSize();
+
     // Manual steps at the current price, without reading the price file.
     void StepRight();
     void StepLeft();
@@ -120,6 +126,9 @@ private:
     void DeriveBoxValues(double priceStep);
     // The grid rows alone, points left where they are.
     void LayGridRows(int first, int end);
+    // Puts every point on the row whose price prints as its own; a point
+    // without such a row keeps its y.
+    void ReseatPoints();
 
     // Construction; each rule returns false when the step ends without a point.
     double Snap(const S_PUNKT& last, double price) const;
