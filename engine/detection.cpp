@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "match_strength.h"
 #include "signal_engine.h"
 
 namespace quillmark {
@@ -47,11 +48,11 @@ void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_
     }
 }
 
-// Weight of the level plus the recurrences times the level's multiplier,
-// summed in 64 bits and capped to the 32-bit strength.
-std::int32_t Strength(const std::vector<PatternMatch>& matches,
-                      const std::array<std::int32_t, 4>& weight,
-                      const std::array<std::int32_t, 4>& multiplier) {
+}  // namespace
+
+std::int32_t MatchStrength(const std::vector<PatternMatch>& matches,
+                           const std::array<std::int32_t, 4>& weight,
+                           const std::array<std::int32_t, 4>& multiplier) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     std::int64_t sum = 0;
     for (const PatternMatch& match : matches) {
@@ -68,8 +69,6 @@ std::int32_t Strength(const std::vector<PatternMatch>& matches,
     }
     return static_cast<std::int32_t>(sum);
 }
-
-}  // namespace
 
 void CSignalEngine::MatchPatterns() {
     ++m_comparisons;
@@ -90,8 +89,8 @@ void CSignalEngine::RateSignals() {
     std::int32_t buy = 0;
     std::int32_t sell = 0;
     if (!m_points.empty()) {
-        sell = Strength(m_sellMatches, m_sellWeight, m_sellMultiplier);
-        buy = Strength(m_buyMatches, m_buyWeight, m_buyMultiplier);
+        sell = MatchStrength(m_sellMatches, m_sellWeight, m_sellMultiplier);
+        buy = MatchStrength(m_buyMatches, m_buyWeight, m_buyMultiplier);
     }
     const auto position = static_cast<std::int32_t>(m_points.size());
     bool emitted = false;

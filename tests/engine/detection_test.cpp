@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "engine/match_strength.h"
 #include "engine_fixture.h"
 
 namespace quillmark {
@@ -138,6 +140,28 @@ TEST(RegisterSignal, EachDirectionOncePerPosition) {
     EXPECT_EQ(f.state.m_dynamicSignals[2].isBuy, 0);
     EXPECT_EQ(f.state.m_dynamicSignals[2].valid, 1);
     EXPECT_EQ(f.state.m_dynamicSignals[2].strength, 3);
+}
+
+}  // namespace
+}  // namespace quillmark
+
+namespace quillmark {
+namespace {
+
+PatternMatch Match(const char* label, const char* repeatText) {
+    PatternMatch match;
+    std::snprintf(match.label.data(), match.label.size(), "%s", label);
+    std::snprintf(match.repeatText.data(), match.repeatText.size(), "%s", repeatText);
+    return match;
+}
+
+TEST(MatchStrength, WeighsEachMatchByTheLevelInItsLabel) {
+    const std::array<std::int32_t, 4> weight{1, 4, 8, 16}, multiplier{4, 8, 16, 32};
+    EXPECT_EQ(MatchStrength({Match("DS|20|7", "3")}, weight, multiplier), 56);
+    EXPECT_EQ(MatchStrength({Match("DB|10|0", "0"), Match("DB|25|4", "x")}, weight, multiplier),
+              1 + 16);
+    // A level marker at the first character or none at all adds nothing.
+    EXPECT_EQ(MatchStrength({Match("|10|", "9"), Match("D", "9")}, weight, multiplier), 0);
 }
 
 }  // namespace
