@@ -2,9 +2,6 @@
 // level 20, its signal folder ready, and helpers for the storage tests.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -15,6 +12,7 @@
 #include "storage/chart_settings.h"
 #include "storage/file_io.h"
 #include "storage/signal_files.h"
+#include "support/file_size_limit.h"
 
 namespace quillmark::testing {
 
@@ -63,28 +61,5 @@ inline std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
             names.insert(std::filesystem::relative(entry.path(), folder).string());
     return names;
 }
-
-// Makes every write beyond `bytes` fail, as a full disk would, for its lifetime.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool active() const { return active_; }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int);
-    bool active_ = false;
-};
 
 }  // namespace quillmark::testing

@@ -1,0 +1,42 @@
+// A drawing document's file (".drw"): a compound file whose root holds the
+// "Contents" stream, the summary-information stream and one storage per
+// embedded object.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compound_storage.h"
+#include "drawing_contents.h"
+
+namespace quillmark {
+
+inline constexpr std::string_view kContentsStreamName = "Contents";
+inline constexpr std::string_view kSummaryStreamName = "\005SummaryInformation";
+
+struct DrawingFile {
+    DrawingContents contents;
+    // The summary property set's stream as stored; none when the file has none.
+    std::optional<std::vector<std::uint8_t>> summary;
+    // The root's storages ("Embedding N" of the embedded objects), kept as
+    // they are. Other root streams are not kept.
+    std::vector<NamedStorage> embeddings;
+
+    friend bool operator==(const DrawingFile&, const DrawingFile&) = default;
+};
+
+// Throw DocumentError for anything but a readable drawing; the error of
+// ReadDrawingFile names the file.
+DrawingFile ParseDrawingFile(std::span<const std::uint8_t> bytes);
+DrawingFile ReadDrawingFile(const std::string& path);
+
+std::vector<std::uint8_t> EncodeDrawingFile(const DrawingFile& file);
+// Replaces the file whole; on any failure the old file stays as it was and
+// DocumentError says why.
+void WriteDrawingFile(const std::string& path, const DrawingFile& file);
+
+}  // namespace quillmark
