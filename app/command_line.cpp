@@ -1,29 +1,70 @@
 #include "command_line.h"
 
+#include <QCommandLineParser>
+
 namespace quillmark {
 
+namespace {
+
+using Action = CommandLineInfo::Action;
+
+CommandLineInfo Invalid(const QString& error) {
+    return {Action::Invalid, {}, {}, error + QStringLiteral(" (see --help)")};
+}
+
+}  // namespace
+
 CommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Trading signals learned from a live price, on a point-and-figure chart."));
+    const QCommandLineOption help(QStringList{"h", "help"}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringList{"v", "version"},
+                                     QStringLiteral("Show the program's version."));
+    const QCommandLineOption print(QStringLiteral("print"),
+                                   QStringLiteral("Print FILE on the default printer and end."));
+    const QCommandLineOption printTo(
+        QStringLiteral("print-to"),
+        QStringLiteral("Print FILE on PRINTER and end; a PRINTER ending in .pdf is a PDF file."),
+        QStringLiteral("PRINTER"));
+    const QCommandLineOption registration(QStringLiteral("register"),
+                                          QStringLiteral("Register the .drw file type and end."));
+    const QCommandLineOption unregistration(QStringLiteral("unregister"),
+                                            QStringLiteral("Remove the .drw file type and end."));
+    parser.addOptions({help, version, print, printTo, registration, unregistration});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
+                                 QStringLiteral("[FILE...]"));
+
+    QStringList withProgram = arguments;
+    withProgram.prepend(QStringLiteral("quillmark"));
+    if (!parser.parse(withProgram)) return Invalid(parser.errorText());
+
     CommandLineInfo info;
-    bool switchesEnded = false;
-    for (const QString& argument : arguments) {
-        if (switchesEnded || !argument.startsWith(QLatin1Char('-')) ||
-            argument == QLatin1String("-")) {
-            info.files.append(argument);
-        } else if (argument == QLatin1String("--")) {
-            switchesEnded = true;
-        } else if (argument == QLatin1String("--register")) {
-            info.action = CommandLineInfo::Action::Register;
-        } else if (argument == QLatin1String("--unregister")) {
-            info.action = CommandLineInfo::Action::Unregister;
-        } else {
-            return {CommandLineInfo::Action::Invalid,
-                    {},
-                    QStringLiteral("unknown option %1 (known: --register, --unregister)")
-                        .arg(argument)};
-        }
+    info.files = parser.positionalArguments();
+    if (parser.isSet(help)) {
+        // Parsed before the application exists, so the program names itself.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quillmark"));
+        return {Action::Help, {}, {}, text};
     }
-    if (info.action == CommandLineInfo::Action::FileNew && !info.files.isEmpty()) {
-        info.action = CommandLineInfo::Action::FileOpen;
+    if (parser.isSet(version)) {
+        return {Action::Version, {}, {}, QStringLiteral("quillmark " QUILLMARK_VERSION "\n")};
+    }
+    const int switches = parser.isSet(print) + parser.isSet(printTo) + parser.isSet(registration) +
+                         parser.isSet(unregistration);
+    if (switches > 1) return Invalid(QStringLiteral("choose one of the switches"));
+    if (parser.isSet(print) || parser.isSet(printTo)) {
+        if (info.files.size() != 1) return Invalid(QStringLiteral("printing takes one FILE"));
+        info.action = Action::Print;
+        info.printer = parser.value(printTo);
+        if (parser.isSet(printTo) && info.printer.isEmpty())
+            return Invalid(QStringLiteral("--print-to needs a PRINTER"));
+    } else if (parser.isSet(registration)) {
+        info.action = Action::Register;
+    } else if (parser.isSet(unregistration)) {
+        info.action = Action::Unregister;
+    } else if (!info.files.isEmpty()) {
+        info.action = Action::FileOpen;
     }
     return info;
 }

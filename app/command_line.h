@@ -1,17 +1,20 @@
 // What the program was asked to do on its command line: with no argument a
-// new untitled document, with file names those files, or a registration
-// switch that registers or removes the file type and ends.
+// new untitled document, with file names those files, a registration switch
+// that registers or removes the file type and ends, or printing a drawing
+// without showing a window.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace quillmark {
 
 struct CommandLineInfo {
-    enum class Action { FileNew, FileOpen, Register, Unregister, Invalid };
+    enum class Action { FileNew, FileOpen, Print, Register, Unregister, Help, Version, Invalid };
     Action action = Action::FileNew;
     QStringList files;
-    QString error;  // for Invalid
+    QString printer;  // for Print: empty for the default printer; "*.pdf" prints into that file
+    QString text;     // for Help and Version: what to print; for Invalid: the error
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

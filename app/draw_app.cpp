@@ -6,17 +6,19 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <cstdio>
 
-#include "signalwindow/program_settings.h"
 #include "command_ids.h"
 #include "command_line.h"
 #include "draw_doc.h"
+#include "draw_print.h"
 #include "draw_view.h"
 #include "file_type_registration.h"
 #include "main_frame.h"
 #include "signalwindow/about_dialog.h"
 #include "signalwindow/modal.h"
+#include "signalwindow/program_settings.h"
 #include "split_frame.h"
 
 // The resources of a static library are registered by hand, outside any namespace.
@@ -28,7 +30,6 @@ namespace quillmark {
 
 namespace {
 const char* const kDocumentBaseName = "Zel";
-const char* const kDocumentFilter = "Zel Files (*.drw)";
 }  // namespace
 
 CDrawApp::CDrawApp() {
@@ -51,6 +52,7 @@ CDrawApp::~CDrawApp() {
 bool CDrawApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmark/quillmark.png")));
     m_recentFiles.Load();
 
@@ -58,7 +60,12 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
     const QString executable = QCoreApplication::applicationFilePath();
     switch (commandLine.action) {
         case CommandLineInfo::Action::Invalid:
-            std::fprintf(stderr, "quillmark: %s\n", qPrintable(commandLine.error));
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(commandLine.text));
+            return false;
+        case CommandLineInfo::Action::Help:
+        case CommandLineInfo::Action::Version:
+            std::fputs(qPrintable(commandLine.text), stdout);
+            m_exitCode = 0;
             return false;
         case CommandLineInfo::Action::Register:
             RegisterFileType(executable);
@@ -67,6 +74,9 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         case CommandLineInfo::Action::Unregister:
             UnregisterFileType();
             m_exitCode = 0;
+            return false;
+        case CommandLineInfo::Action::Print:
+            m_exitCode = PrintDocumentFile(commandLine.files.constFirst(), commandLine.printer);
             return false;
         default:
             break;
@@ -77,10 +87,11 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
             Qt::QueuedConnection);
     RegisterFileType(executable);
 
-    bool opened = false;
-    for (const QString& file : commandLine.files) opened = OpenDocumentFile(file) || opened;
-    // Without a document there would be no chart view and no signals.
-    if (!opened) OnFileNew();
+    // A drawing that cannot be opened ends the start, after the message.
+    for (const QString& file : commandLine.files) {
+        if (!OpenDocumentFile(file)) return false;
+    }
+    if (commandLine.files.isEmpty()) OnFileNew();
 
     m_mainFrame->showMaximized();
     return true;
@@ -94,24 +105,15 @@ CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<CDrawDoc> document) {
 }
 
 void CDrawApp::OnFileNew() {
-    const QString title =
-        QStringLiteral("%1%2").arg(QString::fromLatin1(kDocumentBaseName)).arg(++m_untitledCount);
-    CreateFrame(std::make_shared<CDrawDoc>(title));
+    auto document = std::make_shared<CDrawDoc>(
+        QStringLiteral("%1%2").arg(QString::fromLatin1(kDocumentBaseName)).arg(++m_untitledCount));
+    document->OnNewDocument();
+    CreateFrame(std::move(document));
 }
 
 void CDrawApp::OpenNewWindow(const std::shared_ptr<CDrawDoc>& document) {
-    CSplitFrame* frame = CreateFrame(document);
-    frame->setWindowTitle(QStringLiteral("%1:%2").arg(document->Title()).arg(document.use_count()));
-}
-
-bool CDrawApp::OpenDocumentFile(const QString& path) {
-    QMessageBox message(QMessageBox::Information, QStringLiteral("Zel"),
-                        QStringLiteral("%1\n\nThis version of Quillmark cannot open drawings "
-                                       "yet. It starts with a new, empty drawing instead.")
-                            .arg(QFileInfo(path).absoluteFilePath()),
-                        QMessageBox::Ok);
-    RunModal(message);
-    return false;
+    CreateFrame(document);
+    m_mainFrame->RetitleFrames(*document);
 }
 
 bool CDrawApp::HandlesCommand(int command) const {
@@ -142,19 +144,10 @@ bool CDrawApp::OnCommand(int command) {
             OnAbout();
             return true;
         case cmd::AppExit:
-            EndProgram();
+            if (SaveAllModified()) EndProgram();
             return true;
         default:
             return false;
-    }
-}
-
-void CDrawApp::OnFileOpen() {
-    QFileDialog dialog(nullptr, QStringLiteral("Open"), QString(),
-                       QString::fromLatin1(kDocumentFilter));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        OpenDocumentFile(dialog.selectedFiles().constFirst());
     }
 }
 
@@ -167,6 +160,18 @@ void CDrawApp::OnPrintSetup() {
 void CDrawApp::OnAbout() {
     CAboutDlg dialog;
     RunModal(dialog);
+}
+
+bool CDrawApp::SaveAllModified() {
+    if (!m_mainFrame) return true;
+    std::vector<CDrawDoc*> asked;
+    for (CSplitFrame* frame : m_mainFrame->DocumentFrames()) {
+        CDrawDoc* document = frame->Document().get();
+        if (std::find(asked.begin(), asked.end(), document) != asked.end()) continue;
+        asked.push_back(document);
+        if (!SaveModified(*document)) return false;
+    }
+    return true;
 }
 
 void CDrawApp::EndProgram() {

@@ -38,8 +38,17 @@ public:
 
     // A new untitled document with its frame and view.
     void OnFileNew();
-    // Opens a drawing; false, after telling the user, when it cannot.
+    // Opens a drawing, or brings its frame to the front when it is open;
+    // false, after telling the user what is wrong, when it cannot.
     bool OpenDocumentFile(const QString& path);
+    // Saves a document, asking for a name when it has none or when asked to;
+    // false when it was not saved.
+    bool SaveDocument(CDrawDoc& document, bool askForName);
+    // Asks whether to save a modified document; false when the user cancels.
+    bool SaveModified(CDrawDoc& document);
+    void PrintActiveDocument(bool preview);
+    // Asks about every modified document; false when the user cancels.
+    bool SaveAllModified();
     // One more frame and view of a document.
     void OpenNewWindow(const std::shared_ptr<CDrawDoc>& document);
 
@@ -54,6 +63,7 @@ public:
 
 private:
     CSplitFrame* CreateFrame(std::shared_ptr<CDrawDoc> document);
+    CSplitFrame* FrameOf(const QString& path) const;
     void OnFileOpen();
     void OnPrintSetup();
     void OnAbout();

@@ -1,25 +1,99 @@
-// The drawing document. For now it fixes the page that every view of it uses:
-// its size in hundredths of an inch, with the origin at the page centre.
+// The drawing document: its objects from back to front, the paper colour
+// and the page that every view of it uses, in hundredths of an inch with the
+// origin at the page centre. Its file is a ".drw" compound file.
 #pragma once
 
+#include <QColor>
+#include <QPoint>
 #include <QSize>
 #include <QString>
-#include <utility>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "document/document_error.h"
+#include "document/drawing_file.h"
+#include "draw_obj.h"
+#include "summary_hook.h"
+
+class QPainter;
 
 namespace quillmark {
 
+class CDrawView;
+
 inline constexpr QSize kDefaultPageSize{1000, 700};
+
+// What a change of the document asks of its views.
+enum UpdateHint {
+    hintRepaintAll = 0,
+    hintRepaintObject = 1,
+    hintRepaintSelection = 2,
+    hintForgetSelection = 3,
+    hintRepaintEmbedded = 4,
+};
 
 class CDrawDoc {
 public:
-    explicit CDrawDoc(QString title) : m_title(std::move(title)) {}
+    explicit CDrawDoc(QString title);
+    ~CDrawDoc();
+    CDrawDoc(const CDrawDoc&) = delete;
+    CDrawDoc& operator=(const CDrawDoc&) = delete;
 
-    const QString& Title() const { return m_title; }
+    // The title: the file's name, or the untitled name until it has a file.
+    QString Title() const;
+    const QString& PathName() const { return m_pathName; }
+    void SetPathName(const QString& path);
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
+    // Appends the object in front of all others; the document owns it.
+    void AddObject(std::unique_ptr<CDrawObj> object);
+    // Takes the object out of the list and out of every view's selection,
+    // handing it back to the caller; none when it is not in the list.
+    std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    // The frontmost object meeting the 1 x 1 rectangle at the point.
+    CDrawObj* FrontObjectAt(QPoint point) const;
+    // Paints every object from back to front.
+    void PaintObjects(QPainter& painter) const;
+
+    // The page from the screen, or from the default printer when there is one.
+    void RecomputePage();
+    QColor PaperColour() const;
+    void SetPaperColour(const QColor& colour);
+
+    // A fresh document's summary; the file of a document. Opening fails
+    // (false, the document unchanged) for a file that is no readable
+    // drawing, saving (false, the old file unchanged) for one that cannot be
+    // written; `error` then says why.
+    void OnNewDocument();
+    bool OnOpenDocument(const QString& path, QString& error);
+    bool OnSaveDocument(const QString& path, QString& error);
+    SummaryHook& Summary() { return *m_summary; }
+
+    void AddView(CDrawView* view);
+    void RemoveView(CDrawView* view);
+    const std::vector<CDrawView*>& Views() const { return m_views; }
+    // Tells every view but `sender` what changed.
+    void UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object = nullptr);
+
+    std::vector<std::unique_ptr<CDrawObj>> m_objectList;  // back to front
     QSize m_pageSize = kDefaultPageSize;
+    std::uint32_t m_paperColour = 0;  // 0x00BBGGRR, black for a new document
 
 private:
-    QString m_title;
+    std::unique_ptr<SummaryHook> m_summary;
+    // The storages of embedded objects, kept as they were read.
+    std::vector<NamedStorage> m_embeddings;
+    QString m_untitledName;
+    QString m_pathName;
+    bool m_modified = false;
+    std::vector<CDrawView*> m_views;
 };
+
+// The page of a screen (pixels as page units, less 100 in height) or of a
+// printer (its printable size in millimetres, scaled as the page always was).
+QSize ScreenPageSize(QSize screen);
+QSize PrinterPageSize(QSizeF millimetres);
 
 }  // namespace quillmark

@@ -1,21 +1,29 @@
 #include "draw_view.h"
 
+#include <QColorDialog>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 
 #include "command_ids.h"
 #include "draw_doc.h"
+#include "main_frame.h"
 #include "page_mapping.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
+#include "signalwindow/modal.h"
+#include "signalwindow/sound_player.h"
 #include "signalwindow/view_notify.h"
 
 namespace quillmark {
 
 namespace {
 constexpr int kAnalysisPeriodMs = 500;
+constexpr int kChartShift = 100;
+const char* const kMusicFile = "Dance_X_B.wav";
 }  // namespace
 
 CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent)
@@ -24,12 +32,16 @@ CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent
       m_stores(stores),
       m_engine(stores, *this, QDir::currentPath().toStdString()) {
     setFocusPolicy(Qt::StrongFocus);
+    // Every paint covers its area whole, from an off-screen picture.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_document.AddView(this);
     m_timer.setInterval(kAnalysisPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_engine.ReadPriceTick(); });
 }
 
 CDrawView::~CDrawView() {
     EndAnalysis();
+    m_document.RemoveView(this);
 }
 
 void CDrawView::EndAnalysis() {
@@ -61,10 +73,19 @@ bool CDrawView::HandlesCommand(int command) const {
         case cmd::PropertyDialog:
         case cmd::SaveSignal:
         case cmd::LoadSignal:
+        case cmd::ChartUp:
+        case cmd::ChartDown:
+        case cmd::ToggleCellSize:
+        case cmd::ViewGrid:
+        case cmd::PaperColor:
             return true;
         default:
             return false;
     }
+}
+
+bool CDrawView::IsCommandChecked(int command) const {
+    return command == cmd::ViewGrid && m_showGrid;
 }
 
 bool CDrawView::OnCommand(int command) {
@@ -87,6 +108,22 @@ bool CDrawView::OnCommand(int command) {
         case cmd::LoadSignal:
             LoadSignalFiles();
             return true;
+        case cmd::ChartUp:
+            m_engine.ShiftChart(kChartShift);
+            return true;
+        case cmd::ChartDown:
+            m_engine.ShiftChart(-kChartShift);
+            return true;
+        case cmd::ToggleCellSize:
+            m_engine.ToggleCellSize();
+            return true;
+        case cmd::ViewGrid:
+            m_showGrid = !m_showGrid;
+            m_document.UpdateAllViews(nullptr, hintRepaintAll);
+            return true;
+        case cmd::PaperColor:
+            ChoosePaperColour();
+            return true;
         default:
             return false;
     }
@@ -97,10 +134,20 @@ void CDrawView::OpenPropertyDialog() {
     m_propDialogs.back()->show();
 }
 
+void CDrawView::ShowChart() {
+    QWidget* frame = window();
+    frame->showMaximized();
+    frame->raise();
+    frame->activateWindow();
+}
+
 void CDrawView::OnViewNotify(int code) {
     switch (code) {
         case NOTIFY_WINDOW_SHOWN:
-            window()->hide();
+            if (auto* frame = qobject_cast<CMainFrame*>(window()))
+                frame->HideBehindBoard();
+            else
+                window()->hide();
             break;
         case NOTIFY_EXIT:
             // Closing the main frame closes every document, and with them this
@@ -121,7 +168,22 @@ void CDrawView::OnViewNotify(int code) {
 void CDrawView::SetPageSize() {
     m_scrollSize = PageSizeInPixels(m_document.m_pageSize, logicalDpiX(), logicalDpiY());
     UpdateScrollRanges();
+    m_document.UpdateAllViews(nullptr, hintRepaintAll);
+}
+
+void CDrawView::OnUpdate(UpdateHint hint, const CDrawObj* object) {
+    if (object && hint != hintRepaintAll && hint != hintRepaintEmbedded) {
+        const QRect area = DocToClient(NormalizedBounds(object->m_bounds));
+        viewport()->update(area.adjusted(-1, -1, 1, 1));
+        return;
+    }
     viewport()->update();
+}
+
+void CDrawView::ChoosePaperColour() {
+    QColorDialog dialog(QColor(Qt::black));
+    if (RunModal(dialog) != QDialog::Accepted) return;
+    m_document.SetPaperColour(dialog.selectedColor());
 }
 
 void CDrawView::UpdateScrollRanges() {
@@ -141,10 +203,65 @@ void CDrawView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+// The damaged area is painted off screen and copied in one go, so a repaint
+// never shows a half-drawn chart.
 void CDrawView::paintEvent(QPaintEvent* event) {
-    // The page in the document's paper colour; the chart layer paints on it.
-    QPainter painter(viewport());
-    painter.fillRect(event->rect(), Qt::black);
+    const QRect box = event->rect();
+    const qreal ratio = viewport()->devicePixelRatioF();
+    QPixmap picture(box.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(QPoint(), box.size()), m_document.PaperColour());
+        painter.translate(-box.topLeft());
+        painter.setTransform(PageTransform(), true);
+        OnDraw(painter, false);
+    }
+    QPainter(viewport()).drawPixmap(box.topLeft(), picture);
+}
+
+void CDrawView::OnDraw(QPainter& painter, bool printing) {
+    if (!printing && m_showGrid) DrawChartLayer(painter);
+    m_document.PaintObjects(painter);
+}
+
+void CDrawView::DrawChartLayer(QPainter&) {}
+
+void CDrawView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) ToggleMusic(event->position().toPoint());
+}
+
+// A press in the music area starts or stops the looping music; no press of
+// the left button goes further.
+void CDrawView::ToggleMusic(QPoint client) {
+    const QPoint point = ClientToDoc(client);
+    const QRect& area = m_musicButtonRect;
+    if (point.x() < area.left() || point.x() >= area.right() || point.y() < area.top() ||
+        point.y() >= area.bottom())
+        return;
+    m_musicOn = !m_musicOn;
+    if (m_musicOn) {
+        SoundPlayer::Instance().Play(QString::fromLatin1(kMusicFile), true);
+    } else {
+        SoundPlayer::Instance().Stop();
+    }
+    viewport()->update();
+}
+
+QPoint CDrawView::ClientToDoc(QPoint point) const {
+    return PageTransform().inverted().map(point);
+}
+
+QRect CDrawView::ClientToDoc(const QRect& rect) const {
+    return PageTransform().inverted().mapRect(rect);
+}
+
+QPoint CDrawView::DocToClient(QPoint point) const {
+    return PageTransform().map(point);
+}
+
+QRect CDrawView::DocToClient(const QRect& rect) const {
+    return PageTransform().mapRect(rect).normalized();
 }
 
 QTransform CDrawView::PageTransform() const {

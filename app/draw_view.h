@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "draw_doc.h"
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
 #include "signalwindow/chart_dialog.h"
@@ -17,7 +18,6 @@
 
 namespace quillmark {
 
-class CDrawDoc;
 class CMy_Prop_Dialog;
 
 class CDrawView : public QAbstractScrollArea, public EngineHost, public CViewLink {
@@ -33,6 +33,13 @@ public:
     // Commands of the view; false when the view has no handler for the command.
     bool OnCommand(int command);
     bool HandlesCommand(int command) const;
+    // Whether a command's menu item shows a check mark.
+    bool IsCommandChecked(int command) const;
+
+    // What a change of the document asks of this view.
+    void OnUpdate(UpdateHint hint, const CDrawObj* object);
+    // The scroll size from the document's page size; repaints every view.
+    void SetPageSize();
 
     // Writes the learned patterns to the signal files of the settings in force.
     void SaveSignalFiles();
@@ -43,6 +50,16 @@ public:
     // Page units of the document to pixels of the viewport, at the scroll position.
     QTransform PageTransform() const;
     QSize ScrollSize() const { return m_scrollSize; }
+    // Viewport pixels to page units and back; a rectangle comes back normalised.
+    QPoint ClientToDoc(QPoint point) const;
+    QRect ClientToDoc(const QRect& rect) const;
+    QPoint DocToClient(QPoint point) const;
+    QRect DocToClient(const QRect& rect) const;
+
+    // Paints the page: paper, chart (unless printing) and objects, in page units.
+    void OnDraw(QPainter& painter, bool printing);
+    bool m_showGrid = true;  // the chart layer is drawn
+    bool m_musicOn = false;
 
     CDrawDoc& Document() const { return m_document; }
     CChartDialog* SignalWindow() const { return m_signalWindow; }
@@ -56,6 +73,7 @@ public:
     bool SignalFilesLoaded() const override { return !m_signalFiles.m_firstLoadPending; }
     void OnViewNotify(int code) override;
     void PromptForPriceFile() override;
+    void ShowChart() override;
 
     // EngineHost
     void SetCaption(const std::string& text) override;
@@ -69,12 +87,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void SetPageSize();
     void UpdateScrollRanges();
+    void ToggleMusic(QPoint client);
+    void ChoosePaperColour();
+    void DrawChartLayer(QPainter& painter);
     void LoadSignalFiles();
     void ShowSignalCount();
     void OpenPropertyDialog();
@@ -87,6 +108,7 @@ private:
     QPointer<CChartDialog> m_signalWindow;
     QTimer m_timer;  // timer 1: the analysis cycle
     QSize m_scrollSize;
+    QRect m_musicButtonRect;  // page units; the chart layer places it
     bool m_ended = false;
     std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;
 };

@@ -1,10 +1,48 @@
 // quillmark: the program. Everything but the event loop lives in quillmark_app.
 #include <QApplication>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/draw_app.h"
 #include "app/termination_watcher.h"
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Printing needs no screen: without a display it paints off screen.
+void PrintWithoutDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    using Action = quillmark::CommandLineInfo::Action;
+    // Help, version and mistakes are answered before any window system is asked for.
+    const quillmark::CommandLineInfo commandLine =
+        quillmark::ParseCommandLine(Arguments(argc, argv));
+    switch (commandLine.action) {
+        case Action::Help:
+        case Action::Version:
+            std::fputs(qPrintable(commandLine.text), stdout);
+            return 0;
+        case Action::Invalid:
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(commandLine.text));
+            return 1;
+        case Action::Print:
+            PrintWithoutDisplay();
+            break;
+        default:
+            break;
+    }
+
     QApplication application(argc, argv);
     quillmark::CDrawApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return app.ExitCode();

@@ -5,10 +5,12 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 
 #include "accelerator_table.h"
 #include "command_ids.h"
 #include "draw_app.h"
+#include "draw_doc.h"
 #include "draw_view.h"
 #include "split_frame.h"
 
@@ -81,6 +83,12 @@ bool CMainFrame::IsCommandEnabled(int command) const {
     if (CDrawView* view = ActiveView(); view && view->HandlesCommand(command)) return true;
     switch (command) {
         case cmd::FileClose:
+        case cmd::FileSave:
+        case cmd::FileSaveAs:
+        case cmd::FilePrint:
+        case cmd::FilePrintPreview:
+        case cmd::NextPane:
+        case cmd::PrevPane:
         case cmd::WindowNew:
         case cmd::WindowCascade:
         case cmd::WindowTile:
@@ -88,6 +96,11 @@ bool CMainFrame::IsCommandEnabled(int command) const {
         default:
             return m_app.HandlesCommand(command);
     }
+}
+
+bool CMainFrame::IsCommandChecked(int command) const {
+    const CDrawView* view = ActiveView();
+    return view && view->IsCommandChecked(command);
 }
 
 bool CMainFrame::DispatchCommand(int command) {
@@ -100,10 +113,25 @@ bool CMainFrame::OnFrameCommand(int command) {
     CSplitFrame* frame = ActiveFrame();
     switch (command) {
         case cmd::FileClose:
+            // The last frame of a document closes the document.
+            if (FramesOf(*frame->Document()).size() == 1 && !m_app.SaveModified(*frame->Document()))
+                return true;
             CloseFrame(frame);
+            return true;
+        case cmd::FileSave:
+        case cmd::FileSaveAs:
+            m_app.SaveDocument(*frame->Document(), command == cmd::FileSaveAs);
+            return true;
+        case cmd::FilePrint:
+        case cmd::FilePrintPreview:
+            m_app.PrintActiveDocument(command == cmd::FilePrintPreview);
             return true;
         case cmd::WindowNew:
             m_app.OpenNewWindow(frame->Document());
+            return true;
+        case cmd::NextPane:
+        case cmd::PrevPane:
+            frame->ActivateNextPane(command == cmd::NextPane);
             return true;
         case cmd::WindowCascade:
             m_mdiArea->cascadeSubWindows();
@@ -114,6 +142,29 @@ bool CMainFrame::OnFrameCommand(int command) {
         default:
             return false;
     }
+}
+
+QList<CSplitFrame*> CMainFrame::FramesOf(const CDrawDoc& document) const {
+    QList<CSplitFrame*> frames;
+    for (CSplitFrame* frame : DocumentFrames()) {
+        if (frame->Document().get() == &document) frames.append(frame);
+    }
+    return frames;
+}
+
+void CMainFrame::ActivateFrame(CSplitFrame* frame) {
+    m_mdiArea->setActiveSubWindow(frame);
+    OnFrameActivated();
+}
+
+void CMainFrame::RetitleFrames(const CDrawDoc& document) {
+    const QList<CSplitFrame*> frames = FramesOf(document);
+    for (int i = 0; i < frames.size(); ++i) {
+        frames[i]->setWindowTitle(frames.size() == 1
+                                      ? document.Title()
+                                      : QStringLiteral("%1:%2").arg(document.Title()).arg(i + 1));
+    }
+    OnFrameActivated();
 }
 
 void CMainFrame::CloseFrame(CSplitFrame* frame) {
@@ -148,7 +199,28 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void CMainFrame::HideBehindBoard() {
+    m_behindBoard = true;
+    hide();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_behindBoard || !isMinimized()) return;
+    // Hiding inside the state change confuses some window managers.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized()) hide();
+    });
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The window manager's close box only hides a frame the board stands for;
+    // the program's own close (File -> Exit, the board's Exit) goes through.
+    if (m_behindBoard && event->spontaneous()) {
+        event->ignore();
+        hide();
+        return;
+    }
     // A modal dialog may have a view's work on the stack beneath it; the
     // documents then close once the event loops have returned.
     if (!QApplication::activeModalWidget()) CloseAllDocuments();

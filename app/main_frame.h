@@ -15,6 +15,7 @@ class QMdiSubWindow;
 namespace quillmark {
 
 class CDrawApp;
+class CDrawDoc;
 class CDrawView;
 class CSplitFrame;
 
@@ -27,12 +28,17 @@ public:
 
     void AddDocumentFrame(CSplitFrame* frame);
     QList<CSplitFrame*> DocumentFrames() const;
+    QList<CSplitFrame*> FramesOf(const CDrawDoc& document) const;
+    void ActivateFrame(CSplitFrame* frame);
+    // Titles the frames of a document after it: "name", or "name:1", "name:2".
+    void RetitleFrames(const CDrawDoc& document);
     CSplitFrame* ActiveFrame() const;
     CDrawView* ActiveView() const;
 
     // Routes a command to the active view, then the frame, then the application.
     bool DispatchCommand(int command);
     bool IsCommandEnabled(int command) const;
+    bool IsCommandChecked(int command) const;
 
     // Ends the views of a document frame (saving what they learned) and
     // removes it; the frame itself is deleted from the event loop, since
@@ -40,6 +46,10 @@ public:
     void CloseFrame(CSplitFrame* frame);
     // Closes every document frame.
     void CloseAllDocuments();
+
+    // Hides the frame once the signal board has shown itself; from then on
+    // closing or minimising the frame hides it again instead of ending.
+    void HideBehindBoard();
 
     // The menus in force: menu 3 while a document is active, else menu 2.
     const std::vector<QMenu*>& CurrentMenus() const;
@@ -50,6 +60,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -65,6 +76,7 @@ private:
     std::vector<QMenu*> m_mainMenus;      // menu 2
     std::vector<QMenu*> m_documentMenus;  // menu 3
     const std::vector<QMenu*>* m_currentMenus = nullptr;
+    bool m_behindBoard = false;
 };
 
 }  // namespace quillmark

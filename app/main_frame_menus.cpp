@@ -42,7 +42,11 @@ void CMainFrame::UpdateMenuState(QMenu* menu) {
     UpdateRecentFileItems(menu);
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->property(kRecentItemProperty).toBool()) continue;
-        action->setEnabled(IsCommandEnabled(action->data().toInt()));
+        const int command = action->data().toInt();
+        action->setEnabled(IsCommandEnabled(command));
+        const bool checked = IsCommandChecked(command);
+        action->setCheckable(checked || action->isCheckable());
+        action->setChecked(checked);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "split_frame.h"
 
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
 
 #include "draw_doc.h"
 #include "draw_view.h"
@@ -9,28 +12,128 @@ namespace quillmark {
 
 namespace {
 constexpr int kMinimumPane = 10;
+
+QSplitter* RowAt(QSplitter* rows, int index) {
+    return qobject_cast<QSplitter*>(rows->widget(index));
 }
+}  // namespace
 
 CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& stores,
                          QWidget* parent)
-    : QMdiSubWindow(parent), m_document(std::move(document)) {
+    : QMdiSubWindow(parent), m_document(std::move(document)), m_stores(stores) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_document->Title());
-    auto* splitter = new QSplitter(this);
-    splitter->setChildrenCollapsible(false);
-    auto* view = new CDrawView(*m_document, stores, splitter);
-    view->setMinimumSize(kMinimumPane, kMinimumPane);
-    splitter->addWidget(view);
-    setWidget(splitter);
-    setFocusProxy(view);
+    m_rows = new QSplitter(Qt::Vertical, this);
+    connect(m_rows, &QSplitter::splitterMoved, this, &CSplitFrame::RemoveCollapsedPanes);
+    auto* row = new QSplitter(Qt::Horizontal, m_rows);
+    connect(row, &QSplitter::splitterMoved, this, &CSplitFrame::RemoveCollapsedPanes);
+    m_rows->addWidget(row);
+    setWidget(m_rows);
+    setFocusProxy(NewPane(row));
 }
 
+CDrawView* CSplitFrame::NewPane(QSplitter* row) {
+    auto* view = new CDrawView(*m_document, m_stores, row);
+    view->setMinimumSize(kMinimumPane, kMinimumPane);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The split boxes at the ends of the scroll bars.
+    auto box = [view](const QString& tip) {
+        auto* button = new QToolButton(view);
+        button->setToolTip(tip);
+        button->setFixedSize(view->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                             view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        return button;
+    };
+    QToolButton* rowBox = box(QStringLiteral("Split into rows"));
+    QToolButton* columnBox = box(QStringLiteral("Split into columns"));
+    view->addScrollBarWidget(rowBox, Qt::AlignTop);
+    view->addScrollBarWidget(columnBox, Qt::AlignLeft);
+    connect(rowBox, &QToolButton::clicked, this, &CSplitFrame::SplitRow);
+    connect(columnBox, &QToolButton::clicked, this, &CSplitFrame::SplitColumn);
+    row->addWidget(view);
+    return view;
+}
+
+QList<CDrawView*> CSplitFrame::Views() const {
+    QList<CDrawView*> views;
+    for (int r = 0; r < m_rows->count(); ++r) {
+        const QSplitter* row = RowAt(m_rows, r);
+        for (int c = 0; row && c < row->count(); ++c) {
+            if (auto* view = qobject_cast<CDrawView*>(row->widget(c))) views.append(view);
+        }
+    }
+    return views;
+}
+
+int CSplitFrame::Rows() const {
+    return m_rows->count();
+}
+
+int CSplitFrame::Columns() const {
+    const QSplitter* row = RowAt(m_rows, 0);
+    return row ? row->count() : 0;
+}
+
+// The focused pane; while the frame is hidden, the one last made active.
 CDrawView* CSplitFrame::ActiveView() const {
-    const auto views = findChildren<CDrawView*>();
+    const auto views = Views();
     for (CDrawView* view : views) {
         if (view->hasFocus()) return view;
     }
+    if (m_activePane && views.contains(m_activePane.data())) return m_activePane;
     return views.isEmpty() ? nullptr : views.constFirst();
+}
+
+bool CSplitFrame::SplitRow() {
+    if (Rows() >= kMaxRows) return false;
+    auto* row = new QSplitter(Qt::Horizontal, m_rows);
+    connect(row, &QSplitter::splitterMoved, this, &CSplitFrame::RemoveCollapsedPanes);
+    m_rows->addWidget(row);
+    for (int c = 0; c < Columns(); ++c) NewPane(row)->OnInitialUpdate();
+    return true;
+}
+
+bool CSplitFrame::SplitColumn() {
+    if (Columns() >= kMaxColumns) return false;
+    for (int r = 0; r < Rows(); ++r) NewPane(RowAt(m_rows, r))->OnInitialUpdate();
+    return true;
+}
+
+void CSplitFrame::ActivateNextPane(bool forward) {
+    const auto views = Views();
+    if (views.isEmpty()) return;
+    const int at = static_cast<int>(views.indexOf(ActiveView()));
+    const int count = static_cast<int>(views.size());
+    m_activePane = views[(at + (forward ? 1 : count - 1)) % count];
+    m_activePane->setFocus();
+}
+
+void CSplitFrame::RemoveCollapsedPanes() {
+    auto end = [](QWidget* widget) {
+        for (CDrawView* view : widget->findChildren<CDrawView*>()) view->EndAnalysis();
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    };
+    // The first pane always stays.
+    const QList<int> heights = m_rows->sizes();
+    for (int r = static_cast<int>(heights.size()) - 1; r >= 0 && Rows() > 1; --r) {
+        if (heights[r] == 0) end(m_rows->widget(r));
+    }
+    // A column closes in every row, so the panes stay a grid.
+    for (int c = Columns() - 1; c >= 1; --c) {
+        bool collapsed = false;
+        for (int r = 0; r < Rows(); ++r) {
+            const QList<int> widths = RowAt(m_rows, r)->sizes();
+            collapsed = collapsed || (c < widths.size() && widths[c] == 0);
+        }
+        if (!collapsed) continue;
+        for (int r = 0; r < Rows(); ++r) {
+            QSplitter* row = RowAt(m_rows, r);
+            if (c < row->count()) end(row->widget(c));
+        }
+    }
 }
 
 }  // namespace quillmark

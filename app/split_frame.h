@@ -1,9 +1,12 @@
 // A document frame: a maximised window inside the main frame whose client
-// area is a splitter holding the document's chart view.
+// area is a dynamic splitter of up to 2 x 2 chart views of its document.
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <memory>
+
+class QSplitter;
 
 namespace quillmark {
 
@@ -15,14 +18,35 @@ class CSplitFrame : public QMdiSubWindow {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxRows = 2;
+    static constexpr int kMaxColumns = 2;
+
     CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& stores,
                 QWidget* parent = nullptr);
 
     CDrawView* ActiveView() const;
+    // The panes row by row.
+    QList<CDrawView*> Views() const;
+    int Rows() const;
+    int Columns() const;
     const std::shared_ptr<CDrawDoc>& Document() const { return m_document; }
 
+    // Adds a row or a column of further views, each with its own initial
+    // update; false at the limit.
+    bool SplitRow();
+    bool SplitColumn();
+    // Moves the focus to the next or previous pane.
+    void ActivateNextPane(bool forward);
+
 private:
-    std::shared_ptr<CDrawDoc> m_document;  // shared by the frames of one document
+    CDrawView* NewPane(QSplitter* row);
+    // A pane dragged shut leaves the splitter, ending its views.
+    void RemoveCollapsedPanes();
+
+    std::shared_ptr<CDrawDoc> m_document;
+    CPatternStores& m_stores;
+    QSplitter* m_rows = nullptr;       // holds one horizontal splitter per row
+    QPointer<CDrawView> m_activePane;  // the pane last made active
 };
 
 }  // namespace quillmark

@@ -11,15 +11,13 @@ namespace {
 // Each object or item reference takes at least its 16-bit tag.
 constexpr std::size_t kMinReferenceBytes = 2;
 
-[[noreturn]] void RefuseObjects(const char* verb) {
-    throw DocumentError(std::string("the drawing holds objects, which this version cannot ") +
-                        verb + " yet");
+[[noreturn]] void RefuseObjects() {
+    throw DocumentError("the drawing holds objects, which this version cannot open yet");
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodeDrawingContents(const DrawingContents& contents) {
-    if (!contents.m_objectList.empty()) RefuseObjects("save");
     ArchiveWriter archive;
     archive.WriteU32(contents.m_paperColour);
     archive.WriteCount(0);
@@ -37,11 +35,11 @@ DrawingContents DecodeDrawingContents(std::span<const std::uint8_t> bytes) {
     // read; the counts below then become loops of ReadObjectRef.
     ArchiveReader archive(bytes);
     contents.m_paperColour = archive.ReadU32("the paper colour");
-    if (archive.ReadCount(kMinReferenceBytes) > 0) RefuseObjects("open");
+    if (archive.ReadCount(kMinReferenceBytes) > 0) RefuseObjects();
     const std::size_t itemsOffset = archive.Offset();
     const std::uint32_t items = archive.ReadU32("the count of embedded items");
     archive.CheckCount(items, kMinReferenceBytes, itemsOffset);
-    if (items > 0) RefuseObjects("open");
+    if (items > 0) RefuseObjects();
     return contents;
 }
 

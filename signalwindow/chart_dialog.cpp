@@ -40,6 +40,7 @@ CChartDialog::CChartDialog(QWidget* parent)
 
     m_tray = new CTrayIcon(this);
     connect(m_tray, &CTrayIcon::showRequested, this, &CChartDialog::RestoreFromTray);
+    connect(m_tray, &CTrayIcon::chartRequested, this, &CChartDialog::ShowChart);
     connect(m_tray, &CTrayIcon::exitRequested, this, &CChartDialog::ExitProgram);
 
     BuildMenu();
@@ -76,6 +77,7 @@ void CChartDialog::BuildMenu() {
     QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
     add(general, "Settings            ", ID_SETTINGS);
     general->addSeparator();
+    add(general, "&Chart", ID_CHART);
     add(general, " Exit", ID_EXIT);
     add(m_menuBar, "|", ID_DIVIDER);
     QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
@@ -134,6 +136,9 @@ void CChartDialog::OnCommand(int id) {
         case ID_EXIT:
             ExitProgram();
             break;
+        case ID_CHART:
+            ShowChart();
+            break;
         default:
             break;  // the blank item, the divider and the unreachable buttons
     }
@@ -185,6 +190,11 @@ void CChartDialog::RestoreFromTray() {
 void CChartDialog::ExitProgram() {
     m_tray->Delete();
     if (m_pView) m_pView->OnViewNotify(NOTIFY_EXIT);
+}
+
+// The way back to the chart, which the first paint hid.
+void CChartDialog::ShowChart() {
+    if (m_pView) m_pView->ShowChart();
 }
 
 void CChartDialog::RunFirstPaintDuty() {

@@ -35,6 +35,7 @@ enum ChartCommand : int {
     ID_ABOUT = 32832,
     ID_EXIT = 32833,
     ID_BLANK = 32834,
+    ID_CHART = 32835,
     ID_DIVIDER = 65535,
 };
 
@@ -105,6 +106,7 @@ private:
     void HideToTray();
     void RestoreFromTray();
     void ExitProgram();
+    void ShowChart();
     std::string StartDir() const;
 
     ChartSettings m_settings{};

@@ -63,7 +63,8 @@ void CChartSettingsDlg::BuildControls() {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
         b->setObjectName(QStringLiteral("control%1").arg(id));
         b->setGeometry(du.Rect(x, y, w, h));
-        b->setAutoDefault(false);
+        // A focused button takes Enter, so Enter on Cancel cancels.
+        b->setAutoDefault(true);
         return b;
     };
     auto spin = [&](int id, int editX, int y, int editWidth, int min, int max) {

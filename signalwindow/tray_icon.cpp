@@ -16,6 +16,8 @@ constexpr int kBalloonMilliseconds = 5000;
 CTrayIcon::CTrayIcon(QObject* parent) : QObject(parent) {
     QAction* show = m_menu.addAction(QStringLiteral("&Show"), this, &CTrayIcon::showRequested);
     show->setData(ID_TRAY_SHOW);
+    m_menu.addAction(QStringLiteral("&Chart"), this, &CTrayIcon::chartRequested)
+        ->setData(ID_TRAY_CHART);
     m_menu.addSeparator();
     m_menu.addAction(QStringLiteral("E&xit"), this, &CTrayIcon::exitRequested)
         ->setData(ID_TRAY_EXIT);
@@ -45,7 +47,9 @@ void CTrayIcon::Delete() {
 }
 
 void CTrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::DoubleClick) Q_EMIT showRequested();
+    // Most Linux trays report a single click only.
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        Q_EMIT showRequested();
 }
 
 }  // namespace quillmark

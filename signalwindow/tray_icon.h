@@ -11,6 +11,7 @@ namespace quillmark {
 
 inline constexpr int ID_TRAY_SHOW = 171;
 inline constexpr int ID_TRAY_EXIT = 172;
+inline constexpr int ID_TRAY_CHART = 173;
 
 class CTrayIcon : public QObject {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
 Q_SIGNALS:
     void showRequested();
+    void chartRequested();
     void exitRequested();
 
 private:

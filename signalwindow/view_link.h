@@ -15,6 +15,8 @@ public:
     // Handled before the call returns: the view may hide or close windows.
     virtual void OnViewNotify(int code) = 0;
     virtual void PromptForPriceFile() = 0;
+    // Shows the main window with the chart, maximised and in front.
+    virtual void ShowChart() = 0;
 };
 
 }  // namespace quillmark

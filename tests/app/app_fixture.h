@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/draw_app.h"
@@ -27,11 +29,17 @@ public:
     int otherDialogs = 0;
     QString lastFileDialogTitle;
     QStringList lastFileDialogFilters;
+    // The answer to any other dialog (message boxes, document file dialogs,
+    // colour dialog); rejected when unset. The texts of message boxes shown.
+    std::function<int(QDialog&)> answerOther;
+    QStringList messages;
 
     void SetUp() {
         priceFileAnswer.clear();
         confirmSettings = true;
         priceFilePrompts = settingsDialogs = otherDialogs = 0;
+        answerOther = {};
+        messages.clear();
         static QTemporaryDir userFolders;  // settings paths are fixed once per process
         qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", userFolders.filePath(QStringLiteral("data")).toUtf8());
@@ -74,7 +82,9 @@ public:
 
 private:
     int Answer(QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        if (auto* message = qobject_cast<QMessageBox*>(&dialog)) messages << message->text();
+        const bool priceFile = dialog.windowTitle() == QStringLiteral("Укажите где данные!!!");
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && priceFile) {
             ++priceFilePrompts;
             lastFileDialogTitle = files->windowTitle();
             lastFileDialogFilters = files->nameFilters();
@@ -90,7 +100,7 @@ private:
             return settings->result();
         }
         ++otherDialogs;
-        return QDialog::Rejected;
+        return answerOther ? answerOther(dialog) : int(QDialog::Rejected);
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;

@@ -1,9 +1,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "signalwindow/program_settings.h"
 #include "app/command_ids.h"
 #include "app_fixture.h"
+#include "signalwindow/program_settings.h"
 
 using namespace quillmark;
 

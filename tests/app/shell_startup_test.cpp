@@ -1,11 +1,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "signalwindow/program_settings.h"
 #include "app/command_line.h"
 #include "app/file_type_registration.h"
 #include "app/recent_file_list.h"
 #include "app_fixture.h"
+#include "signalwindow/program_settings.h"
 
 using namespace quillmark;
 using Action = CommandLineInfo::Action;
@@ -24,7 +24,7 @@ private Q_SLOTS:
     void execArgumentIsQuoted_data();
     void execArgumentIsQuoted();
     void recentFilesKeepTheNewestFour();
-    void drawingOnTheCommandLineStillStartsTheProgram();
+    void damagedDrawingOnTheCommandLineEndsTheStart();
 
 private:
     testing::AppFixture m_fixture;
@@ -45,6 +45,20 @@ void ShellStartupTest::commandLine_data() {
         << QStringList{"--", "-x.drw"} << Action::FileOpen << QStringList{"-x.drw"};
     QTest::newRow("unknown switch")
         << QStringList{"--frobnicate"} << Action::Invalid << QStringList{};
+    QTest::newRow("help") << QStringList{"--help"} << Action::Help << QStringList{};
+    QTest::newRow("version") << QStringList{"--version"} << Action::Version << QStringList{};
+    QTest::newRow("print") << QStringList{"--print", "a.drw"} << Action::Print
+                           << QStringList{"a.drw"};
+    QTest::newRow("print to a PDF")
+        << QStringList{"--print-to", "out.pdf", "a.drw"} << Action::Print << QStringList{"a.drw"};
+    QTest::newRow("print without a file")
+        << QStringList{"--print"} << Action::Invalid << QStringList{};
+    QTest::newRow("print two files")
+        << QStringList{"--print", "a.drw", "b.drw"} << Action::Invalid << QStringList{};
+    QTest::newRow("print-to without a printer")
+        << QStringList{"a.drw", "--print-to"} << Action::Invalid << QStringList{};
+    QTest::newRow("two switches") << QStringList{"--register", "--print", "a.drw"}
+                                  << Action::Invalid << QStringList{};
 }
 
 void ShellStartupTest::commandLine() {
@@ -53,8 +67,10 @@ void ShellStartupTest::commandLine() {
     QFETCH(QStringList, files);
     const CommandLineInfo info = ParseCommandLine(arguments);
     QCOMPARE(info.action, action);
-    QCOMPARE(info.files, files);
-    QCOMPARE(info.error.isEmpty(), action != Action::Invalid);
+    if (action != Action::Invalid) QCOMPARE(info.files, files);
+    const bool hasText =
+        action == Action::Invalid || action == Action::Help || action == Action::Version;
+    QCOMPARE(info.text.isEmpty(), !hasText);
 }
 
 void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {
@@ -113,11 +129,13 @@ void ShellStartupTest::recentFilesKeepTheNewestFour() {
     settings->remove(QStringLiteral("Recent File List"));
 }
 
-void ShellStartupTest::drawingOnTheCommandLineStillStartsTheProgram() {
-    m_fixture.Start({m_fixture.Write(QStringLiteral("plan.drw"), "drawing")});
-    QCOMPARE(m_fixture.otherDialogs, 1);  // the message that drawings cannot be opened yet
-    QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);
-    QCOMPARE(m_fixture.Frame()->windowTitle(), QStringLiteral("Server - Zel1"));
+void ShellStartupTest::damagedDrawingOnTheCommandLineEndsTheStart() {
+    const QString drawing = m_fixture.Write(QStringLiteral("plan.drw"), "no drawing");
+    m_fixture.app = std::make_unique<CDrawApp>();
+    QVERIFY(!m_fixture.app->InitInstance({drawing}));
+    QCOMPARE(m_fixture.app->ExitCode(), 1);
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages.constFirst().contains(drawing));
 }
 
 QTEST_MAIN(ShellStartupTest)

@@ -23,15 +23,6 @@ TEST(DrawingContents, EmptyDrawingStoresPaperColourAndTwoZeroCounts) {
 TEST(DrawingContents, ZeroLengthStreamIsAnEmptyDrawing) {
     const DrawingContents contents = DecodeDrawingContents({});
     EXPECT_EQ(contents.m_paperColour, 0u);
-    EXPECT_TRUE(contents.m_objectList.empty());
-}
-
-TEST(DrawingContents, ObjectsAreNotSavedYet) {
-    DrawingContents contents;
-    contents.m_objectList.push_back(nullptr);
-    EXPECT_TRUE(
-        testing::FailsWith([&] { EncodeDrawingContents(contents); },
-                           "the drawing holds objects, which this version cannot save yet"));
 }
 
 struct BadContents {

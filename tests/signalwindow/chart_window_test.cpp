@@ -11,12 +11,12 @@
 #include <QtTest>
 
 #include "fake_view.h"
-#include "signalwindow/program_settings.h"
 #include "signalwindow/about_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/chart_settings_dlg.h"
 #include "signalwindow/forum_page.h"
 #include "signalwindow/modal.h"
+#include "signalwindow/program_settings.h"
 #include "signalwindow/sound_player.h"
 #include "signalwindow/tray_icon.h"
 #include "signalwindow/view_notify.h"
@@ -123,8 +123,8 @@ private Q_SLOTS:
                 texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
             }
         }
-        QCOMPARE(texts, (QStringList{"  ", "General", "Settings            ", "-", " Exit", "|",
-                                     "Help", " Zel forum", "-", "    About"}));
+        QCOMPARE(texts, (QStringList{"  ", "General", "Settings            ", "-", "&Chart",
+                                     " Exit", "|", "Help", " Zel forum", "-", "    About"}));
     }
 
     void enterDoesNothing() {
@@ -174,19 +174,20 @@ private Q_SLOTS:
     }
 
     void trayRestores_data() {
-        QTest::addColumn<bool>("doubleClick");
-        QTest::newRow("Show") << false;
-        QTest::newRow("double click") << true;
+        QTest::addColumn<int>("click");  // 0: the menu's Show
+        QTest::newRow("Show") << 0;
+        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick);
+        QTest::newRow("single click") << int(QSystemTrayIcon::Trigger);
     }
     void trayRestores() {
-        QFETCH(bool, doubleClick);
+        QFETCH(int, click);
         ShowAndSettle();
         ClickCloseBox();
         QVERIFY(window->Tray().IsShown());
         QMenu& menu = window->Tray().Menu();
         QCOMPARE(menu.defaultAction()->text(), QStringLiteral("&Show"));
-        if (doubleClick) {
-            Q_EMIT window->Tray().Icon().activated(QSystemTrayIcon::DoubleClick);
+        if (click != 0) {
+            Q_EMIT window->Tray().Icon().activated(QSystemTrayIcon::ActivationReason(click));
         } else {
             menu.defaultAction()->trigger();
         }
@@ -207,15 +208,26 @@ private Q_SLOTS:
         ClickCloseBox();
         if (fromTray) {
             const QList<QAction*> items = window->Tray().Menu().actions();
-            QCOMPARE(items.size(), 3);
-            QVERIFY(items[1]->isSeparator());
-            QCOMPARE(items[2]->text(), QStringLiteral("E&xit"));
-            items[2]->trigger();
+            QCOMPARE(items.size(), 4);
+            QCOMPARE(items[1]->text(), QStringLiteral("&Chart"));
+            QVERIFY(items[2]->isSeparator());
+            QCOMPARE(items[3]->text(), QStringLiteral("E&xit"));
+            items[3]->trigger();
         } else {
             MenuAction(QStringLiteral(" Exit"))->trigger();
         }
         QCOMPARE(view->events, Events{NOTIFY_EXIT});
         QVERIFY(!window->Tray().IsShown());
+    }
+
+    // The way back to the chart, from the tray and from the menu.
+    void chartShowsTheView() {
+        ShowAndSettle();
+        MenuAction(QStringLiteral("&Chart"))->trigger();
+        ClickCloseBox();
+        window->Tray().Menu().actions()[1]->trigger();
+        QCOMPARE(view->events, (Events{testing::kShowChartEvent, testing::kShowChartEvent}));
+        QVERIFY(window->Tray().IsShown());  // the board stays where it was
     }
 
     void menuRunsDialogs_data() {

@@ -11,7 +11,8 @@
 
 namespace quillmark::testing {
 
-inline constexpr int kPromptEvent = -1;  // PromptForPriceFile in the log
+inline constexpr int kPromptEvent = -1;     // PromptForPriceFile in the log
+inline constexpr int kShowChartEvent = -2;  // ShowChart in the log
 
 class FakeView : public CViewLink {
 public:
@@ -19,6 +20,7 @@ public:
     bool SignalFilesLoaded() const override { return signalFilesLoaded; }
     void OnViewNotify(int code) override { events.push_back(code); }
     void PromptForPriceFile() override { events.push_back(kPromptEvent); }
+    void ShowChart() override { events.push_back(kShowChartEvent); }
 
     TempDir dir;
     CPatternStores stores;

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
@@ -129,6 +130,26 @@ private Q_SLOTS:
 
     // A typed value beyond a spin's range is brought to the nearest end; an
     // empty edit keeps the value it showed.
+    // Enter presses the focused button; on Cancel that cancels and saves nothing.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << 1 << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << 2 << int(QDialog::Rejected);
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, button);
+        QFETCH(int, result);
+        CChartSettingsDlg dialog(*window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPushButton* focused = Control<QPushButton>(dialog, button);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(std::filesystem::exists(view->dir / "EURUSD_st.zel"), result == QDialog::Accepted);
+    }
+
     void typedValuesAreClamped_data() {
         QTest::addColumn<int>("spin");
         QTest::addColumn<QString>("typed");

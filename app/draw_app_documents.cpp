@@ -1,0 +1,119 @@
+// The application's side of the drawing documents: opening, saving,
+// printing and closing them, with the messages a user sees when that fails.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "draw_app.h"
+#include "draw_doc.h"
+#include "draw_print.h"
+#include "main_frame.h"
+#include "signalwindow/modal.h"
+#include "split_frame.h"
+
+namespace quillmark {
+
+namespace {
+const char* const kMessageTitle = "Zel";
+const char* const kDocumentFilter = "Zel Files (*.drw)";
+
+void ShowProblem(const QString& text) {
+    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text,
+                        QMessageBox::Ok);
+    RunModal(message);
+}
+}  // namespace
+
+CSplitFrame* CDrawApp::FrameOf(const QString& path) const {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (CSplitFrame* frame : m_mainFrame->DocumentFrames()) {
+        if (frame->Document()->PathName() == wanted) return frame;
+    }
+    return nullptr;
+}
+
+bool CDrawApp::OpenDocumentFile(const QString& path) {
+    if (CSplitFrame* frame = FrameOf(path)) {
+        m_mainFrame->ActivateFrame(frame);
+        return true;
+    }
+    auto document = std::make_shared<CDrawDoc>(QString());
+    QString error;
+    if (!document->OnOpenDocument(path, error)) {
+        ShowProblem(QStringLiteral("Cannot open %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error));
+        return false;
+    }
+    CreateFrame(std::move(document));
+    m_recentFiles.Add(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void CDrawApp::OnFileOpen() {
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), QString(),
+                       QString::fromLatin1(kDocumentFilter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        OpenDocumentFile(dialog.selectedFiles().constFirst());
+    }
+}
+
+bool CDrawApp::SaveDocument(CDrawDoc& document, bool askForName) {
+    QString path = document.PathName();
+    if (askForName || path.isEmpty()) {
+        QFileDialog dialog(nullptr, QStringLiteral("Save As"),
+                           path.isEmpty() ? document.Title() : path,
+                           QString::fromLatin1(kDocumentFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("drw"));
+        if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        path = dialog.selectedFiles().constFirst();
+    }
+    QString error;
+    if (!document.OnSaveDocument(path, error)) {
+        ShowProblem(QStringLiteral("Cannot save %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error));
+        return false;
+    }
+    m_recentFiles.Add(document.PathName());
+    m_mainFrame->RetitleFrames(document);
+    return true;
+}
+
+bool CDrawApp::SaveModified(CDrawDoc& document) {
+    if (!document.IsModified()) return true;
+    QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
+                         QStringLiteral("Save changes to %1?").arg(document.Title()),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (RunModal(question)) {
+        case QMessageBox::Yes:
+            return SaveDocument(document, false);
+        case QMessageBox::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CDrawApp::PrintActiveDocument(bool preview) {
+    CSplitFrame* frame = m_mainFrame->ActiveFrame();
+    if (!frame) return;
+    CDrawDoc& document = *frame->Document();
+    QPrinter printer(QPrinter::HighResolution);
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&document](QPrinter* target) { PrintDocument(document, *target, true); });
+        RunModal(dialog);
+    } else {
+        QPrintDialog dialog(&printer);
+        if (RunModal(dialog) == QDialog::Accepted && !PrintDocument(document, printer, false))
+            ShowProblem(QStringLiteral("Cannot print %1.").arg(document.Title()));
+    }
+    document.RecomputePage();
+}
+
+}  // namespace quillmark

@@ -1,0 +1,74 @@
+#include "draw_print.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+
+#include "draw_doc.h"
+#include "page_mapping.h"
+
+namespace quillmark {
+
+namespace {
+
+void Complain(const QString& message) {
+    std::fprintf(stderr, "quillmark: %s\n", qPrintable(message));
+}
+
+// The printer to print on, or why there is none.
+bool ChoosePrinter(QPrinter& printer, const QString& name, QString& error) {
+    if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(name);
+        return true;
+    }
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        error = name.isEmpty() ? QStringLiteral("there is no default printer")
+                               : QStringLiteral("there is no printer named %1").arg(name);
+        return false;
+    }
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+}  // namespace
+
+bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
+    document.RecomputePage();
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    if (!preview) document.Summary().OnPrinted();
+    painter.fillRect(
+        printer.pageLayout()
+            .fullRectPixels(printer.resolution())
+            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
+        document.PaperColour());
+    painter.setTransform(
+        PageToDevice(document.m_pageSize, printer.logicalDpiX(), printer.logicalDpiY(), QPoint()));
+    document.PaintObjects(painter);
+    return painter.end();
+}
+
+int PrintDocumentFile(const QString& path, const QString& printerName) {
+    CDrawDoc document(QString{});
+    QString error;
+    if (!document.OnOpenDocument(path, error)) {
+        Complain(QStringLiteral("cannot print %1: %2").arg(path, error));
+        return 1;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(printer, printerName, error)) {
+        Complain(QStringLiteral("cannot print %1: %2").arg(path, error));
+        return 1;
+    }
+    if (!PrintDocument(document, printer, false)) {
+        Complain(QStringLiteral("cannot print %1 on %2").arg(path, printerName));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quillmark

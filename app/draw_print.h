@@ -1,0 +1,22 @@
+// Printing a drawing: the paper colour and the objects, without the chart,
+// in page units with the origin at the centre of the printer's page.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+namespace quillmark {
+
+class CDrawDoc;
+
+// Begins with the page of the moment, then paints the one page; a print,
+// unlike a preview, stamps the summary's last-printed time.
+bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview);
+
+// The command line's print: opens the drawing and prints it on `printerName`
+// (the default printer when empty; a name ending in ".pdf" is a PDF file to
+// write). Returns the exit code; what went wrong goes to standard error.
+int PrintDocumentFile(const QString& path, const QString& printerName);
+
+}  // namespace quillmark

@@ -1,0 +1,260 @@
+#include <QtTest/qtestspontaneevent.h>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+
+#include "app/command_ids.h"
+#include "app/draw_doc.h"
+#include "app/split_frame.h"
+#include "app_fixture.h"
+#include "document/drawing_file.h"
+
+using namespace quillmark;
+
+namespace {
+
+// Answers a file dialog with a path, a colour dialog with a colour.
+std::function<int(QDialog&)> Choose(const QString& path) {
+    return [path](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files) return int(QDialog::Rejected);
+        files->setOption(QFileDialog::DontConfirmOverwrite);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+        return files->result();
+    };
+}
+std::function<int(QDialog&)> Choose(const QColor& colour) {
+    return [colour](QDialog& dialog) {
+        auto* colours = qobject_cast<QColorDialog*>(&dialog);
+        if (!colours) return int(QDialog::Rejected);
+        colours->setCurrentColor(colour);
+        QMetaObject::invokeMethod(colours, "accept");
+        return colours->result();
+    };
+}
+
+// A box that paints itself in one colour.
+class Box : public CDrawObj {
+public:
+    explicit Box(const QRect& bounds) : CDrawObj(bounds) {}
+    void Paint(QPainter& painter) const override {
+        painter.fillRect(NormalizedBounds(m_bounds), Qt::white);
+    }
+};
+
+QRect Bounds(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run Program(const QStringList& arguments, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUILLMARK_PROGRAM), arguments);
+    if (!process.waitForFinished(30000)) return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+}  // namespace
+
+class DrawingDocumentTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_fixture.SetUp(); }
+    void cleanup() { m_fixture.TearDown(); }
+
+    void paperColourAndPageSurviveSaveAndReopen();
+    void damagedFilesAreRefusedWithTheirName_data();
+    void damagedFilesAreRefusedWithTheirName();
+    void openingAnOpenDrawingBringsItToTheFront();
+    void frontObjectIsTheLastOneThatMeetsThePoint();
+    void pageFollowsTheScreenAndViewsShareItsCoordinates();
+    void splitterHoldsUpToFourViews();
+    void chartBringsTheHiddenFrameBack();
+    void printToPdfWritesThePaper();
+    void printOfADamagedFileFails();
+    void helpAndVersionAnswer();
+
+private:
+    CDrawDoc& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
+
+    testing::AppFixture m_fixture;
+};
+
+void DrawingDocumentTest::paperColourAndPageSurviveSaveAndReopen() {
+    m_fixture.Start();
+    QCOMPARE(Document().m_paperColour, 0u);  // a new drawing is black
+    m_fixture.answerOther = Choose(QColor(0x40, 0x80, 0xFF));
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::PaperColor));
+    QCOMPARE(Document().m_paperColour, 0x00FF8040u);
+    QVERIFY(Document().IsModified());
+
+    const QString path = m_fixture.Path("chart.drw");
+    m_fixture.answerOther = Choose(path);
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSaveAs));
+    QVERIFY(!Document().IsModified());
+    QCOMPARE(m_fixture.Frame()->ActiveFrame()->windowTitle(), QStringLiteral("chart.drw"));
+    const DrawingFile stored = ReadDrawingFile(path.toStdString());
+    QCOMPARE(stored.contents.m_paperColour, 0x00FF8040u);
+
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileClose));
+    QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
+    QVERIFY(m_fixture.app->OpenDocumentFile(path));
+    QCOMPARE(Document().m_paperColour, 0x00FF8040u);
+    QCOMPARE(Document().PathName(), path);
+    QCOMPARE(m_fixture.app->RecentFiles().constFirst(), path);
+    QVERIFY(m_fixture.messages.isEmpty());
+}
+
+void DrawingDocumentTest::damagedFilesAreRefusedWithTheirName_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("a drawing, honestly\n");
+    QTest::newRow("compound header only")
+        << QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(504, '\0');
+}
+
+void DrawingDocumentTest::damagedFilesAreRefusedWithTheirName() {
+    QFETCH(QByteArray, content);
+    m_fixture.Start();
+    const QString path = m_fixture.Write("damaged.drw", content);
+    CSplitFrame* before = m_fixture.Frame()->ActiveFrame();
+    QVERIFY(!m_fixture.app->OpenDocumentFile(path));
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY2(m_fixture.messages.constFirst().contains(path), qPrintable(m_fixture.messages[0]));
+    QCOMPARE(m_fixture.Frame()->DocumentFrames(), QList<CSplitFrame*>{before});
+    QCOMPARE(QFileInfo(path).size(), qint64(content.size()));  // the file is left alone
+}
+
+void DrawingDocumentTest::openingAnOpenDrawingBringsItToTheFront() {
+    m_fixture.Start();
+    const QString path = m_fixture.Path("one.drw");
+    QString error;
+    QVERIFY2(Document().OnSaveDocument(path, error), qPrintable(error));
+    QVERIFY(m_fixture.app->OpenDocumentFile(path));
+    QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);
+}
+
+void DrawingDocumentTest::frontObjectIsTheLastOneThatMeetsThePoint() {
+    CDrawDoc document(QStringLiteral("Zel9"));
+    auto back = std::make_unique<Box>(Bounds(0, 100, 100, 0));
+    auto front = std::make_unique<Box>(Bounds(50, 150, 150, 50));
+    CDrawObj* backObject = back.get();
+    CDrawObj* frontObject = front.get();
+    document.AddObject(std::move(back));
+    document.AddObject(std::move(front));
+    QCOMPARE(frontObject->m_owner, &document);
+    QVERIFY(document.IsModified());
+
+    QCOMPARE(document.FrontObjectAt(QPoint(60, 60)), frontObject);
+    QCOMPARE(document.FrontObjectAt(QPoint(10, 10)), backObject);
+    QCOMPARE(document.FrontObjectAt(QPoint(100, 10)), nullptr);  // right edge is outside
+    QCOMPARE(document.FrontObjectAt(QPoint(-1, 10)), nullptr);
+
+    const std::unique_ptr<CDrawObj> removed = document.RemoveObject(frontObject);
+    QCOMPARE(removed.get(), frontObject);
+    QCOMPARE(document.FrontObjectAt(QPoint(60, 60)), backObject);
+    QCOMPARE(document.RemoveObject(frontObject), nullptr);
+}
+
+void DrawingDocumentTest::pageFollowsTheScreenAndViewsShareItsCoordinates() {
+    QCOMPARE(ScreenPageSize(QSize(1920, 1080)), QSize(1920, 980));
+    QCOMPARE(PrinterPageSize(QSizeF(215.9, 279.4)), QSize(1062, 602));  // Letter
+
+    m_fixture.Start();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(Document().m_pageSize, ScreenPageSize(screen));
+    CDrawView* view = m_fixture.View();
+    const QSize scroll = view->ScrollSize();
+    const QPoint centre = view->DocToClient(QPoint(0, 0));
+    QCOMPARE(centre, QPoint(scroll.width() / 2, scroll.height() / 2));
+    const QPoint up = view->DocToClient(QPoint(0, 100));
+    QVERIFY(up.y() < centre.y());  // y grows upwards on the page
+    QCOMPARE(view->ClientToDoc(view->DocToClient(QPoint(123, -45))), QPoint(123, -45));
+    QCOMPARE(view->DocToClient(QRect(QPoint(0, 100), QPoint(100, 0))).topLeft(), up);
+}
+
+void DrawingDocumentTest::splitterHoldsUpToFourViews() {
+    m_fixture.Start();
+    CSplitFrame* frame = m_fixture.Frame()->ActiveFrame();
+    QVERIFY(frame->SplitColumn());
+    QVERIFY(frame->SplitRow());
+    QVERIFY(!frame->SplitRow());
+    QVERIFY(!frame->SplitColumn());
+    const QList<CDrawView*> views = frame->Views();
+    QCOMPARE(views.size(), 4);
+    for (CDrawView* view : views) {
+        QCOMPARE(&view->Document(), &Document());
+        QVERIFY(view->SignalWindow());
+    }
+    QCOMPARE(Document().Views().size(), std::size_t{4});
+
+    frame->ActivateNextPane(true);
+    QTRY_VERIFY(frame->ActiveView() != views[0]);
+}
+
+void DrawingDocumentTest::chartBringsTheHiddenFrameBack() {
+    m_fixture.Start();
+    CMainFrame* frame = m_fixture.Frame();
+    QVERIFY(!frame->isVisible());  // hidden by the board's first paint
+    m_fixture.View()->ShowChart();
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->isMaximized());
+
+    // The close box hides it again; the program goes on.
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    static_cast<QObject*>(frame)->event(&close);
+    QVERIFY(!frame->isVisible());
+    QCOMPARE(frame->DocumentFrames().size(), 1);
+}
+
+void DrawingDocumentTest::printToPdfWritesThePaper() {
+    m_fixture.Start();
+    const QString drawing = m_fixture.Path("paper.drw");
+    Document().SetPaperColour(QColor(0, 0, 255));
+    QString error;
+    QVERIFY2(Document().OnSaveDocument(drawing, error), qPrintable(error));
+
+    const QString pdf = m_fixture.Path("out.pdf");
+    const Run run = Program({"--print-to", pdf, drawing}, m_fixture.Path("."));
+    QCOMPARE(run.exitCode, 0);
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
+}
+
+void DrawingDocumentTest::printOfADamagedFileFails() {
+    m_fixture.Start();
+    const QString drawing = m_fixture.Write("bad.drw", "no drawing");
+    const QString pdf = m_fixture.Path("out.pdf");
+    const Run run = Program({"--print-to", pdf, drawing}, m_fixture.Path("."));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains("bad.drw"), run.errors.constData());
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void DrawingDocumentTest::helpAndVersionAnswer() {
+    const Run help = Program({"--help"}, QDir::tempPath());
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.output.startsWith("Usage: quillmark [options] [FILE...]"));
+    QVERIFY(help.output.contains("--print-to <PRINTER>"));
+    const Run version = Program({"--version"}, QDir::tempPath());
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.output.startsWith("quillmark "));
+}
+
+QTEST_MAIN(DrawingDocumentTest)
+#include "drawing_document_test.moc"
