@@ -47,7 +47,12 @@ QByteArray DesktopEntry(const QString& executable) {
             "Icon=quillmark\n"
             "MimeType=%2;\n"
             "Categories=Office;Finance;\n"
-            "Terminal=false\n")
+            "Terminal=false\n"
+            "Actions=Print;\n"
+            "\n"
+            "[Desktop Action Print]\n"
+            "Name=Print\n"
+            "Exec=%1 --print %f\n")
             .arg(DesktopExecArgument(executable), QString::fromLatin1(kDrawingMimeType));
     return entry.toUtf8();
 }

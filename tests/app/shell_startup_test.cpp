@@ -84,6 +84,12 @@ void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {
     const QByteArray xml = mime.readAll();
     QVERIFY(xml.contains("<glob pattern=\"*.drw\"/>"));
     QVERIFY(xml.contains("<comment>Zel  Document</comment>"));
+    QFile desktop(home + QStringLiteral("/applications/quillmark.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QByteArray entry = desktop.readAll();
+    QVERIFY(entry.contains("Exec=/usr/bin/quillmark %F\n"));
+    QVERIFY(
+        entry.contains("[Desktop Action Print]\nName=Print\nExec=/usr/bin/quillmark --print %f\n"));
 
     // An unwritable data folder leaves start-up alone.
     m_fixture.Write(QStringLiteral("blocked"), "a file, not a folder");
