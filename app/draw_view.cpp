@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "chart/page_mapping.h"
 #include "command_ids.h"
 #include "draw_doc.h"
-#include "page_mapping.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/view_notify.h"
