@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "draw_doc.h"
-#include "page_mapping.h"
+#include "chart/page_mapping.h"
 
 namespace quillmark {
 

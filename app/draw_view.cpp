@@ -8,10 +8,10 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include "chart/page_mapping.h"
 #include "command_ids.h"
 #include "draw_doc.h"
 #include "main_frame.h"
-#include "page_mapping.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/modal.h"
@@ -225,7 +225,14 @@ void CDrawView::OnDraw(QPainter& painter, bool printing) {
     m_document.PaintObjects(painter);
 }
 
-void CDrawView::DrawChartLayer(QPainter&) {}
+void CDrawView::DrawChartLayer(QPainter& painter) {
+    const int signalCount =
+        m_chartLayer.DrawChart(painter, m_engine, m_document.m_pageSize, m_document.PaperColour());
+    if (m_signalWindow && m_signalWindow->m_signalCount != signalCount) {
+        m_signalWindow->m_signalCount = signalCount;
+        m_signalWindow->update();
+    }
+}
 
 void CDrawView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) ToggleMusic(event->position().toPoint());
@@ -234,11 +241,7 @@ void CDrawView::mousePressEvent(QMouseEvent* event) {
 // A press in the music area starts or stops the looping music; no press of
 // the left button goes further.
 void CDrawView::ToggleMusic(QPoint client) {
-    const QPoint point = ClientToDoc(client);
-    const QRect& area = m_musicButtonRect;
-    if (point.x() < area.left() || point.x() >= area.right() || point.y() < area.top() ||
-        point.y() >= area.bottom())
-        return;
+    if (!m_chartLayer.m_musicButtonRect.Contains(ClientToDoc(client))) return;
     m_musicOn = !m_musicOn;
     if (m_musicOn) {
         SoundPlayer::Instance().Play(QString::fromLatin1(kMusicFile), true);

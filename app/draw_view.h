@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "chart/chart_layer.h"
 #include "draw_doc.h"
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
@@ -103,12 +104,12 @@ private:
     CDrawDoc& m_document;
     CPatternStores& m_stores;
     CSignalEngine m_engine;
+    CChartLayer m_chartLayer;
     SignalFiles m_signalFiles;
     SignalExport m_export;
     QPointer<CChartDialog> m_signalWindow;
     QTimer m_timer;  // timer 1: the analysis cycle
     QSize m_scrollSize;
-    QRect m_musicButtonRect;  // page units; the chart layer places it
     bool m_ended = false;
     std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "price_series.h"
+#include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
 
@@ -28,12 +29,25 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
     if (!file) throw std::runtime_error("cannot write \"" + path + "\"");
 }
 
+// A chart that cannot be drawn is known before the replay runs.
+void CheckChart(const ReplayOptions& options, ReplayChart* chart) {
+    if (options.help || options.chartPath.empty()) return;
+    if (!chart) {
+        throw UsageError(
+            "--chart needs the Qt layers, and this quillmark-replay was built without them");
+    }
+    if (const std::string error = chart->TypeError(options.chartPath); !error.empty())
+        throw UsageError("--chart " + error);
+}
+
 }  // namespace
 
-int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  ReplayChart* chart) {
     ReplayOptions options;
     try {
         options = ParseReplayOptions(args);
+        CheckChart(options, chart);
     } catch (const UsageError& error) {
         err << "quillmark-replay: " << error.what() << '\n' << kReplayUsage;
         return 2;
@@ -60,6 +74,10 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
                     [&](std::ostream& file) { WritePoints(file, session.Engine()); });
         WriteOutput(options.storesPath,
                     [&](std::ostream& file) { WriteStores(file, session.Stores()); });
+        if (!options.chartPath.empty()) {
+            chart->Write(options.chartPath, session.Engine(), options.pageWidth,
+                         options.pageHeight);
+        }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         out << SummaryLine(session, seconds.count()) << '\n';
         return 0;

@@ -83,6 +83,9 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
         } else if (name == "--signals") {
             if (value.empty()) throw UsageError("--signals needs a folder");
             options.signalsDir = value;
+        } else if (name == "--chart") {
+            if (value.empty()) throw UsageError("--chart needs a file name");
+            options.chartPath = value;
         } else {
             throw UsageError("unknown option " + name);
         }

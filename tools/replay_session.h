@@ -27,6 +27,8 @@ public:
     void SaveSignalFiles() const;
 
     const CSignalEngine& Engine() const { return m_engine; }
+    // Drawing the chart lays out its geometry again, an engine operation.
+    CSignalEngine& Engine() { return m_engine; }
     const CPatternStores& Stores() const { return m_stores; }
     std::size_t Ticks() const { return m_ticks; }
     std::size_t Signals() const { return m_host.signals; }

@@ -118,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"--page", "big", "@p.csv"}, 2, "--page"},
                       FailureCase{{"--signals", "", "@p.csv"}, 2, "--signals needs a folder"},
                       FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
-                      FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"}));
+                      FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
+                      // ReplayCommand is given no chart pictures here, as in a
+                      // build without the Qt layers.
+                      FailureCase{
+                          {"--chart", "@c.png", "@p.csv"}, 2, "--chart needs the Qt layers"}));
 
 // A second run over the same series learns the same lessons again: each
 // record loaded from the signal files absorbs them, so no record is added and

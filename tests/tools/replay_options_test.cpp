@@ -34,9 +34,11 @@ TEST(ReplayOptions, DefaultsAndDialogDefaultsForNonPositiveSettings) {
     EXPECT_EQ(zero.profitLevel, 20);
 }
 
-TEST(ReplayOptions, SignalsFolderIsTaken) {
+TEST(ReplayOptions, SignalsFolderAndChartAreTaken) {
     EXPECT_EQ(ParseReplayOptions({"--signals", "learned", "p"}).signalsDir, "learned");
     EXPECT_TRUE(ParseReplayOptions({"p"}).signalsDir.empty());
+    EXPECT_EQ(ParseReplayOptions({"--chart=c.png", "p"}).chartPath, "c.png");
+    EXPECT_TRUE(ParseReplayOptions({"p"}).chartPath.empty());
 }
 
 class BadOptions : public ::testing::TestWithParam<Args> {};
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{"--sensitivity", "1.5", "p"}, Args{"--profit", "", "p"},
                       Args{"--profit", "99999999999", "p"}, Args{"--column", "", "p"},
                       Args{"--frobnicate", "1", "p"}, Args{"p", "--events"},
-                      Args{"--signals", "", "p"}));
+                      Args{"--signals", "", "p"}, Args{"--chart", "", "p"}));
 
 }  // namespace
 }  // namespace quillmark

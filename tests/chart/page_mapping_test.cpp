@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/page_mapping.h"
+#include "chart/page_mapping.h"
 
 using namespace quillmark;
 
