@@ -6,6 +6,7 @@
 #include "app/prop_dialog.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
+#include "signalwindow/sound_player.h"
 #include "signalwindow/view_notify.h"
 #include "storage/chart_settings.h"
 
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void typingIntoTextFieldsIsNoCommand();
     void loadSignalCountsTheLevel25Stores();
     void newWindowIsAnotherViewOfTheDocument();
+    void chartKeysMoveAndRegridTheChart();
+    void musicAreaTogglesTheLoop();
+    void gridLinesKeyHidesTheChart();
 
 private:
     void StartWithPriceFile(bool confirm = true) {
@@ -193,6 +197,64 @@ void DrawViewTest::newWindowIsAnotherViewOfTheDocument() {
     QCOMPARE(&second->Document(), &first->Document());
     QVERIFY(second->SignalWindow() && second->SignalWindow() != first->SignalWindow());
     QCOMPARE(frames.constLast()->windowTitle(), QStringLiteral("Zel1:2"));
+}
+
+void DrawViewTest::chartKeysMoveAndRegridTheChart() {
+    StartWithPriceFile();
+    const EngineState& chart = m_fixture.View()->Engine().State();
+    QVERIFY(!chart.m_points.empty());
+    const int x = chart.m_points.front().x;
+    for (int i = 0; i < 3; ++i) QTest::keyClick(m_fixture.View(), Qt::Key_Up);
+    QCOMPARE(chart.m_points.front().x, x + 300);
+    QTest::keyClick(m_fixture.View(), Qt::Key_Down);
+    QCOMPARE(chart.m_points.front().x, x + 200);
+
+    QTest::keyClick(m_fixture.View(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(chart.m_cell, 10);
+    QTest::keyClick(m_fixture.View(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(chart.m_cell, 5);
+}
+
+void DrawViewTest::musicAreaTogglesTheLoop() {
+    QStringList played;
+    SoundPlayer::Instance().SetSinkForTests([&played](const QString& path, bool loop) {
+        played << path + (loop ? QStringLiteral(" loop") : QString());
+    });
+    m_fixture.Start();
+    CDrawView* view = m_fixture.View();
+    view->viewport()->grab();  // a paint places the music area
+    played.clear();
+    const QSize page = view->Document().m_pageSize;
+    const int left = -(page.width() / 2) + 430, top = -(page.height() / 2) - 5;
+    auto click = [view](QPoint pagePoint) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->DocToClient(pagePoint));
+    };
+
+    click({left + 20, top + 10});  // the right edge is outside
+    click({left + 5, top + 24});   // so is the bottom edge
+    QVERIFY(!view->m_musicOn);
+    click({left, top});  // the left and top edges are inside
+    QVERIFY(view->m_musicOn);
+    QCOMPARE(played, QStringList{"Dance_X_B.wav loop"});
+    click({left + 19, top + 23});
+    QVERIFY(!view->m_musicOn);
+    SoundPlayer::Instance().SetSinkForTests({});
+}
+
+void DrawViewTest::gridLinesKeyHidesTheChart() {
+    m_fixture.Start();
+    CDrawView* view = m_fixture.View();
+    const QImage chart = view->viewport()->grab().toImage();
+    QTest::keyClick(view, Qt::Key_G);
+    QVERIFY(!view->m_showGrid);
+    QVERIFY(!view->IsCommandChecked(cmd::ViewGrid));
+    const QImage paper = view->viewport()->grab().toImage();
+    QVERIFY(chart != paper);
+    // Without the chart the new drawing is its black paper alone.
+    for (const QPoint at : {QPoint(0, 0), QPoint(paper.width() / 2, paper.height() / 2)})
+        QCOMPARE(paper.pixelColor(at), QColor(Qt::black));
+    QTest::keyClick(view, Qt::Key_G);
+    QVERIFY(view->IsCommandChecked(cmd::ViewGrid));
 }
 
 QTEST_MAIN(DrawViewTest)
