@@ -1,6 +1,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTest>
@@ -234,6 +235,18 @@ void DrawingDocumentTest::printToPdfWritesThePaper() {
     QFile printed(pdf);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.read(5) == "%PDF-");
+
+    // The page as a reader shows it: the blue paper, and no chart on it.
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {"-r", "10", "-png", "-singlefile", pdf, m_fixture.Path("page")});
+    QVERIFY(raster.waitForFinished(30000));
+    const QImage page(m_fixture.Path("page.png"));
+    QVERIFY(!page.isNull());
+    for (int y = 0; y < page.height(); y += 7) {
+        for (int x = 0; x < page.width(); x += 7)
+            QCOMPARE(page.pixelColor(x, y), QColor(0, 0, 255));
+    }
 }
 
 void DrawingDocumentTest::printOfADamagedFileFails() {
