@@ -32,6 +32,12 @@ CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& sto
     setFocusProxy(NewPane(row));
 }
 
+// The views go first: they tell the document they leave, and the frame may
+// hold the last reference to it.
+CSplitFrame::~CSplitFrame() {
+    delete m_rows;
+}
+
 CDrawView* CSplitFrame::NewPane(QSplitter* row) {
     auto* view = new CDrawView(*m_document, m_stores, row);
     view->setMinimumSize(kMinimumPane, kMinimumPane);

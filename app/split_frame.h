@@ -23,6 +23,7 @@ public:
 
     CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& stores,
                 QWidget* parent = nullptr);
+    ~CSplitFrame() override;
 
     CDrawView* ActiveView() const;
     // The panes row by row.
