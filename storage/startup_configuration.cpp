@@ -10,9 +10,9 @@ namespace quillmark {
 namespace {
 
 // The price file and symbol in use win over those stored in the file.
-void TakeEngineIdentity(const EngineState& engine, ChartSettings& settings) {
-    SetFieldText(settings.dataPath, engine.m_dataPath);
-    SetFieldText(settings.symbol, engine.m_symbol);
+void TakeEngineIdentity(const EngineState& state, ChartSettings& settings) {
+    SetFieldText(settings.dataPath, state.m_dataPath);
+    SetFieldText(settings.symbol, state.m_symbol);
 }
 
 }  // namespace
