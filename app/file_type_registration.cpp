@@ -17,6 +17,7 @@ const char* const kAppIconFile = "icons/hicolor/64x64/apps/quillmark.png";
 const char* const kDocumentIconFile =
     "icons/hicolor/64x64/mimetypes/application-x-zel-document.png";
 const char* const kIconResource = ":/quillmark/quillmark.png";
+const char* const kMimeResource = ":/quillmark/quillmark-zel.xml";
 
 QString DataHome(const QString& dataHome) {
     return dataHome.isEmpty()
@@ -24,16 +25,21 @@ QString DataHome(const QString& dataHome) {
                : dataHome;
 }
 
+// The same file the package installs for every user.
 QByteArray MimeInfo() {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-zel-document\">\n"
-        "    <comment>Zel  Document</comment>\n"
-        "    <icon name=\"application-x-zel-document\"/>\n"
-        "    <glob pattern=\"*.drw\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n");
+    QFile info(QString::fromLatin1(kMimeResource));
+    return info.open(QIODevice::ReadOnly) ? info.readAll() : QByteArray();
+}
+
+// An installed program brings its own entry for every user; a per-user copy
+// would only shadow it.
+bool InstalledForEveryUser() {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString& entry : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                          QString::fromLatin1(kDesktopFile))) {
+        if (!entry.startsWith(own + QLatin1Char('/'))) return true;
+    }
+    return false;
 }
 
 QByteArray DesktopEntry(const QString& executable) {
@@ -111,7 +117,7 @@ QString DesktopExecArgument(const QString& argument) {
 int RegisterFileType(const QString& executable, const QString& dataHome) {
     const QDir home(DataHome(dataHome));
     const bool desktopFolder = dataHome.isEmpty();
-    if (home.path().isEmpty()) return 0;
+    if (home.path().isEmpty() || (desktopFolder && InstalledForEveryUser())) return 0;
     const QByteArray icon = IconPng();
     int written = 0;
     if (WriteIfDifferent(home.filePath(QString::fromLatin1(kMimeFile)), MimeInfo())) {

@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -18,13 +19,20 @@ QSoundEffect* SoundPlayer::Effect() {
     return m_effect;
 }
 
+QString InstalledSoundPath(const QString& path, const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QStringLiteral("/../share/quillmark/") + path);
+}
+
 void SoundPlayer::Play(const QString& path, bool loop) {
     if (m_sink) {
         m_sink(path, loop);
         return;
     }
     Stop();
-    const QFileInfo file(path);
+    QFileInfo file(path);
+    // The current folder first, as always; then the copy installed with the program.
+    if (!file.isFile() && file.isRelative())
+        file.setFile(InstalledSoundPath(path, QCoreApplication::applicationDirPath()));
     if (!file.isFile()) return;
     QSoundEffect* effect = Effect();
     effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));

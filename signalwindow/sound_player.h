@@ -9,6 +9,10 @@ class QSoundEffect;
 
 namespace quillmark {
 
+// Where a sound is when the program is installed: beside the program's
+// folder, in share/quillmark (e.g. /usr/bin -> /usr/share/quillmark).
+QString InstalledSoundPath(const QString& path, const QString& programFolder);
+
 class SoundPlayer {
 public:
     static SoundPlayer& Instance();

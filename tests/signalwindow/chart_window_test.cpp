@@ -220,6 +220,13 @@ private Q_SLOTS:
         QVERIFY(!window->Tray().IsShown());
     }
 
+    void installedSoundsLieBesideTheProgramsFolder() {
+        QCOMPARE(InstalledSoundPath(QStringLiteral("./Musik/B2.WAV"), QStringLiteral("/usr/bin")),
+                 QStringLiteral("/usr/share/quillmark/Musik/B2.WAV"));
+        QCOMPARE(InstalledSoundPath(QStringLiteral("Dance_X_B.wav"), QStringLiteral("/opt/q/bin")),
+                 QStringLiteral("/opt/q/share/quillmark/Dance_X_B.wav"));
+    }
+
     // The way back to the chart, from the tray and from the menu.
     void chartShowsTheView() {
         ShowAndSettle();

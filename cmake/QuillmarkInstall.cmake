@@ -1,0 +1,58 @@
+# What `cmake --install` puts where, in the places a Linux desktop looks:
+# the programs, their manual pages, the sounds and the demo series, the
+# desktop entry, the icons and the drawing file type.
+include(GNUInstallDirs)
+
+set(QUILLMARK_PROGRAMS quillmark quillmark-replay quillmark-feed)
+set(quillmark_SUMMARY "trading signals learned from a live price")
+set(quillmark-replay_SUMMARY "replay a price history through the signal engine")
+set(quillmark-feed_SUMMARY "play a price series into a price file, one price at a time")
+
+# The manual pages are made from each program's own --help, so they cannot
+# drift from it.
+find_program(HELP2MAN help2man)
+set(man_pages)
+foreach(program IN LISTS QUILLMARK_PROGRAMS)
+    if(NOT TARGET ${program})
+        continue()
+    endif()
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(HELP2MAN)
+        set(page ${PROJECT_BINARY_DIR}/man/${program}.1)
+        add_custom_command(OUTPUT ${page}.gz
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                    ${HELP2MAN} --no-info --no-discard-stderr
+                    --version-string=${PROJECT_VERSION} --name=${${program}_SUMMARY}
+                    --output=${page} $<TARGET_FILE:${program}>
+            COMMAND gzip -9nf ${page}
+            DEPENDS ${program}
+            COMMENT "Manual page of ${program}")
+        list(APPEND man_pages ${page}.gz)
+    endif()
+endforeach()
+if(man_pages)
+    add_custom_target(man_pages ALL DEPENDS ${man_pages})
+    install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+    message(STATUS "help2man not found: no manual pages (scripts/setup installs it)")
+endif()
+
+set(share ${CMAKE_INSTALL_DATADIR})
+install(FILES Dance_X_B.wav DESTINATION ${share}/quillmark)
+install(DIRECTORY Musik DESTINATION ${share}/quillmark)
+install(FILES data/usdchf-30min-1996-2001.csv data/README.md DESTINATION ${share}/quillmark/data)
+
+if(TARGET quillmark)
+    install(FILES packaging/quillmark.desktop DESTINATION ${share}/applications)
+    install(FILES packaging/quillmark-zel.xml DESTINATION ${share}/mime/packages)
+    set(icons ${share}/icons/hicolor)
+    install(FILES packaging/icons/quillmark.svg DESTINATION ${icons}/scalable/apps)
+    install(FILES packaging/icons/quillmark.svg DESTINATION ${icons}/scalable/mimetypes
+            RENAME application-x-zel-document.svg)
+    foreach(size 16 32 48 128 256)
+        install(FILES packaging/icons/quillmark-${size}.png
+                DESTINATION ${icons}/${size}x${size}/apps RENAME quillmark.png)
+    endforeach()
+    install(FILES app/resources/quillmark.png DESTINATION ${icons}/64x64/apps)
+endif()
