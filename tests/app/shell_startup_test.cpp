@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/command_line.h"
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void registrationIsWrittenOnlyWhenItDiffers();
+    void installedProgramNeedsNoOwnRegistration();
     void execArgumentIsQuoted_data();
     void execArgumentIsQuoted();
     void recentFilesKeepTheNewestFour();
@@ -94,6 +96,19 @@ void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {
     // An unwritable data folder leaves start-up alone.
     m_fixture.Write(QStringLiteral("blocked"), "a file, not a folder");
     QCOMPARE(RegisterFileType(QStringLiteral("/usr/bin/quillmark"), m_fixture.Path("blocked")), 0);
+}
+
+void ShellStartupTest::installedProgramNeedsNoOwnRegistration() {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QFile::remove(own + QStringLiteral("/applications/quillmark.desktop"));
+    const QByteArray systemFolders = qgetenv("XDG_DATA_DIRS");
+    const QString system = m_fixture.Path(QStringLiteral("system"));
+    m_fixture.Write(QStringLiteral("system/applications/quillmark.desktop"), "[Desktop Entry]\n");
+    qputenv("XDG_DATA_DIRS", system.toUtf8());
+    const int written = RegisterFileType(QStringLiteral("/usr/bin/quillmark"));
+    qputenv("XDG_DATA_DIRS", systemFolders);
+    QCOMPARE(written, 0);
+    QVERIFY(!QFile::exists(own + QStringLiteral("/applications/quillmark.desktop")));
 }
 
 void ShellStartupTest::execArgumentIsQuoted_data() {
