@@ -40,4 +40,10 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
 }
 
+std::string ShortGridMessage(const std::string& startDir, std::size_t rows) {
+    return "Cannot open the history whole: its price grid \"" + JoinPath(startDir, kGridCompanion) +
+           "\" holds " + std::to_string(rows) + " rows, fewer than the " +
+           std::to_string(kMinSavedGridRows) + " a chart needs.";
+}
+
 }  // namespace quillmark

@@ -4,6 +4,7 @@
 // save replaces the companions of the previous history.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -29,5 +30,8 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath);
 // engine's matching and rating.
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep);
+
+// What the user is told when OpenHistory found a grid of `rows` rows too short.
+std::string ShortGridMessage(const std::string& startDir, std::size_t rows);
 
 }  // namespace quillmark
