@@ -16,13 +16,15 @@ std::optional<std::vector<Record>> ReadRecords(const std::string& path) {
 
 }  // namespace
 
-void SaveHistory(const EngineState& chart, const std::string& mainPath) {
-    if (chart.m_points.empty()) return;
-    WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points));
-    WriteFileAtomically(JoinPath(chart.m_startDir, kColumnCompanion),
-                        EncodeRecords<S_PUNKT>(chart.m_column));
-    WriteFileAtomically(JoinPath(chart.m_startDir, kGridCompanion),
-                        EncodeRecords<S_CENA>(chart.m_grid));
+bool SaveHistory(const EngineState& chart, const std::string& mainPath) {
+    if (chart.m_points.empty()) return true;
+    // Each file is tried, whatever became of the one before.
+    const bool main = WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points));
+    const bool column = WriteFileAtomically(JoinPath(chart.m_startDir, kColumnCompanion),
+                                            EncodeRecords<S_PUNKT>(chart.m_column));
+    const bool grid = WriteFileAtomically(JoinPath(chart.m_startDir, kGridCompanion),
+                                          EncodeRecords<S_CENA>(chart.m_grid));
+    return main && column && grid;
 }
 
 SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath) {

@@ -16,8 +16,8 @@ inline constexpr const char* kColumnCompanion = "COLHistori1.col";
 inline constexpr const char* kGridCompanion = "CENHistori1.cen";
 
 // Writes the three files; nothing for a chart without points. A file that
-// cannot be written is skipped and keeps its old content.
-void SaveHistory(const EngineState& chart, const std::string& mainPath);
+// cannot be written is skipped and keeps its old content; false then.
+bool SaveHistory(const EngineState& chart, const std::string& mainPath);
 
 // Reads the three files; a file that cannot be read is absent.
 SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath);

@@ -43,7 +43,7 @@ TEST_F(HistoryFiles, SaveWritesTheMainFileAndCompanionsInTheStartDirectory) {
     state.m_column = Points(3);
     state.m_grid = Grid(80);
     const std::string mainPath = dir.Write("elsewhere/chart.any", "");
-    SaveHistory(state, mainPath);
+    EXPECT_TRUE(SaveHistory(state, mainPath));
 
     // 24 bytes a point, 16 a grid row.
     EXPECT_EQ(std::filesystem::file_size(mainPath), 2880u);
