@@ -2,12 +2,15 @@
 // with their file dialog answered.
 #include <QFileDialog>
 #include <QTest>
+#include <sstream>
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
 #include "engine/record_codec.h"
 #include "signalwindow/view_notify.h"
 #include "storage/history_files.h"
+#include "storage/startup_configuration.h"
+#include "tools/replay_command.h"
 
 using namespace quillmark;
 
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void commandsWithoutAnAnswerWriteNothing();
     void openReplacesTheChartAndReplaysItsSignals();
     void shortGridIsReportedAndTheProgramGoesOn();
+    void replayOfTheSameHistoryEmitsWhatTheViewEmits();
 
 private:
     void StartWithPriceFile() {
@@ -176,6 +180,64 @@ void HistoryCommandsTest::shortGridIsReportedAndTheProgramGoesOn() {
     QVERIFY(m_fixture.View()->AnalysisTimerActive());
     m_fixture.View()->OnViewNotify(NOTIFY_STEP_RIGHT);
     QVERIFY(m_fixture.Window()->isVisible());
+}
+
+namespace {
+
+// quillmark-replay in-process; its complaints become the test's message.
+void Replay(const QStringList& args) {
+    std::vector<std::string> arguments;
+    for (const QString& arg : args) arguments.push_back(arg.toStdString());
+    std::ostringstream out, err;
+    const int status = ReplayCommand(arguments, out, err);
+    QVERIFY2(status == 0, err.str().c_str());
+}
+
+}  // namespace
+
+// The replay learns from the start of the bundled series and saves its chart.
+// The program and the replay then take the next quote, with the patterns
+// learned, and open that history: the same signals, tick -1 in the replay's
+// events.
+void HistoryCommandsTest::replayOfTheSameHistoryEmitsWhatTheViewEmits() {
+    QFile series(QStringLiteral(QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv"));
+    QVERIFY(series.open(QIODevice::ReadOnly));
+    QByteArray learned = series.readLine();
+    const QByteArray header = learned;
+    for (int i = 0; i < 3000; ++i) learned += series.readLine();
+    const QByteArray next = series.readLine();
+    const QString start = QDir::currentPath();
+    const QString signals = m_fixture.Path("signals");
+    const QString history = m_fixture.Path("usdchf.his");
+    const QStringList settings{"--column", "price",     "--sensitivity", "5",           "--profit",
+                               "50",       "--signals", signals,         "--start-dir", start};
+    Replay(settings +
+           QStringList{"--save-history", history, m_fixture.Write("USDCHF.csv", learned)});
+    Replay(settings + QStringList{"--symbol", "USDCHF", "--open-history", history, "--events",
+                                  m_fixture.Path("events.csv"),
+                                  m_fixture.Write("next.csv", header + next)});
+
+    // The program's settings file says the same; its dialog is confirmed.
+    ChartSettings program;
+    program.sensitivity = 5;
+    program.profitLevel = 50;
+    QVERIFY(SaveSettings(start.toStdString(), "USDCHF", program));
+    m_fixture.priceFileAnswer = m_fixture.Write("USDCHF.dat", next.split(',').value(1));
+    m_fixture.Start();
+    Choose(history);
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::HistoryOpen));
+    QStringList emitted;
+    for (const DinamicSygnal& signal : Chart().m_dynamicSignals) {
+        emitted << QStringLiteral("-1,%1,%2,%3")
+                       .arg(signal.pointIndex)
+                       .arg(signal.isBuy ? "buy" : "sell")
+                       .arg(signal.strength);
+    }
+    const QStringList replayed = QString::fromLatin1(FileBytes(m_fixture.Path("events.csv")))
+                                     .split('\n', Qt::SkipEmptyParts);
+    QVERIFY(replayed.size() > 10);
+    QCOMPARE(emitted, replayed);
+    QCOMPARE(m_fixture.Window()->m_signals.size(), std::size_t(replayed.size()));
 }
 
 QTEST_MAIN(HistoryCommandsTest)
