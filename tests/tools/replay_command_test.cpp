@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--open-history", "@none.his", "@p.csv"}, 1, "cannot read"},
         FailureCase{{"--open-history", "@"}, 1, "cannot read"},
-        FailureCase{{"--column", "price", "--save-history", "@no/such/h.his", "@p.csv"},
-                    1,
-                    "cannot write the history"},
+        FailureCase{
+            {"--column", "price", "--start-dir", "@", "--save-history", "@no/such/h.his", "@p.csv"},
+            1,
+            "cannot write the history"},
         FailureCase{
             {"--signals", "@s", "--open-history", "@none.his"}, 2, "--signals needs a price file"},
         // ReplayCommand is given no chart pictures here, as in a
