@@ -78,6 +78,8 @@ bool CDrawView::HandlesCommand(int command) const {
         case cmd::ToggleCellSize:
         case cmd::ViewGrid:
         case cmd::PaperColor:
+        case cmd::HistorySave:
+        case cmd::HistoryOpen:
             return true;
         default:
             return false;
@@ -123,6 +125,12 @@ bool CDrawView::OnCommand(int command) {
             return true;
         case cmd::PaperColor:
             ChoosePaperColour();
+            return true;
+        case cmd::HistorySave:
+            OnHistorySave();
+            return true;
+        case cmd::HistoryOpen:
+            OnHistoryOpen();
             return true;
         default:
             return false;

@@ -100,6 +100,11 @@ private:
     void LoadSignalFiles();
     void ShowSignalCount();
     void OpenPropertyDialog();
+    // The history's main file from the file dialog, the start directory made
+    // current again afterwards; empty when cancelled.
+    QString AskForHistoryFile(const char* title);
+    void OnHistorySave();
+    void OnHistoryOpen();
 
     CDrawDoc& m_document;
     CPatternStores& m_stores;

@@ -32,8 +32,8 @@ struct SavedChart {
     std::optional<std::vector<S_CENA>> grid;
 };
 
-// The grid of a saved chart must reach the row that gives the centre price.
-inline constexpr std::size_t kCentreRow = 74;
+// A saved chart opens only with a grid of at least this many rows.
+inline constexpr std::size_t kMinSavedGridRows = 75;
 
 class CSignalEngine : private EngineState {
 public:
@@ -93,9 +93,13 @@ public:
     void SetSymbol(std::string symbol);
     // Replaces the chart with a saved one and replays matching and rating
     // from the 41st point on, then asks for a repaint. A part that is absent
-    // leaves its part of the chart as it was; so do saved points without a
-    // single record. Returns false when the grid holds fewer than 75 rows:
-    // the grid keeps the rows given, nothing is repainted.
+    // leaves its part of the chart as it was. Saved points without a single
+    // record empty the chart's points and leave its price, centre, display
+    // and extremes as they were. The centre price becomes that of the middle
+    // grid row. Emitted signals, matches, kind and grid state are kept, and
+    // m_low counts as set only if it was. Returns false when the grid holds
+    // fewer than kMinSavedGridRows rows: the grid keeps the rows given, nothing
+    // is repainted.
     bool RestoreChart(const SavedChart& chart);
     // The same with `replayStep` run for each replayed point in place of
     // the engine's matching and rating.

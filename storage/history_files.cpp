@@ -16,13 +16,15 @@ std::optional<std::vector<Record>> ReadRecords(const std::string& path) {
 
 }  // namespace
 
-void SaveHistory(const EngineState& chart, const std::string& mainPath) {
-    if (chart.m_points.empty()) return;
-    WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points));
-    WriteFileAtomically(JoinPath(chart.m_startDir, kColumnCompanion),
-                        EncodeRecords<S_PUNKT>(chart.m_column));
-    WriteFileAtomically(JoinPath(chart.m_startDir, kGridCompanion),
-                        EncodeRecords<S_CENA>(chart.m_grid));
+bool SaveHistory(const EngineState& chart, const std::string& mainPath) {
+    if (chart.m_points.empty()) return true;
+    // Each file is tried, whatever became of the one before.
+    const bool main = WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points));
+    const bool column = WriteFileAtomically(JoinPath(chart.m_startDir, kColumnCompanion),
+                                            EncodeRecords<S_PUNKT>(chart.m_column));
+    const bool grid = WriteFileAtomically(JoinPath(chart.m_startDir, kGridCompanion),
+                                          EncodeRecords<S_CENA>(chart.m_grid));
+    return main && column && grid;
 }
 
 SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath) {
@@ -38,6 +40,12 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath) {
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep) {
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
+}
+
+std::string ShortGridMessage(const std::string& startDir, std::size_t rows) {
+    return "Cannot open the history whole: its price grid \"" + JoinPath(startDir, kGridCompanion) +
+           "\" holds " + std::to_string(rows) + " rows, fewer than the " +
+           std::to_string(kMinSavedGridRows) + " a chart needs.";
 }
 
 }  // namespace quillmark

@@ -4,6 +4,7 @@
 // save replaces the companions of the previous history.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -15,8 +16,8 @@ inline constexpr const char* kColumnCompanion = "COLHistori1.col";
 inline constexpr const char* kGridCompanion = "CENHistori1.cen";
 
 // Writes the three files; nothing for a chart without points. A file that
-// cannot be written is skipped and keeps its old content.
-void SaveHistory(const EngineState& chart, const std::string& mainPath);
+// cannot be written is skipped and keeps its old content; false then.
+bool SaveHistory(const EngineState& chart, const std::string& mainPath);
 
 // Reads the three files; a file that cannot be read is absent.
 SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath);
@@ -29,5 +30,8 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath);
 // engine's matching and rating.
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep);
+
+// What the user is told when OpenHistory found a grid of `rows` rows too short.
+std::string ShortGridMessage(const std::string& startDir, std::size_t rows);
 
 }  // namespace quillmark

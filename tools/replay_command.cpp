@@ -10,6 +10,7 @@
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
+#include "storage/file_io.h"
 
 namespace quillmark {
 
@@ -58,13 +59,20 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<std::string> ticks = ReadPriceSeries(options.pricesPath, options.column);
+        // The history the user named must be there; the program would open
+        // its companions alone.
+        if (!options.openHistoryPath.empty() && !ReadFileBytes(options.openHistoryPath, 1))
+            throw std::runtime_error("cannot read \"" + options.openHistoryPath + "\"");
+        const std::vector<std::string> ticks =
+            options.pricesPath.empty() ? std::vector<std::string>{}
+                                       : ReadPriceSeries(options.pricesPath, options.column);
         std::optional<std::ofstream> events;
         if (!options.eventsPath.empty()) events = OpenOutput(options.eventsPath);
 
         ReplaySession session(options, events ? &*events : nullptr);
         session.Run(ticks);
         session.SaveSignalFiles();
+        session.SaveHistoryFile();
 
         if (events) {
             events->close();

@@ -37,6 +37,11 @@ void ParsePage(const std::string& text, ReplayOptions& options) {
     options.pageHeight = *height;
 }
 
+const std::string& NonEmpty(const std::string& name, const std::string& value, const char* what) {
+    if (value.empty()) throw UsageError(name + " needs " + what);
+    return value;
+}
+
 }  // namespace
 
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
@@ -84,13 +89,21 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             if (value.empty()) throw UsageError("--signals needs a folder");
             options.signalsDir = value;
         } else if (name == "--chart") {
-            if (value.empty()) throw UsageError("--chart needs a file name");
-            options.chartPath = value;
+            options.chartPath = NonEmpty(name, value, "a file name");
+        } else if (name == "--start-dir") {
+            options.startDir = NonEmpty(name, value, "a folder");
+        } else if (name == "--save-history") {
+            options.saveHistoryPath = NonEmpty(name, value, "a file name");
+        } else if (name == "--open-history") {
+            options.openHistoryPath = NonEmpty(name, value, "a file name");
         } else {
             throw UsageError("unknown option " + name);
         }
     }
-    if (!havePrices && !options.help) throw UsageError("no price file given");
+    if (options.help || havePrices) return options;
+    if (options.openHistoryPath.empty()) throw UsageError("no price file given");
+    // The signal files are loaded by the first quote's cycle, which needs a quote.
+    if (!options.signalsDir.empty()) throw UsageError("--signals needs a price file");
     return options;
 }
 

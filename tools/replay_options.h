@@ -12,15 +12,24 @@ namespace quillmark {
 inline constexpr const char* kReplayUsage =
     "usage: quillmark-replay [--sensitivity N] [--profit N] [--page WxH] [--column NAME|INDEX]\n"
     "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
-    "                        [--signals DIR] [--chart FILE] PRICES\n"
+    "                        [--signals DIR] [--chart FILE] [--start-dir DIR]\n"
+    "                        [--save-history FILE] [--open-history FILE] PRICES\n"
     "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
     "row of the CSV column given by --column), and prints a summary line.\n"
-    "  --points FILE  every point of the chart: x,y,price,kind\n"
-    "  --events FILE  every signal: tick,points,side,strength\n"
-    "  --stores FILE  every learned pattern: store,index,repeatCount,kinds\n"
-    "  --signals DIR  learn on from the signal files in DIR/SYMBOL and save them there\n"
-    "  --chart FILE   the chart at the end, one pixel per page unit of --page: an SVG\n"
-    "                 for FILE.svg, else an image of the type its extension names (.png)\n";
+    "  --points FILE        every point of the chart: x,y,price,kind\n"
+    "  --events FILE        every signal: tick,points,side,strength; tick -1 for the\n"
+    "                       signals of opening a history\n"
+    "  --stores FILE        every learned pattern: store,index,repeatCount,kinds\n"
+    "  --signals DIR        learn on from the signal files in DIR/SYMBOL and save them\n"
+    "                       there (loaded with the first quote, so PRICES is needed)\n"
+    "  --chart FILE         the chart at the end, one pixel per page unit of --page: an\n"
+    "                       SVG for FILE.svg, else an image of the type its extension\n"
+    "                       names (.png)\n"
+    "  --start-dir DIR      the folder of the history's companions \"COLHistori1.col\"\n"
+    "                       and \"CENHistori1.cen\" (default: the current directory)\n"
+    "  --save-history FILE  at the end, save the chart as a history, as the program does\n"
+    "  --open-history FILE  open a history as the program does, replaying its signals:\n"
+    "                       after the first quote, or at once when PRICES is left out\n";
 
 struct ReplayOptions {
     int sensitivity = kDefaultSensitivity;
@@ -34,7 +43,10 @@ struct ReplayOptions {
     std::string storesPath;
     std::string signalsDir;
     std::string chartPath;
-    std::string pricesPath;
+    std::string startDir;  // empty: the current directory
+    std::string saveHistoryPath;
+    std::string openHistoryPath;
+    std::string pricesPath;  // empty only with openHistoryPath
     bool help = false;
 };
 

@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "storage/file_io.h"
+#include "storage/history_files.h"
 #include "storage/startup_configuration.h"
 
 namespace quillmark {
 
 ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream* events)
-    : m_engine(m_stores, m_host) {
+    : m_engine(m_stores, m_host, options.startDir) {
     m_host.engine = &m_engine;
     m_host.stores = &m_stores;
     m_host.options = options;
@@ -20,10 +22,35 @@ ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream* events)
 }
 
 void ReplaySession::Run(const std::vector<std::string>& ticks) {
-    for (const std::string& line : ticks) {
-        m_host.tick = m_ticks++;
-        m_engine.AnalyseLine(line);
+    auto next = ticks.begin();
+    if (!m_host.options.openHistoryPath.empty()) {
+        // As a user opens a history once the price file is picked: the kind
+        // is known, the settings applied and the signal files loaded.
+        if (next != ticks.end()) Analyse(*next++);
+        OpenHistoryFile();
     }
+    for (; next != ticks.end(); ++next) Analyse(*next);
+}
+
+void ReplaySession::Analyse(const std::string& line) {
+    m_host.tick = static_cast<std::int64_t>(m_ticks++);
+    m_engine.AnalyseLine(line);
+}
+
+void ReplaySession::OpenHistoryFile() {
+    m_host.tick = kOpeningTick;
+    if (OpenHistory(m_engine, m_host.options.openHistoryPath)) return;
+    const EngineState& chart = m_engine.State();
+    throw std::runtime_error(ShortGridMessage(chart.m_startDir, chart.m_grid.size()));
+}
+
+void ReplaySession::SaveHistoryFile() const {
+    const std::string& path = m_host.options.saveHistoryPath;
+    if (path.empty() || SaveHistory(m_engine.State(), path)) return;
+    const std::string& dir = m_engine.State().m_startDir;
+    throw std::runtime_error("cannot write the history \"" + path + "\" with \"" +
+                             JoinPath(dir, kColumnCompanion) + "\" and \"" +
+                             JoinPath(dir, kGridCompanion) + "\"");
 }
 
 void ReplaySession::SaveSignalFiles() const {

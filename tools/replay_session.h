@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 
 namespace quillmark {
 
+// The tick of the signals that opening a history replays.
+inline constexpr std::int64_t kOpeningTick = -1;
+
 class ReplaySession {
 public:
     // events: where each signal is written as it is emitted; may be null.
@@ -21,10 +25,16 @@ public:
     ReplaySession(const ReplaySession&) = delete;
     ReplaySession& operator=(const ReplaySession&) = delete;
 
+    // Analyses every tick; a history of --open-history opens after the first
+    // one, or at once without ticks. Throws std::runtime_error with the
+    // program's message when the history's grid is too short.
     void Run(const std::vector<std::string>& ticks);
     // Writes the learned patterns back to the signal files, when they were
     // loaded from there at start.
     void SaveSignalFiles() const;
+    // Saves the chart as the history of --save-history, if one was asked for;
+    // throws std::runtime_error when a file of it could not be written.
+    void SaveHistoryFile() const;
 
     const CSignalEngine& Engine() const { return m_engine; }
     // Drawing the chart lays out its geometry again, an engine operation.
@@ -51,9 +61,12 @@ private:
         ChartSettings settings;
         SignalFiles signalFiles;
         std::ostream* events = nullptr;
-        std::size_t tick = 0;
+        std::int64_t tick = 0;  // kOpeningTick while a history is opened
         std::size_t signals = 0;
     };
+
+    void Analyse(const std::string& line);
+    void OpenHistoryFile();
 
     CPatternStores m_stores;
     Host m_host;

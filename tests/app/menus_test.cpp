@@ -98,7 +98,8 @@ void MenusTest::itemsOfLaterWorkAreDisabled_data() {
     QTest::newRow("Remove Signal") << cmd::RemoveSignal << false;
     QTest::newRow("Undo") << cmd::EditUndo << false;
     QTest::newRow("Line tool") << cmd::DrawLine << false;
-    QTest::newRow("history Save") << cmd::HistorySave << false;
+    QTest::newRow("history Save") << cmd::HistorySave << true;
+    QTest::newRow("history Open") << cmd::HistoryOpen << true;
     QTest::newRow("Toolbar") << cmd::ViewToolbar << false;
     QTest::newRow("Recent File placeholder") << cmd::FileMruFirst << false;
 }

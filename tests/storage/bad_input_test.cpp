@@ -59,7 +59,7 @@ TEST_P(BadInput, HistoryFilesLoadTheirWholeRecords) {
     const bool opened = OpenHistory(engine, dir.Write("a.his", content), [&] { ++steps; });
 
     EXPECT_EQ(opened, Whole(16) >= 75);
-    EXPECT_EQ(state.m_points.size(), std::max<std::size_t>(Whole(24), 1));
+    EXPECT_EQ(state.m_points.size(), Whole(24));
     EXPECT_EQ(steps, Whole(24) > 40 ? Whole(24) - 40 : 0);
     EXPECT_EQ(state.m_column.size(), Whole(24));
     EXPECT_EQ(state.m_grid.size(), Whole(16));

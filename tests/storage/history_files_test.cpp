@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "storage_fixture.h"
@@ -42,10 +43,17 @@ TEST_F(HistoryFiles, SaveWritesTheMainFileAndCompanionsInTheStartDirectory) {
     state.m_column = Points(3);
     state.m_grid = Grid(80);
     const std::string mainPath = dir.Write("elsewhere/chart.any", "");
-    SaveHistory(state, mainPath);
+    EXPECT_TRUE(SaveHistory(state, mainPath));
 
+    // 24 bytes a point, 16 a grid row.
     EXPECT_EQ(std::filesystem::file_size(mainPath), 2880u);
-    EXPECT_EQ(testing::FileText(mainPath), Bytes(state.m_points));
+    EXPECT_EQ(std::filesystem::file_size(Companion(kColumnCompanion)), 72u);
+    EXPECT_EQ(std::filesystem::file_size(Companion(kGridCompanion)), 1280u);
+    const std::string main = testing::FileText(mainPath);
+    for (std::size_t at = 18; at < main.size(); at += 24) {
+        ASSERT_EQ(main.substr(at, 2), std::string(2, '\0')) << "padding of point " << at / 24;
+    }
+    EXPECT_EQ(main, Bytes(state.m_points));
     EXPECT_EQ(testing::FileText(Companion(kColumnCompanion)), Bytes(state.m_column));
     EXPECT_EQ(testing::FileText(Companion(kGridCompanion)), Bytes(state.m_grid));
 }
@@ -59,7 +67,7 @@ TEST_F(HistoryFiles, ChartWithoutPointsSavesNothing) {
 TEST_F(HistoryFiles, SavedChartOpensEqual) {
     state.m_points = Points(50);
     state.m_column = Points(2, 245);
-    state.m_grid = Grid(75);
+    state.m_grid = Grid(160);
     SaveHistory(state, dir / "a.his");
 
     CPatternStores otherStores;
@@ -75,7 +83,7 @@ TEST_F(HistoryFiles, SavedChartOpensEqual) {
     EXPECT_EQ(other.m_grid, state.m_grid);
     EXPECT_EQ(other.PointCount(), 50);
     EXPECT_EQ(other.m_price, state.m_points.back().price);
-    EXPECT_EQ(other.m_centrePrice, state.m_grid[74].price);
+    EXPECT_EQ(other.m_centrePrice, state.m_grid[80].price);  // the middle row
     EXPECT_EQ(other.m_priceDisplay, "1.2549");
     EXPECT_EQ(other.m_high.x, state.m_points.back().x);
     EXPECT_EQ(other.m_low.y, state.m_points.back().y);
@@ -121,23 +129,36 @@ TEST_F(HistoryFiles, GridOfSeventyFourRowsEndsWithTheErrorAndNoRepaint) {
 
     dir.Write(kGridCompanion, Bytes(Grid(75)) + "junk");
     EXPECT_TRUE(Open(dir / "none.his"));
-    EXPECT_EQ(state.m_centrePrice, Grid(75)[74].price);
+    EXPECT_EQ(state.m_centrePrice, Grid(75)[37].price);
     EXPECT_EQ(host.invalidations, 1);
 }
 
-// A missing file, or a main file without a whole record, keeps that part of the chart.
+// A missing file keeps its part of the chart; a main file without a whole
+// record empties the points and keeps what the last point would have set.
 TEST_F(HistoryFiles, MissingPartsKeepTheChartState) {
     state.m_points = Points(5);
     state.m_column = Points(2);
     state.m_grid = Grid(3);
-    state.m_price = 3.0;
-    EXPECT_TRUE(Open(dir.Write("short.his", std::string(23, '\x7f'))));
+    state.m_price = state.m_centrePrice = 3.0;
+    state.m_priceDisplay = "3.0000";
+    state.m_high = state.m_low = Extreme{4, 20, -20, 3.5};
+    const auto unchanged = [&] {
+        EXPECT_EQ(state.m_price, 3.0);
+        EXPECT_EQ(state.m_centrePrice, 3.0);
+        EXPECT_EQ(state.m_priceDisplay, "3.0000");
+        EXPECT_EQ(state.m_high.y, -20);
+        EXPECT_EQ(state.m_low.x, 20);
+        EXPECT_EQ(state.m_column, Points(2));
+        EXPECT_EQ(state.m_grid, Grid(3));
+    };
     EXPECT_TRUE(Open(dir / "missing.his"));
     EXPECT_EQ(state.m_points, Points(5));
-    EXPECT_EQ(state.PointCount(), 5);
-    EXPECT_EQ(state.m_price, 3.0);
-    EXPECT_EQ(state.m_column, Points(2));
-    EXPECT_EQ(state.m_grid, Grid(3));
+    unchanged();
+
+    EXPECT_TRUE(Open(dir.Write("short.his", std::string(23, '\x7f'))));
+    EXPECT_TRUE(state.m_points.empty());
+    EXPECT_EQ(state.PointCount(), 0);
+    unchanged();
     EXPECT_EQ(host.invalidations, 2);
 }
 
@@ -163,6 +184,97 @@ TEST_F(HistoryFiles, ReplayWithTheEngineEmitsFromTheFortyFirstPoint) {
     EXPECT_TRUE(OpenHistory(engine, dir.Write("fortyone.his", Bytes(points))));
     ASSERT_EQ(host.signals.size(), 1u);
     EXPECT_EQ(host.signals[0], std::make_pair(0, 1));  // buy, base weight of level 10
+}
+
+// What the open leaves alone: the signals already emitted (so a position is
+// not signalled twice), the matches, the kind, the grid state, and whether
+// m_low was ever set, although its position is written.
+TEST_F(HistoryFiles, OpenKeepsSignalsMatchesKindAndTheLowRule) {
+    T_P_B_10 allDown;
+    allDown.pattern.fill(Down);
+    stores.m_buyStore10.push_back(allDown);
+    state.m_instrumentKind = 0;
+    state.m_gridReady = true;
+    state.m_dynamicSignals.push_back({41, 1, 1, 1});
+    ABDS sell;
+    sell.patternIndex = 7;
+    state.m_sellMatches = {sell};
+    std::vector<S_PUNKT> points(42, S_PUNKT{0, 0, 1.25, Down, 0});
+    points.back().x = 35;
+
+    const std::vector<S_PUNKT> firstForty(points.begin(), points.begin() + 40);
+    EXPECT_TRUE(OpenHistory(engine, dir.Write("forty.his", Bytes(firstForty))));
+    ASSERT_EQ(state.m_sellMatches.size(), 1u);
+    EXPECT_EQ(state.m_sellMatches[0].patternIndex, 7);
+
+    EXPECT_TRUE(OpenHistory(engine, dir.Write("all.his", Bytes(points))));
+    EXPECT_EQ(host.signals, (std::vector<std::pair<int, int>>{{0, 1}}));  // at 42 only
+    ASSERT_EQ(state.m_dynamicSignals.size(), 2u);
+    EXPECT_EQ(state.m_dynamicSignals[1].pointIndex, 42);
+    EXPECT_EQ(state.m_instrumentKind, 0);
+    EXPECT_TRUE(state.m_gridReady);
+    EXPECT_EQ(state.m_low.x, 35);
+    EXPECT_FALSE(state.m_lowSet);
+}
+
+// A live chart on a 1000 x 700 page: a grid of 160 rows, whose middle is not row 74.
+struct LiveChart {
+    explicit LiveChart(const std::string& startDir) : engine(stores, host, startDir) {
+        engine.LayOutChart(1000, 700);
+    }
+    void Feed(std::vector<std::string>::const_iterator from,
+              std::vector<std::string>::const_iterator to) {
+        for (; from != to; ++from) engine.AnalyseLine(*from);
+    }
+    CPatternStores stores;
+    testing::FakeHost host;
+    CSignalEngine engine;
+};
+
+// A rising zigzag that scrolls the chart up every few columns.
+std::vector<std::string> RisingQuotes(int waves) {
+    std::vector<std::string> quotes;
+    double price = 1.3;
+    char text[32];
+    for (int wave = 0; wave < waves; ++wave) {
+        for (int i = 0; i < 40; ++i) {
+            price += i < 30 ? 0.0009 : -0.0006;
+            std::snprintf(text, sizeof text, "%.4f", price);
+            quotes.push_back(text);
+        }
+    }
+    return quotes;
+}
+
+// Saving a chart and opening it before the next quote continues exactly as
+// if it had never been closed; the quote the open replaces is left out.
+TEST_F(HistoryFiles, ReopenedChartGoesOnAsIfNeverClosed) {
+    const auto quotes = RisingQuotes(6);
+    const auto half = quotes.begin() + static_cast<std::ptrdiff_t>(quotes.size() / 2);
+    LiveChart straight(dir.path().string());
+    LiveChart reopened(dir.path().string());
+    straight.Feed(quotes.begin(), half);
+    SaveHistory(straight.engine.State(), dir / "half.his");
+    reopened.Feed(half, half + 1);  // the first cycle: kind, settings, grid
+    ASSERT_TRUE(OpenHistory(reopened.engine, dir / "half.his"));
+    const double centreAtOpen = reopened.engine.State().m_centrePrice;
+    EXPECT_EQ(centreAtOpen, straight.engine.State().m_centrePrice);
+
+    straight.Feed(half + 1, quotes.end());
+    reopened.Feed(half + 1, quotes.end());
+    const EngineState& a = straight.engine.State();
+    const EngineState& b = reopened.engine.State();
+    EXPECT_NE(b.m_centrePrice, centreAtOpen);  // the chart scrolled after the open
+    EXPECT_EQ(b.m_points, a.m_points);
+    EXPECT_EQ(b.m_column, a.m_column);
+    EXPECT_EQ(b.m_grid, a.m_grid);
+    EXPECT_EQ(b.m_centrePrice, a.m_centrePrice);
+}
+
+TEST(ShortGridMessage, NamesTheGridItsRowsAndTheMinimum) {
+    EXPECT_EQ(ShortGridMessage("/d", 74),
+              "Cannot open the history whole: its price grid \"/d/CENHistori1.cen\" holds 74 "
+              "rows, fewer than the 75 a chart needs.");
 }
 
 }  // namespace

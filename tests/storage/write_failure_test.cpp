@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto& f) { SaveSignals(f.files, f.stores, f.settings); }},
         Writer{"History",
                {"a.his", kColumnCompanion, kGridCompanion},
-               [](auto& f) { SaveHistory(f.engine.State(), f.dir / "a.his"); }},
+               [](auto& f) { EXPECT_FALSE(SaveHistory(f.engine.State(), f.dir / "a.his")); }},
         Writer{"Settings",
                {"EURUSD_st.zel"},
                [](auto& f) { SaveSettings(f.engine.State().m_startDir, "EURUSD", f.settings); }},

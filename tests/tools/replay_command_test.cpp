@@ -3,53 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <regex>
-#include <sstream>
 
+#include "replay_run.h"
 #include "support/temp_dir.h"
 #include "tools/replay_session.h"
 
 namespace quillmark {
 namespace {
 
-const std::string kBundledSeries = QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-struct Outcome {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Outcome Replay(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome run;
-    run.status = ReplayCommand(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-// The summary without its timing.
-std::string Counts(const std::string& out) {
-    return out.substr(0, out.find(" seconds="));
-}
+using testing::Counts;
+using testing::kBundledSeries;
+using testing::Lines;
+using testing::Outcome;
+using testing::ReadFile;
+using testing::Replay;
 
 TEST(Replay, RunsTheLiveCycleOnEveryLine) {
     testing::TempDir dir;
@@ -113,16 +82,24 @@ TEST_P(ReplayFailure, IsReportedOnStandardErrorWithAStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ReplayFailure,
-    ::testing::Values(FailureCase{{"@missing.csv"}, 1, "missing.csv"},
-                      FailureCase{{"--column", "close", "@p.csv"}, 1, "unknown column \"close\""},
-                      FailureCase{{"--page", "big", "@p.csv"}, 2, "--page"},
-                      FailureCase{{"--signals", "", "@p.csv"}, 2, "--signals needs a folder"},
-                      FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
-                      FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
-                      // ReplayCommand is given no chart pictures here, as in a
-                      // build without the Qt layers.
-                      FailureCase{
-                          {"--chart", "@c.png", "@p.csv"}, 2, "--chart needs the Qt layers"}));
+    ::testing::Values(
+        FailureCase{{"@missing.csv"}, 1, "missing.csv"},
+        FailureCase{{"--column", "close", "@p.csv"}, 1, "unknown column \"close\""},
+        FailureCase{{"--page", "big", "@p.csv"}, 2, "--page"},
+        FailureCase{{"--signals", "", "@p.csv"}, 2, "--signals needs a folder"},
+        FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
+        FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
+        FailureCase{{"--open-history", "@none.his", "@p.csv"}, 1, "cannot read"},
+        FailureCase{{"--open-history", "@"}, 1, "cannot read"},
+        FailureCase{
+            {"--column", "price", "--start-dir", "@", "--save-history", "@no/such/h.his", "@p.csv"},
+            1,
+            "cannot write the history"},
+        FailureCase{
+            {"--signals", "@s", "--open-history", "@none.his"}, 2, "--signals needs a price file"},
+        // ReplayCommand is given no chart pictures here, as in a
+        // build without the Qt layers.
+        FailureCase{{"--chart", "@c.png", "@p.csv"}, 2, "--chart needs the Qt layers"}));
 
 // A second run over the same series learns the same lessons again: each
 // record loaded from the signal files absorbs them, so no record is added and

@@ -34,6 +34,20 @@ TEST(ReplayOptions, DefaultsAndDialogDefaultsForNonPositiveSettings) {
     EXPECT_EQ(zero.profitLevel, 20);
 }
 
+TEST(ReplayOptions, HistoriesAndStartDirectoryAreTaken) {
+    const ReplayOptions o = ParseReplayOptions(
+        {"--start-dir", "d", "--save-history=s.his", "--open-history", "o.his", "p"});
+    EXPECT_EQ(o.startDir, "d");
+    EXPECT_EQ(o.saveHistoryPath, "s.his");
+    EXPECT_EQ(o.openHistoryPath, "o.his");
+    const ReplayOptions plain = ParseReplayOptions({"p"});
+    EXPECT_TRUE(plain.startDir.empty());
+    EXPECT_TRUE(plain.saveHistoryPath.empty());
+    EXPECT_TRUE(plain.openHistoryPath.empty());
+    // A history to open makes the price file optional.
+    EXPECT_TRUE(ParseReplayOptions({"--open-history", "o.his"}).pricesPath.empty());
+}
+
 TEST(ReplayOptions, SignalsFolderAndChartAreTaken) {
     EXPECT_EQ(ParseReplayOptions({"--signals", "learned", "p"}).signalsDir, "learned");
     EXPECT_TRUE(ParseReplayOptions({"p"}).signalsDir.empty());
@@ -55,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Args{"--sensitivity", "1.5", "p"}, Args{"--profit", "", "p"},
                       Args{"--profit", "99999999999", "p"}, Args{"--column", "", "p"},
                       Args{"--frobnicate", "1", "p"}, Args{"p", "--events"},
-                      Args{"--signals", "", "p"}, Args{"--chart", "", "p"}));
+                      Args{"--signals", "", "p"}, Args{"--chart", "", "p"},
+                      Args{"--start-dir", "", "p"}, Args{"--save-history", "", "p"},
+                      Args{"--open-history", "", "p"}, Args{"--save-history", "s.his"},
+                      Args{"--open-history", "o.his", "--signals", "s"}));
 
 }  // namespace
 }  // namespace quillmark

@@ -1,0 +1,61 @@
+// The view's history commands: the chart saved into a history and opened
+// again from one.
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "draw_view.h"
+#include "signalwindow/modal.h"
+#include "storage/history_files.h"
+
+namespace quillmark {
+
+namespace {
+const char* const kSaveTitle = "Укажите куда сохранить!!!";
+const char* const kOpenTitle = "Укажите путь!!!";
+const char* const kHistoryFilter = "*.his";
+const char* const kDefaultName = "Histori1.his";
+const char* const kMessageTitle = "Zel";
+}  // namespace
+
+QString CDrawView::AskForHistoryFile(const char* title) {
+    m_engine.SetStartDir(QDir::currentPath().toStdString());
+    const QString startDir = QString::fromStdString(m_engine.State().m_startDir);
+
+    // Both ask in the save style: the file need not exist, and an existing
+    // one is replaced without a question.
+    QFileDialog dialog(nullptr, QString::fromUtf8(title), QString(),
+                       QString::fromLatin1(kHistoryFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(QString::fromLatin1(kDefaultName));
+    const bool chosen = RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The companions are found through the start directory, wherever the
+    // dialog went.
+    QDir::setCurrent(startDir);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
+void CDrawView::OnHistorySave() {
+    if (m_engine.State().m_points.empty()) return;
+    const QString path = AskForHistoryFile(kSaveTitle);
+    if (path.isEmpty()) return;
+    SaveHistory(m_engine.State(), path.toStdString());
+}
+
+void CDrawView::OnHistoryOpen() {
+    const QString path = AskForHistoryFile(kOpenTitle);
+    if (path.isEmpty()) return;
+    if (OpenHistory(m_engine, path.toStdString())) return;
+    // The program goes on with what was read; the user learns why the chart
+    // is not the whole history.
+    const EngineState& chart = m_engine.State();
+    QMessageBox message(
+        QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
+        QString::fromStdString(ShortGridMessage(chart.m_startDir, chart.m_grid.size())),
+        QMessageBox::Ok);
+    RunModal(message);
+}
+
+}  // namespace quillmark
