@@ -17,6 +17,7 @@
 #include "draw_obj.h"
 
 class QPainter;
+class QWidget;
 
 namespace quillmark {
 
@@ -70,6 +71,9 @@ public:
     bool OnOpenDocument(const QString& path, QString& error);
     bool OnSaveDocument(const QString& path, QString& error);
     DocumentSummary& Summary() { return *m_summary; }
+    // Summary Info: the "Document Properties" sheet; OK writes the edited
+    // texts back and marks the document modified.
+    void OnFileSummaryInfo(QWidget* parent);
 
     void AddView(CDrawView* view);
     void RemoveView(CDrawView* view);
