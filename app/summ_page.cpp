@@ -29,6 +29,11 @@ QString ShownComments(const SummaryInfo& summary) {
         .replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+void AddLabel(QWidget& page, const DialogUnits& units, const char* text, int y) {
+    auto* label = new QLabel(QString::fromLatin1(text), &page);
+    label->setGeometry(units.Rect(kLabelX, y, kFieldX - kLabelX, kLabelHeight));
+}
+
 }  // namespace
 
 CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(parent) {
@@ -40,12 +45,7 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
     const DialogUnits units(font());
     setFixedSize(units.Size(kWidth, kHeight));
 
-    const auto label = [&](const char* text, int y) {
-        auto* widget = new QLabel(QString::fromLatin1(text), this);
-        widget->setGeometry(units.Rect(kLabelX, y, kFieldX - kLabelX, kLabelHeight));
-        return widget;
-    };
-    label("Application:", 7);
+    AddLabel(*this, units, "Application:", 7);
     m_application = new QLabel(SummaryText(summary.GetText(pid::kAppName)), this);
     m_application->setObjectName(QStringLiteral("120"));
     m_application->setGeometry(units.Rect(kFieldX, 7, kFieldWidth, kLabelHeight));
@@ -53,7 +53,7 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
     m_author = AddEdit(105, "Author:", 23);
     m_keywords = AddEdit(106, "Keywords:", 39);
 
-    label("Comments:", 55);
+    AddLabel(*this, units, "Comments:", 55);
     m_comments = new QPlainTextEdit(m_shown[pid::kComments], this);
     m_comments->setObjectName(QStringLiteral("107"));
     m_comments->setTabChangesFocus(true);
@@ -72,15 +72,13 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
 
 QLineEdit* CSummPage::AddEdit(int id, const char* text, int y) {
     const DialogUnits units(font());
-    auto* label = new QLabel(QString::fromLatin1(text), this);
-    label->setGeometry(units.Rect(kLabelX, y, kFieldX - kLabelX, kLabelHeight));
+    AddLabel(*this, units, text, y);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::number(id));
     // A stored text may be longer than an edit's usual limit; cutting it
     // would lose its end on OK.
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(units.Rect(kFieldX, y, kFieldWidth, kEditHeight));
-    label->setBuddy(edit);
     return edit;
 }
 

@@ -205,6 +205,17 @@ void SummarySheetTest::sheetShowsTheSummaryAndOkWritesItBack() {
     QCOMPARE(sheet.m_summPage->m_template->geometry(), units.Rect(46, 137, 119, 13));
     QCOMPARE(sheet.m_statPage->m_lastSavedBy->geometry(), units.Rect(72, 13, 84, 8));
     QCOMPARE(sheet.m_statPage->m_security->geometry(), units.Rect(72, 139, 32, 8));
+
+    // Enter in the comments makes a new line rather than pressing OK.
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    sheet.m_summPage->m_comments->setFocus();
+    sheet.m_summPage->m_comments->moveCursor(QTextCursor::End);
+    QTest::keyClick(sheet.m_summPage->m_comments, Qt::Key_Return);
+    QTest::keyClicks(sheet.m_summPage->m_comments, "third");
+    QCOMPARE(sheet.m_summPage->m_comments->toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
 }
 
 void SummarySheetTest::cancelChangesNothing() {
