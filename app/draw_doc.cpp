@@ -1,5 +1,6 @@
 #include "draw_doc.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,7 +16,7 @@
 namespace quillmark {
 
 CDrawDoc::CDrawDoc(QString title)
-    : m_summary(std::make_unique<SummaryHook>()), m_untitledName(std::move(title)) {
+    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {
     RecomputePage();
 }
 
@@ -112,6 +113,9 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
     m_paperColour = file.contents.m_paperColour;
     m_embeddings = std::move(file.embeddings);
     m_summary->OnOpen(file.summary);
+    if (!m_summary->ReadError().empty())
+        qWarning("quillmark: %s: the summary information cannot be read (%s); a new one is used",
+                 qPrintable(QDir::toNativeSeparators(path)), m_summary->ReadError().c_str());
     SetPathName(path);
     SetModifiedFlag(false);
     UpdateAllViews(nullptr, hintRepaintAll);
@@ -121,9 +125,9 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
 bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
     DrawingFile file;
     file.contents.m_paperColour = m_paperColour;
-    file.summary = m_summary->OnSave();
     file.embeddings = m_embeddings;
     try {
+        file.summary = m_summary->OnSave();
         if (!m_objectList.empty())
             throw DocumentError("this version cannot store drawing objects yet");
         WriteDrawingFile(QFile::encodeName(path).toStdString(), file);
@@ -131,6 +135,7 @@ bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
         error = QString::fromStdString(e.what());
         return false;
     }
+    m_summary->OnSaved();
     SetPathName(path);
     SetModifiedFlag(false);
     return true;

@@ -13,10 +13,11 @@
 
 #include "document/document_error.h"
 #include "document/drawing_file.h"
+#include "document_summary.h"
 #include "draw_obj.h"
-#include "summary_hook.h"
 
 class QPainter;
+class QWidget;
 
 namespace quillmark {
 
@@ -69,7 +70,10 @@ public:
     void OnNewDocument();
     bool OnOpenDocument(const QString& path, QString& error);
     bool OnSaveDocument(const QString& path, QString& error);
-    SummaryHook& Summary() { return *m_summary; }
+    DocumentSummary& Summary() { return *m_summary; }
+    // Summary Info: the "Document Properties" sheet; OK writes the edited
+    // texts back and marks the document modified.
+    void OnFileSummaryInfo(QWidget* parent);
 
     void AddView(CDrawView* view);
     void RemoveView(CDrawView* view);
@@ -82,7 +86,7 @@ public:
     std::uint32_t m_paperColour = 0;  // 0x00BBGGRR, black for a new document
 
 private:
-    std::unique_ptr<SummaryHook> m_summary;
+    std::unique_ptr<DocumentSummary> m_summary;
     // The storages of embedded objects, kept as they were read.
     std::vector<NamedStorage> m_embeddings;
     QString m_untitledName;

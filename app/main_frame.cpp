@@ -92,6 +92,7 @@ bool CMainFrame::IsCommandEnabled(int command) const {
         case cmd::WindowNew:
         case cmd::WindowCascade:
         case cmd::WindowTile:
+        case cmd::SummaryInfo:
             return ActiveFrame() != nullptr;
         default:
             return m_app.HandlesCommand(command);
@@ -128,6 +129,9 @@ bool CMainFrame::OnFrameCommand(int command) {
             return true;
         case cmd::WindowNew:
             m_app.OpenNewWindow(frame->Document());
+            return true;
+        case cmd::SummaryInfo:
+            frame->Document()->OnFileSummaryInfo(this);
             return true;
         case cmd::NextPane:
         case cmd::PrevPane:

@@ -1,7 +1,5 @@
-// What the document does with its summary information at its events. Until
-// the program edits summaries, a document keeps the stream it was opened
-// with and writes it back unchanged, so nothing another program stored in
-// it is lost.
+// What the document does with its summary information at its events; the
+// document holds its summary behind this.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +15,14 @@ public:
     using Stream = std::optional<std::vector<std::uint8_t>>;
 
     // A new document; an opened one, with its stream when it has one.
-    virtual void OnNew() { m_stream.reset(); }
-    virtual void OnOpen(const Stream& stream) { m_stream = stream; }
-    // The stream to store with a save; none writes no stream.
-    virtual Stream OnSave() { return m_stream; }
+    virtual void OnNew() = 0;
+    virtual void OnOpen(const Stream& stream) = 0;
+    // The stream to store with a save. The summary itself changes only when
+    // OnSaved says the file was written, so a failed save changes nothing.
+    virtual Stream OnSave() = 0;
+    virtual void OnSaved() = 0;
     // The document was printed (not previewed).
-    virtual void OnPrinted() {}
-
-private:
-    Stream m_stream;
+    virtual void OnPrinted() = 0;
 };
 
 }  // namespace quillmark

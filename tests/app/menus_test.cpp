@@ -95,6 +95,7 @@ void MenusTest::itemsOfLaterWorkAreDisabled_data() {
     QTest::newRow("About") << cmd::AppAbout << true;
     QTest::newRow("Save Signal") << cmd::SaveSignal << true;
     QTest::newRow("Load Signal") << cmd::LoadSignal << true;
+    QTest::newRow("Summary Info") << cmd::SummaryInfo << true;
     QTest::newRow("Remove Signal") << cmd::RemoveSignal << false;
     QTest::newRow("Undo") << cmd::EditUndo << false;
     QTest::newRow("Line tool") << cmd::DrawLine << false;
