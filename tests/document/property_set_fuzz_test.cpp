@@ -21,7 +21,7 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
     if (!block) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(block) = size;
@@ -30,7 +30,9 @@ void* operator new(std::size_t size) {
     return block + kHeader;
 }
 
-void operator delete(void* pointer) noexcept {
+// Not inlined: the optimiser would otherwise see the header read before
+// the block as a read outside the object being freed.
+[[gnu::noinline]] void operator delete(void* pointer) noexcept {
     if (!pointer) return;
     auto* block = static_cast<unsigned char*>(pointer) - kHeader;
     g_live -= *reinterpret_cast<std::size_t*>(block);
