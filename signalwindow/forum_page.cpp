@@ -18,9 +18,13 @@ QUrl ForumPageUrl() {
     return QUrl::fromUserInput(address);
 }
 
+// The address comes from a settings file anyone may edit: only a web page
+// is opened, never a local file or a program.
 void OpenForumPage() {
     const QUrl url = ForumPageUrl();
-    if (url.isValid()) QDesktopServices::openUrl(url);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
 }
 
 }  // namespace quillmark

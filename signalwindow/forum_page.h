@@ -14,7 +14,8 @@ inline constexpr const char* kDefaultForumAddress = "https://forum.quillmark.exa
 // so that the user finds the value to change.
 QUrl ForumPageUrl();
 
-// Opens the page with the desktop's handler; a failure changes nothing.
+// Opens the page with the desktop's handler when it is an http or https
+// address; anything else, and a failure, changes nothing.
 void OpenForumPage();
 
 }  // namespace quillmark

@@ -267,6 +267,12 @@ private Q_SLOTS:
         QTest::newRow("default") << QString() << QString::fromLatin1(kDefaultForumAddress);
         QTest::newRow("chosen") << "https://forum.example.org/zel"
                                 << "https://forum.example.org/zel";
+        QTest::newRow("plain http") << "http://forum.example.org"
+                                    << "http://forum.example.org";
+        // Only web pages: a local file, a program or another scheme opens nothing.
+        QTest::newRow("local file") << "file:///etc/passwd" << QString();
+        QTest::newRow("program path") << "/usr/bin/xterm" << QString();
+        QTest::newRow("ftp") << "ftp://files.example.org/x" << QString();
     }
     void forumPageOpens() {
         QFETCH(QString, setting);
@@ -278,14 +284,18 @@ private Q_SLOTS:
         if (!setting.isEmpty()) settings.setValue(QString::fromLatin1(kForumSettingKey), setting);
         settings.sync();
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+        const QStringList schemes{"https", "http", "file", "ftp"};
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
         MenuAction(QStringLiteral(" Zel forum"))->trigger();
         window->findChild<QPushButton*>(QStringLiteral("control140"))->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        for (const QString& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
         QFETCH(QString, opened);
-        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(opened), QUrl(opened)}));
+        QCOMPARE(catcher.opened,
+                 opened.isEmpty() ? QList<QUrl>{} : (QList<QUrl>{QUrl(opened), QUrl(opened)}));
         settings.sync();
-        QCOMPARE(settings.value(QString::fromLatin1(kForumSettingKey)).toString(), opened);
+        QCOMPARE(settings.value(QString::fromLatin1(kForumSettingKey)).toString(),
+                 setting.isEmpty() ? opened : setting);
     }
 
     void draggingShiftsOncePerMove() {
