@@ -43,7 +43,8 @@ void WriteStores(std::ostream& out, const CPatternStores& s) {
     WriteStore(out, "sell25", s.m_sellStore25);
 }
 
-std::string SummaryLine(const ReplaySession& session, double seconds) {
+std::string SummaryLine(const ReplaySession& session, double seconds,
+                        const SignalEvaluation* evaluation) {
     const CPatternStores& s = session.Stores();
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", seconds);
@@ -54,7 +55,9 @@ std::string SummaryLine(const ReplaySession& session, double seconds) {
            " sell_patterns=" +
            std::to_string(
                Records(s.m_sellStore10, s.m_sellStore15, s.m_sellStore20, s.m_sellStore25)) +
-           " signals=" + std::to_string(session.Signals()) + " seconds=" + time;
+           " signals=" + std::to_string(session.Signals()) +
+           (evaluation ? " " + EvaluationSummary(Tally(evaluation->Results())) : "") +
+           " seconds=" + time;
 }
 
 }  // namespace quillmark
