@@ -27,7 +27,7 @@ constexpr int kTop = 96;
 constexpr int kBottom = 24;
 constexpr int kLegendWidth = 110;
 // Rates this far from one half take the full colour.
-constexpr double kColourSpan = 0.15;
+constexpr double kColourSpan = 0.10;
 
 const QColor kNeutral(247, 247, 247);
 const QColor kLow(215, 48, 39);
