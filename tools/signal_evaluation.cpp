@@ -45,15 +45,16 @@ void SignalEvaluation::Signal(std::int64_t tick, int direction, int strength, do
     m_signals.push_back({tick, direction, strength, price, SignalOutcome::Open, 0});
     m_from.push_back(from);
     // A signal without a price cannot be judged; it stays open.
-    if (IsQuote(price)) m_pending.push_back({m_signals.size() - 1, from, distance});
+    if (IsQuote(price)) m_pending.push_back({m_signals.size() - 1, distance});
 }
 
 void SignalEvaluation::Quote(std::int64_t tick, double price) {
     m_lastTick = tick;
     // Signals of earlier quotes are judged on this one; those of this quote
     // only from the next quote on.
-    const auto earlier = std::stable_partition(m_pending.begin(), m_pending.end(),
-                                               [tick](const Pending& p) { return p.from < tick; });
+    const auto earlier =
+        std::stable_partition(m_pending.begin(), m_pending.end(),
+                              [&](const Pending& p) { return m_from[p.index] < tick; });
     for (auto signal = m_pending.begin(); signal != earlier; ++signal) Open(*signal);
     m_pending.erase(m_pending.begin(), earlier);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <queue>
@@ -45,7 +46,6 @@ public:
 private:
     struct Pending {
         std::size_t index;
-        std::int64_t from;  // the quote whose price the signal carries
         double distance;
     };
     // The open signals of one distance, by price: the lowest is the first to
@@ -62,7 +62,7 @@ private:
     std::int64_t m_firstScoredTick;
     std::int64_t m_lastTick = -1;
     std::vector<EvaluatedSignal> m_signals;
-    std::vector<std::int64_t> m_from;
+    std::vector<std::int64_t> m_from;  // per signal: the quote whose price it carries
     std::vector<Pending> m_pending;
     std::map<double, Book> m_books;
 };

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "price_series.h"
+
 namespace quillmark {
 
 namespace {
@@ -30,16 +32,6 @@ std::string CsvRate(const HitCount& count) {
     std::snprintf(text, sizeof text, "%.4f",
                   static_cast<double>(count.wins) / static_cast<double>(Decided(count)));
     return text;
-}
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t from = 0;;) {
-        const std::size_t at = line.find(',', from);
-        fields.push_back(line.substr(from, at - from));
-        if (at == std::string_view::npos) return fields;
-        from = at + 1;
-    }
 }
 
 template <typename T>
@@ -94,7 +86,7 @@ std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name) {
     std::vector<SweepRow> rows;
     for (std::size_t number = 2; next(); ++number) {
         const std::string where = "\"" + name + "\" line " + std::to_string(number);
-        const auto f = Fields(line);
+        const std::vector<std::string> f = SplitCsvLine(line);
         if (f.size() != kCsvFields) {
             throw SweepTableError(where + ": " + std::to_string(kCsvFields) + " fields expected");
         }
