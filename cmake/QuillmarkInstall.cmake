@@ -3,9 +3,10 @@
 # desktop entry, the icons and the drawing file type.
 include(GNUInstallDirs)
 
-set(QUILLMARK_PROGRAMS quillmark quillmark-replay quillmark-feed)
+set(QUILLMARK_PROGRAMS quillmark quillmark-replay quillmark-sweep quillmark-feed)
 set(quillmark_SUMMARY "trading signals learned from a live price")
 set(quillmark-replay_SUMMARY "replay a price history through the signal engine")
+set(quillmark-sweep_SUMMARY "which settings give signals that work: replays over many settings")
 set(quillmark-feed_SUMMARY "play a price series into a price file, one price at a time")
 
 # The manual pages are made from each program's own --help, so they cannot

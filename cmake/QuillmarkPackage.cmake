@@ -14,7 +14,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 second, draws a point-and-figure chart, learns buy and sell patterns from
 the chart itself and reports weighted buy and sell strengths on a compact
 signal board with a tray icon and an alarm. The package holds the program,
-the price replay quillmark-replay and the demo price feed quillmark-feed,
+the price replay quillmark-replay, the settings sweep quillmark-sweep that
+scores the signals of many settings, and the demo price feed quillmark-feed,
 with a bundled USD/CHF series.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

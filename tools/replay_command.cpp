@@ -70,6 +70,8 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         if (!options.eventsPath.empty()) events = OpenOutput(options.eventsPath);
 
         ReplaySession session(options, events ? &*events : nullptr);
+        std::optional<SignalEvaluation> evaluation;
+        if (!options.evaluatePath.empty()) session.Evaluate(&evaluation.emplace());
         session.Run(ticks);
         session.SaveSignalFiles();
         session.SaveHistoryFile();
@@ -82,12 +84,16 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
                     [&](std::ostream& file) { WritePoints(file, session.Engine()); });
         WriteOutput(options.storesPath,
                     [&](std::ostream& file) { WriteStores(file, session.Stores()); });
+        if (evaluation) {
+            WriteOutput(options.evaluatePath,
+                        [&](std::ostream& file) { WriteEvaluation(file, evaluation->Results()); });
+        }
         if (!options.chartPath.empty()) {
             chart->Write(options.chartPath, session.Engine(), options.pageWidth,
                          options.pageHeight);
         }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        out << SummaryLine(session, seconds.count()) << '\n';
+        out << SummaryLine(session, seconds.count(), evaluation ? &*evaluation : nullptr) << '\n';
         return 0;
     } catch (const std::exception& error) {
         err << "quillmark-replay: " << error.what() << '\n';

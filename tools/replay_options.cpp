@@ -88,6 +88,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
         } else if (name == "--signals") {
             if (value.empty()) throw UsageError("--signals needs a folder");
             options.signalsDir = value;
+        } else if (name == "--evaluate") {
+            options.evaluatePath = NonEmpty(name, value, "a file name");
         } else if (name == "--chart") {
             options.chartPath = NonEmpty(name, value, "a file name");
         } else if (name == "--start-dir") {

@@ -12,7 +12,7 @@ namespace quillmark {
 inline constexpr const char* kReplayUsage =
     "usage: quillmark-replay [--sensitivity N] [--profit N] [--page WxH] [--column NAME|INDEX]\n"
     "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
-    "                        [--signals DIR] [--chart FILE] [--start-dir DIR]\n"
+    "                        [--signals DIR] [--evaluate FILE] [--chart FILE] [--start-dir DIR]\n"
     "                        [--save-history FILE] [--open-history FILE] PRICES\n"
     "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
     "row of the CSV column given by --column), and prints a summary line.\n"
@@ -22,6 +22,11 @@ inline constexpr const char* kReplayUsage =
     "  --stores FILE        every learned pattern: store,index,repeatCount,kinds\n"
     "  --signals DIR        learn on from the signal files in DIR/SYMBOL and save them\n"
     "                       there (loaded with the first quote, so PRICES is needed)\n"
+    "  --evaluate FILE      how every signal turned out: tick,side,strength,price,\n"
+    "                       outcome,quotes; a buy is a win when a later price rises by\n"
+    "                       the profit distance before one falls by it (else a loss),\n"
+    "                       a sell the other way round, open when the prices end\n"
+    "                       first; the summary adds hit rates by side and strength\n"
     "  --chart FILE         the chart at the end, one pixel per page unit of --page: an\n"
     "                       SVG for FILE.svg, else an image of the type its extension\n"
     "                       names (.png)\n"
@@ -42,6 +47,7 @@ struct ReplayOptions {
     std::string eventsPath;
     std::string storesPath;
     std::string signalsDir;
+    std::string evaluatePath;
     std::string chartPath;
     std::string startDir;  // empty: the current directory
     std::string saveHistoryPath;

@@ -43,18 +43,21 @@ void WriteStores(std::ostream& out, const CPatternStores& s) {
     WriteStore(out, "sell25", s.m_sellStore25);
 }
 
-std::string SummaryLine(const ReplaySession& session, double seconds) {
+std::string SummaryLine(const ReplaySession& session, double seconds,
+                        const SignalEvaluation* evaluation) {
     const CPatternStores& s = session.Stores();
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", seconds);
-    return "ticks=" + std::to_string(session.Ticks()) +
-           " points=" + std::to_string(session.Engine().State().m_points.size()) +
-           " buy_patterns=" +
-           std::to_string(Records(s.m_buyStore10, s.m_buyStore15, s.m_buyStore20, s.m_buyStore25)) +
-           " sell_patterns=" +
-           std::to_string(
-               Records(s.m_sellStore10, s.m_sellStore15, s.m_sellStore20, s.m_sellStore25)) +
-           " signals=" + std::to_string(session.Signals()) + " seconds=" + time;
+    std::string line =
+        "ticks=" + std::to_string(session.Ticks()) +
+        " points=" + std::to_string(session.Engine().State().m_points.size()) + " buy_patterns=" +
+        std::to_string(Records(s.m_buyStore10, s.m_buyStore15, s.m_buyStore20, s.m_buyStore25)) +
+        " sell_patterns=" +
+        std::to_string(
+            Records(s.m_sellStore10, s.m_sellStore15, s.m_sellStore20, s.m_sellStore25)) +
+        " signals=" + std::to_string(session.Signals());
+    if (evaluation) line.append(" ").append(EvaluationSummary(Tally(evaluation->Results())));
+    return line.append(" seconds=").append(time);
 }
 
 }  // namespace quillmark

@@ -15,6 +15,8 @@ void WritePoints(std::ostream& out, const CSignalEngine& engine);
 // store,index,repeatCount,kinds (the pattern's values, the first one first).
 void WriteStores(std::ostream& out, const CPatternStores& stores);
 
-std::string SummaryLine(const ReplaySession& session, double seconds);
+// With an evaluation, the hit rates and open signals come before the time.
+std::string SummaryLine(const ReplaySession& session, double seconds,
+                        const SignalEvaluation* evaluation = nullptr);
 
 }  // namespace quillmark

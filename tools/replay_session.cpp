@@ -35,6 +35,7 @@ void ReplaySession::Run(const std::vector<std::string>& ticks) {
 void ReplaySession::Analyse(const std::string& line) {
     m_host.tick = static_cast<std::int64_t>(m_ticks++);
     m_engine.AnalyseLine(line);
+    if (m_host.evaluation) m_host.evaluation->Quote(m_host.tick, m_engine.State().m_price);
 }
 
 void ReplaySession::OpenHistoryFile() {
@@ -84,6 +85,10 @@ void ReplaySession::Host::AddSignal(int direction, int strength) {
     if (events) {
         *events << tick << ',' << engine->State().m_points.size() << ','
                 << (direction == 0 ? "buy" : "sell") << ',' << strength << '\n';
+    }
+    if (evaluation) {
+        const EngineState& state = engine->State();
+        evaluation->Signal(tick, direction, strength, state.m_price, state.m_profitDistance);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/signal_engine.h"
 #include "replay_options.h"
+#include "signal_evaluation.h"
 #include "storage/chart_settings.h"
 #include "storage/signal_files.h"
 
@@ -36,6 +37,9 @@ public:
     // throws std::runtime_error when a file of it could not be written.
     void SaveHistoryFile() const;
 
+    // Judges every signal from here on; may be null.
+    void Evaluate(SignalEvaluation* evaluation) { m_host.evaluation = evaluation; }
+
     const CSignalEngine& Engine() const { return m_engine; }
     // Drawing the chart lays out its geometry again, an engine operation.
     CSignalEngine& Engine() { return m_engine; }
@@ -61,6 +65,7 @@ private:
         ChartSettings settings;
         SignalFiles signalFiles;
         std::ostream* events = nullptr;
+        SignalEvaluation* evaluation = nullptr;
         std::int64_t tick = 0;  // kOpeningTick while a history is opened
         std::size_t signals = 0;
     };

@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"--signals", "", "@p.csv"}, 2, "--signals needs a folder"},
         FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
+        FailureCase{{"--evaluate", "", "@p.csv"}, 2, "--evaluate needs a file name"},
+        FailureCase{
+            {"--column", "price", "--evaluate", "@no/such/e.csv", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--open-history", "@none.his", "@p.csv"}, 1, "cannot read"},
         FailureCase{{"--open-history", "@"}, 1, "cannot read"},
         FailureCase{

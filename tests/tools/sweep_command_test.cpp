@@ -1,0 +1,185 @@
+#include "tools/sweep_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+#include "replay_run.h"
+#include "support/temp_dir.h"
+
+namespace quillmark {
+namespace {
+
+using testing::kBundledSeries;
+using testing::Lines;
+using testing::Outcome;
+using testing::ReadFile;
+
+Outcome Sweep(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome run;
+    run.status = SweepCommand(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// The first quotes of the bundled series, and settings that give a few
+// hundred signals there: enough to tell settings apart, quick to replay.
+class SweepOfTheBundledSeries : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto lines = Lines(ReadFile(kBundledSeries));
+        std::string head;
+        for (std::size_t i = 0; i <= 2500 && i < lines.size(); ++i) head += lines[i] + "\n";
+        series = dir.Write("USDCHF.csv", head);
+    }
+
+    Outcome Run(std::vector<std::string> args, const std::string& table) {
+        for (const char* arg : {"--column", "price", "--sensitivity", "3..5", "--profit", "20,40",
+                                "--learn", "1200", "--table"}) {
+            args.emplace_back(arg);
+        }
+        args.push_back(table);
+        args.push_back(series);
+        return Sweep(args);
+    }
+
+    testing::TempDir dir;
+    std::string series;
+};
+
+TEST_F(SweepOfTheBundledSeries, JobsDoNotChangeTheTable) {
+    const Outcome one = Run({"--jobs", "1"}, dir / "one.csv");
+    const Outcome four = Run({"--jobs", "4"}, dir / "four.csv");
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(four.status, 0) << four.err;
+    const std::string table = ReadFile(dir / "one.csv");
+    EXPECT_EQ(table, ReadFile(dir / "four.csv"));
+    EXPECT_EQ(one.out, four.out);
+    EXPECT_NE(four.err.find("6 of 6 settings replayed"), std::string::npos) << four.err;
+
+    // Sorted by hit rate, best first, one row per setting.
+    const auto rows = Lines(table);
+    ASSERT_EQ(rows.size(), 7u);
+    double previous = 1.0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        std::vector<std::string> fields;
+        std::istringstream line(rows[i]);
+        for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
+        ASSERT_EQ(fields.size(), 14u) << rows[i];
+        EXPECT_EQ(fields[2], "2500");
+        EXPECT_EQ(fields[3], "1200");
+        EXPECT_GT(std::stoi(fields[5]), 0) << rows[i];
+        const double rate = std::stod(fields[9]);
+        EXPECT_LE(rate, previous) << rows[i];
+        previous = rate;
+    }
+}
+
+TEST_F(SweepOfTheBundledSeries, SlicesMergeIntoTheTableOfOneRun) {
+    const Outcome whole = Run({"--jobs", "2"}, dir / "whole.csv");
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    std::vector<std::string> merge = {"--merge", "--table", dir / "merged.csv"};
+    for (const char* shard : {"1/3", "2/3", "3/3"}) {
+        const std::string table = dir / ("slice" + std::string(1, shard[0]) + ".csv");
+        const Outcome slice = Run({"--shard", shard}, table);
+        ASSERT_EQ(slice.status, 0) << slice.err;
+        EXPECT_EQ(Lines(ReadFile(table)).size(), 3u) << shard;
+        merge.push_back(table);
+    }
+    const Outcome merged = Sweep(merge);
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(ReadFile(dir / "merged.csv"), ReadFile(dir / "whole.csv"));
+    EXPECT_EQ(merged.out, whole.out);
+
+    // A slice given twice holds its settings twice.
+    merge.push_back(merge.back());
+    const Outcome twice = Sweep(merge);
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_NE(twice.err.find("in more than one table"), std::string::npos) << twice.err;
+}
+
+// Without learning quotes a row is the replay's own judgement of its signals.
+TEST_F(SweepOfTheBundledSeries, RowsAreTheReplaysEvaluation) {
+    const Outcome sweep = Sweep({"--column", "price", "--sensitivity", "4", "--profit", "30",
+                                 "--table", dir / "t.csv", series});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const Outcome replay = testing::Replay({"--column", "price", "--sensitivity", "4", "--profit",
+                                            "30", "--evaluate", dir / "e.csv", series});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+
+    std::size_t wins = 0;
+    std::size_t losses = 0;
+    std::size_t open = 0;
+    const auto signals = Lines(ReadFile(dir / "e.csv"));
+    for (const std::string& line : signals) {
+        wins += line.find(",win,") != std::string::npos;
+        losses += line.find(",loss,") != std::string::npos;
+        open += line.find(",open,") != std::string::npos;
+    }
+    const std::string n = std::to_string(signals.size());
+    EXPECT_NE(replay.out.find(" signals=" + n + " "), std::string::npos) << replay.out;
+    const std::string row = Lines(ReadFile(dir / "t.csv")).at(1);
+    EXPECT_TRUE(row.starts_with("4,30,2500,0," + n + ',' + n + ',' + std::to_string(wins) + ',' +
+                                std::to_string(losses) + ',' + std::to_string(open) + ','))
+        << row;
+}
+
+struct BadInput {
+    std::vector<std::string> args;  // "@" stands for the temporary folder
+    int status;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const BadInput& c) {
+        for (const auto& arg : c.args) out << arg << ' ';
+        return out;
+    }
+};
+
+class SweepFailure : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(SweepFailure, SaysWhyAndWritesNothing) {
+    testing::TempDir dir;
+    dir.Write("p.csv", "time,price\n0,1.2000\n1,1.2010\n2,1.2020\n");
+    dir.Write("words.txt", "open\nhigh\n\n");
+    dir.Write("a.csv",
+              "sensitivity,profit,quotes,learn,signals,scored,wins,losses,open,hit_rate,buy_wins,"
+              "buy_losses,sell_wins,sell_losses\n1,20,100,10,5,4,2,1,1,0.6667,1,0,1,1\n");
+    dir.Write("b.csv",
+              "sensitivity,profit,quotes,learn,signals,scored,wins,losses,open,hit_rate,buy_wins,"
+              "buy_losses,sell_wins,sell_losses\n2,20,100,50,5,4,2,1,1,0.6667,1,0,1,1\n");
+    dir.Write("bad.csv",
+              "sensitivity,profit,quotes,learn,signals,scored,wins,losses,open,hit_rate,buy_wins,"
+              "buy_losses,sell_wins,sell_losses\n2,20,100,50,5,4,2,1,1,0.6667,1,0,1\n");
+    std::vector<std::string> args = {"--table", dir / "out.csv"};
+    for (const std::string& arg : GetParam().args) {
+        args.push_back(arg[0] == '@' ? dir / arg.substr(1) : arg);
+    }
+    const Outcome run = Sweep(args);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SweepFailure,
+    ::testing::Values(
+        BadInput{{"--column", "price", "--sensitivity", "5..3", "@p.csv"}, 2, "--sensitivity"},
+        BadInput{{"--column", "price", "--profit", "", "@p.csv"}, 2, "--profit needs"},
+        BadInput{{"--column", "price", "--profit", "fifty", "@p.csv"}, 2, "--profit needs"},
+        BadInput{{"--column", "price", "--learn", "3", "@p.csv"}, 2, "leaves no quotes"},
+        BadInput{{"@words.txt"}, 2, "holds no prices"}, BadInput{{"@p.csv"}, 2, "needs --column"},
+        BadInput{{"--column", "price", "--chart", "@c.png", "@p.csv"}, 2, "needs the Qt layers"},
+        BadInput{{"--merge", "@a.csv", "@b.csv"}, 2, "not of one sweep"},
+        BadInput{{"--merge", "@a.csv", "@bad.csv"}, 2, "14 fields expected"},
+        BadInput{{"--merge", "@p.csv"}, 2, "no table of quillmark-sweep"},
+        BadInput{{"--merge", "@none.csv"}, 1, "cannot read"},
+        BadInput{{"--column", "close", "@p.csv"}, 1, "unknown column"},
+        BadInput{{"@missing.csv"}, 1, "missing.csv"}));
+
+}  // namespace
+}  // namespace quillmark

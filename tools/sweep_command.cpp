@@ -1,0 +1,143 @@
+#include "sweep_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "price_series.h"
+#include "replay_options.h"
+#include "sweep_chart.h"
+#include "sweep_options.h"
+#include "sweep_runner.h"
+#include "sweep_table.h"
+
+namespace quillmark {
+
+namespace {
+
+void CheckChart(const SweepOptions& options, SweepChart* chart) {
+    if (options.chartPath.empty()) return;
+    if (!chart) {
+        throw UsageError(
+            "--chart needs the Qt layers, and this quillmark-sweep was built without them");
+    }
+    if (const std::string error = chart->TypeError(options.chartPath); !error.empty())
+        throw UsageError("--chart " + error);
+}
+
+// A quote that is a price through and through: a date or a whole CSV line
+// is none, though its leading digits would read as one.
+bool IsPrice(std::string_view tick) {
+    const auto first = tick.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    tick = tick.substr(first, tick.find_last_not_of(" \t") + 1 - first);
+    double price = 0;
+    const auto result = std::from_chars(tick.data(), tick.data() + tick.size(), price);
+    return result.ec == std::errc{} && result.ptr == tick.data() + tick.size() &&
+           std::isfinite(price) && price > 0;
+}
+
+// A series whose quotes the sweep can judge: at least one price, and quotes
+// left after the learning ones.
+void CheckSeries(const std::vector<std::string>& ticks, const SweepOptions& options) {
+    if (std::none_of(ticks.begin(), ticks.end(), [](const std::string& t) { return IsPrice(t); })) {
+        throw UsageError("\"" + options.seriesPath + "\" holds no prices" +
+                         (options.column.empty() ? " (a CSV series needs --column)" : ""));
+    }
+    if (options.learn >= ticks.size()) {
+        throw UsageError("--learn " + std::to_string(options.learn) +
+                         " leaves no quotes to score: \"" + options.seriesPath + "\" has " +
+                         std::to_string(ticks.size()));
+    }
+}
+
+std::vector<SweepRow> ReadTable(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read \"" + path + "\"");
+    return ReadSweepCsv(file, path);
+}
+
+void WriteTable(const std::string& path, const std::vector<SweepRow>& rows) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    WriteSweepCsv(file, rows);
+    file.close();
+    if (!file) throw std::runtime_error("cannot write \"" + path + "\"");
+}
+
+// One line on the error output, rewritten in place as settings finish.
+class Progress {
+public:
+    Progress(std::ostream& err, std::size_t total) : m_err(err), m_total(total) {}
+
+    void Done(std::size_t done) {
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - m_start;
+        char line[96];
+        std::snprintf(line, sizeof line, "\rquillmark-sweep: %zu of %zu settings replayed, %.1f s",
+                      done, m_total, seconds.count());
+        m_err << line << (done == m_total ? "\n" : "") << std::flush;
+    }
+
+private:
+    std::ostream& m_err;
+    std::size_t m_total;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 SweepChart* chart) {
+    SweepOptions options;
+    try {
+        options = ParseSweepOptions(args);
+        if (!options.help) CheckChart(options, chart);
+    } catch (const UsageError& error) {
+        err << "quillmark-sweep: " << error.what() << '\n' << kSweepUsage;
+        return 2;
+    }
+    if (options.help) {
+        out << kSweepUsage;
+        return 0;
+    }
+    try {
+        std::vector<SweepRow> rows;
+        if (options.merge) {
+            std::vector<std::vector<SweepRow>> tables;
+            for (const std::string& path : options.mergePaths) tables.push_back(ReadTable(path));
+            rows = MergeSweepTables(tables);
+        } else {
+            const std::vector<std::string> ticks =
+                ReadPriceSeries(options.seriesPath, options.column);
+            CheckSeries(ticks, options);
+            const auto settings = SweepSettings(options.sensitivities, options.profits,
+                                                options.shard, options.shards);
+            const unsigned jobs =
+                options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+            Progress progress(err, settings.size());
+            rows = RunSweep(ticks, options.seriesPath, options.learn, settings, jobs,
+                            [&](std::size_t done) { progress.Done(done); });
+            SortSweepTable(rows);
+        }
+        if (!options.tablePath.empty()) WriteTable(options.tablePath, rows);
+        if (!options.chartPath.empty()) chart->Write(options.chartPath, rows);
+        PrintSweepTable(out, rows);
+        return 0;
+    } catch (const UsageError& error) {
+        err << "quillmark-sweep: " << error.what() << '\n';
+        return 2;
+    } catch (const SweepTableError& error) {
+        err << "quillmark-sweep: " << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        err << "quillmark-sweep: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace quillmark

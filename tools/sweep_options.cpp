@@ -1,0 +1,154 @@
+#include "sweep_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "replay_options.h"
+
+namespace quillmark {
+
+namespace {
+
+// Larger settings than these give no chart worth judging, and a range of
+// them would only fill memory.
+constexpr int kMaxSetting = 100000;
+
+template <typename T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseSetting(std::string_view text) {
+    const auto value = ParseWhole<int>(text);
+    if (!value || *value < 1 || *value > kMaxSetting) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at - from));
+        if (at == std::string_view::npos) return parts;
+        from = at + 1;
+    }
+}
+
+void ParseShard(const std::string& text, SweepOptions& options) {
+    const auto parts = Split(text, '/');
+    const auto k = parts.size() == 2 ? ParseWhole<std::size_t>(parts[0]) : std::nullopt;
+    const auto n = parts.size() == 2 ? ParseWhole<std::size_t>(parts[1]) : std::nullopt;
+    if (!k || !n || *k < 1 || *k > *n) {
+        throw UsageError("--shard needs K/N with 1 <= K <= N, for example 2/3, not \"" + text +
+                         "\"");
+    }
+    options.shard = *k;
+    options.shards = *n;
+}
+
+}  // namespace
+
+std::vector<int> ParseSettingList(const std::string& name, const std::string& text) {
+    std::vector<int> values;
+    for (const std::string_view item : Split(text, ',')) {
+        const auto dots = item.find("..");
+        const auto low = ParseSetting(item.substr(0, dots));
+        const auto high =
+            dots == std::string_view::npos ? low : ParseSetting(item.substr(dots + 2));
+        if (!low || !high || *high < *low) {
+            throw UsageError(
+                name + " needs whole numbers from 1 to " + std::to_string(kMaxSetting) +
+                " as a list or a range A..B with A <= B (1,2,5 or 1..30), not \"" + text + "\"");
+        }
+        for (int value = *low; value <= *high; ++value) values.push_back(value);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
+    SweepOptions options;
+    std::string sensitivities = "1..30";
+    std::string profits = "20,50,100,150";
+    bool settingsGiven = false;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        if (name == "-h" || name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--merge") {
+            options.merge = true;
+            continue;
+        }
+        if (name.rfind("--", 0) != 0) {
+            files.push_back(name);
+            continue;
+        }
+        std::string value;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError(name + " needs a value");
+        }
+        if (name == "--sensitivity") {
+            sensitivities = value;
+            settingsGiven = true;
+        } else if (name == "--profit") {
+            profits = value;
+            settingsGiven = true;
+        } else if (name == "--column") {
+            if (value.empty()) throw UsageError("--column needs a column name or number");
+            options.column = value;
+            settingsGiven = true;
+        } else if (name == "--learn") {
+            const auto learn = ParseWhole<std::size_t>(value);
+            if (!learn) throw UsageError("--learn needs a number of quotes, not \"" + value + "\"");
+            options.learn = *learn;
+            settingsGiven = true;
+        } else if (name == "--jobs") {
+            const auto jobs = ParseWhole<unsigned>(value);
+            if (!jobs || *jobs < 1 || *jobs > 1024) {
+                throw UsageError("--jobs needs a number from 1 to 1024, not \"" + value + "\"");
+            }
+            options.jobs = *jobs;
+        } else if (name == "--shard") {
+            ParseShard(value, options);
+            settingsGiven = true;
+        } else if (name == "--table") {
+            if (value.empty()) throw UsageError("--table needs a file name");
+            options.tablePath = value;
+        } else if (name == "--chart") {
+            if (value.empty()) throw UsageError("--chart needs a file name");
+            options.chartPath = value;
+        } else {
+            throw UsageError("unknown option " + name);
+        }
+    }
+    if (options.help) return options;
+    if (options.merge) {
+        // The tables already hold what the sweep options chose.
+        if (settingsGiven) throw UsageError("--merge takes only --table, --chart and TABLES");
+        if (files.empty()) throw UsageError("--merge needs the tables of the slices");
+        options.mergePaths = files;
+        return options;
+    }
+    if (files.empty()) throw UsageError("no price series given");
+    if (files.size() > 1) throw UsageError("more than one price series: \"" + files[1] + "\"");
+    options.seriesPath = files.front();
+    options.sensitivities = ParseSettingList("--sensitivity", sensitivities);
+    options.profits = ParseSettingList("--profit", profits);
+    return options;
+}
+
+}  // namespace quillmark

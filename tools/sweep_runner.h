@@ -1,0 +1,40 @@
+// Replays a series once per setting, many settings at once: each job has an
+// engine and pattern stores of its own and learns in memory only, so the
+// results do not depend on the number of jobs.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sweep_table.h"
+
+namespace quillmark {
+
+struct SweepSetting {
+    int sensitivity = 0;
+    int profit = 0;
+};
+
+// Every pair of a sensitivity and a profit level, sensitivity first, then the
+// K-th of every N of them: slices of about equal work, since small boxes take
+// longest.
+std::vector<SweepSetting> SweepSettings(const std::vector<int>& sensitivities,
+                                        const std::vector<int>& profits, std::size_t shard = 1,
+                                        std::size_t shards = 1);
+
+// One replay of the ticks, scoring the signals from quote `learn` on.
+// `seriesPath` is the series' file, whose name decides the instrument as the
+// price file's does.
+SweepRow RunSetting(const std::vector<std::string>& ticks, const std::string& seriesPath,
+                    std::size_t learn, SweepSetting setting);
+
+// RunSetting for every setting on `jobs` threads, rows in the order of the
+// settings. `done` is told the number of settings finished, by one thread at
+// a time.
+std::vector<SweepRow> RunSweep(const std::vector<std::string>& ticks, const std::string& seriesPath,
+                               std::size_t learn, const std::vector<SweepSetting>& settings,
+                               unsigned jobs, const std::function<void(std::size_t)>& done);
+
+}  // namespace quillmark
