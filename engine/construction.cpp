@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "coordinates.h"
 #include "price_text.h"
 #include "signal_engine.h"
 #include "step_end.h"
@@ -64,7 +65,7 @@ bool CSignalEngine::FindRow(double price) {
     const double rowPrice = edge.price + sign * k * m_boxSize;
     if (!(PriceText(rowPrice) == text)) return false;
     m_newPoint.price = rowPrice;
-    m_newPoint.y = edge.y + sign * static_cast<std::int32_t>(k) * m_cell;
+    m_newPoint.y = Offset(edge.y, sign * static_cast<std::int64_t>(k) * m_cell);
     return true;
 }
 
@@ -93,7 +94,7 @@ bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
 }
 
 void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
-    const S_PUNKT& before = ElementAt(m_points, PointCount() - 1);
+    const S_PUNKT before = ElementAt(m_points, PointCount() - 1);
     const S_PUNKT point{x, y, before.price, kind, before.spare};
     m_points.push_back(point);
     m_column.push_back(point);

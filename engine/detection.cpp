@@ -30,7 +30,7 @@ std::string_view TextOf(const std::array<char, N>& field) {
 // The newest point is compared with the first stored value; the oldest
 // stored value takes no part.
 template <int N>
-void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_PUNKT>& points,
+void MatchStore(const std::vector<PatternRecord<N>>& store, const PointList& points,
                 std::string_view label, std::vector<PatternMatch>& matches) {
     const std::size_t newest = points.size() - 1;
     for (std::size_t j = 0; j < store.size(); ++j) {

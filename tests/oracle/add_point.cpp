@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/coordinates.h"
 #include "oracle/signal_engine.h"
 
 namespace quillmark::oracle {
@@ -26,22 +28,22 @@ void CSignalEngine::AddPoint() {
 // moved centre so that its rows keep lining up with the points. The points
 // are not re-seated: a fill point carries another row's price.
 void CSignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
-    const std::int32_t half = m_chartHeight / 2;
+    const std::int64_t half = m_chartHeight / 2;
     if (ny > half - kVerticalMargin) {
-        const std::int32_t rows = std::abs(ny - half + kVerticalMargin) / m_cell;
+        const std::int32_t rows = ClampCoordinate(std::abs(ny - half + kVerticalMargin) / m_cell);
         m_centrePrice += rows * m_boxSize;
         m_host.InvalidateView(true);
         ScrollPointsDown(rows);
         if (rows > 0) LayGridRows(-50, m_chartHeight + 50);
     }
     if (ny < kVerticalMargin - half) {
-        const std::int32_t rows = (kVerticalMargin - half - ny) / m_cell;
+        const std::int32_t rows = ClampCoordinate((kVerticalMargin - half - ny) / m_cell);
         m_centrePrice -= rows * m_boxSize;
         m_host.InvalidateView(true);
         ScrollPointsUp(rows);
         if (rows > 0) LayGridRows(-50, m_chartHeight + 50);
     }
-    if (nx > m_chartWidth / 2 - kRightMargin) {
+    if (nx > std::int64_t{m_chartWidth / 2} - kRightMargin) {
         m_scrolledLeft = true;
         ScrollPointsLeft();
     }
@@ -59,18 +61,21 @@ void MoveAll(std::vector<S_PUNKT>& points, std::vector<S_PUNKT>& column, Extreme
 }  // namespace
 
 void CSignalEngine::ScrollPointsDown(std::int32_t rows) {
-    const std::int32_t dy = rows * m_cell;
-    MoveAll(m_points, m_column, m_high, m_low, [dy](std::int32_t&, std::int32_t& y) { y -= dy; });
+    const std::int64_t dy = std::int64_t{rows} * m_cell;
+    MoveAll(m_points, m_column, m_high, m_low,
+            [dy](std::int32_t&, std::int32_t& y) { y = Offset(y, -dy); });
 }
 
 void CSignalEngine::ScrollPointsUp(std::int32_t rows) {
-    const std::int32_t dy = rows * m_cell;
-    MoveAll(m_points, m_column, m_high, m_low, [dy](std::int32_t&, std::int32_t& y) { y += dy; });
+    const std::int64_t dy = std::int64_t{rows} * m_cell;
+    MoveAll(m_points, m_column, m_high, m_low,
+            [dy](std::int32_t&, std::int32_t& y) { y = Offset(y, dy); });
 }
 
 void CSignalEngine::ScrollPointsLeft() {
     const std::int32_t dx = m_cell;
-    MoveAll(m_points, m_column, m_high, m_low, [dx](std::int32_t& x, std::int32_t&) { x -= dx; });
+    MoveAll(m_points, m_column, m_high, m_low,
+            [dx](std::int32_t& x, std::int32_t&) { x = Offset(x, -dx); });
 }
 
 }  // namespace quillmark::oracle

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/coordinates.h"
 #include "engine/price_text.h"
 #include "engine/step_end.h"
 #include "oracle/signal_engine.h"
@@ -64,7 +65,7 @@ bool CSignalEngine::FindRow(double price) {
     const double rowPrice = edge.price + sign * k * m_boxSize;
     if (!(PriceText(rowPrice) == text)) return false;
     m_newPoint.price = rowPrice;
-    m_newPoint.y = edge.y + sign * static_cast<std::int32_t>(k) * m_cell;
+    m_newPoint.y = Offset(edge.y, sign * static_cast<std::int64_t>(k) * m_cell);
     return true;
 }
 
