@@ -10,19 +10,6 @@
 namespace quillmark::oracle {
 
 namespace {
-// Merges the newest record into the first equal earlier one.
-template <int N>
-void LiteralAppendAndMerge(std::vector<PatternRecord<N>>& store, const PatternRecord<N>& record) {
-    store.push_back(record);
-    for (std::size_t j = 0; j + 1 < store.size(); ++j) {
-        if (SamePattern(store[j], record)) {
-            store.pop_back();
-            store[j].repeatCount = AbsorbedCount(store[j].repeatCount, record.repeatCount);
-            return;
-        }
-    }
-}
-
 constexpr int kLessonDepth = 25;
 using LessonKinds = std::array<std::int32_t, kLessonDepth>;
 
@@ -42,7 +29,7 @@ auto Recorder(const LessonKinds& kinds) {
         using Record = typename std::decay_t<decltype(store)>::value_type;
         Record record;
         std::copy_n(kinds.begin(), Record::kLevel, record.pattern.begin());
-        LiteralAppendAndMerge(store, record);
+        AppendAndMerge(store, record);
     };
 }
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/signal_engine.h"
 #include "oracle/engine_state.h"
+#include "oracle/pattern_stores.h"
 
 namespace quillmark::oracle {
 
