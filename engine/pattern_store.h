@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "records.h"
@@ -68,7 +69,7 @@ public:
 
     void push_back(const value_type& record) { m_records.push_back(record); }
     void pop_back() {
-        if (m_indexed == m_records.size()) Unindex(m_records.size() - 1);
+        if (m_indexed == m_records.size()) Forget();
         m_records.pop_back();
     }
     void clear() { Assign({}); }
@@ -76,23 +77,28 @@ public:
         if (n < m_indexed) Forget();
         m_records.resize(n);
     }
-    void reserve(std::size_t n) { m_records.reserve(n); }
+    void reserve(std::size_t n) {
+        m_records.reserve(n);
+        m_next.reserve(n);
+        m_byKey.reserve(n);
+    }
 
     // Merges the record into the first earlier one of the same pattern, which
     // absorbs its count plus one; a record of a new pattern is appended.
     void AppendAndMerge(const value_type& record) {
         Index();
-        auto& same = m_byKey[KeyOf(record.pattern)];
-        for (const std::uint32_t j : same) {
-            if (SamePattern(m_records[j], record)) {
-                m_records[j].repeatCount =
-                    AbsorbedCount(m_records[j].repeatCount, record.repeatCount);
-                return;
+        const auto found = m_byKey.find(KeyOf(record.pattern));
+        if (found != m_byKey.end()) {
+            for (std::uint32_t j = found->second.first; j != kNone; j = m_next[j]) {
+                if (SamePattern(m_records[j], record)) {
+                    m_records[j].repeatCount =
+                        AbsorbedCount(m_records[j].repeatCount, record.repeatCount);
+                    return;
+                }
             }
         }
-        same.push_back(static_cast<std::uint32_t>(m_records.size()));
         m_records.push_back(record);
-        m_indexed = m_records.size();
+        Index();
     }
 
     // Visits the positions of the records whose newest N - 1 values are
@@ -102,7 +108,8 @@ public:
         Index();
         const auto found = m_byKey.find(key);
         if (found == m_byKey.end()) return;
-        for (const std::uint32_t j : found->second) visit(static_cast<std::size_t>(j));
+        for (std::uint32_t j = found->second.first; j != kNone; j = m_next[j])
+            visit(static_cast<std::size_t>(j));
     }
 
     bool operator==(const PatternStore& other) const { return m_records == other.m_records; }
@@ -132,24 +139,26 @@ private:
     }
     void Forget() {
         m_byKey.clear();
+        m_next.clear();
         m_indexed = 0;
     }
     // Indexes the records appended since the last use.
     void Index() const {
-        for (; m_indexed < m_records.size(); ++m_indexed)
-            m_byKey[KeyOf(m_records[m_indexed].pattern)].push_back(
-                static_cast<std::uint32_t>(m_indexed));
-    }
-    void Unindex(std::size_t j) {
-        auto found = m_byKey.find(KeyOf(m_records[j].pattern));
-        found->second.pop_back();
-        if (found->second.empty()) m_byKey.erase(found);
-        m_indexed = j;
+        for (; m_indexed < m_records.size(); ++m_indexed) {
+            const auto j = static_cast<std::uint32_t>(m_indexed);
+            m_next.push_back(kNone);
+            const auto [at, isNew] = m_byKey.try_emplace(KeyOf(m_records[j].pattern), j, j);
+            if (!isNew) m_next[std::exchange(at->second.second, j)] = j;
+        }
     }
 
+    static constexpr std::uint32_t kNone = 0xffffffffu;
     std::vector<value_type> m_records;
-    mutable std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> m_byKey;
-    mutable std::size_t m_indexed = 0;  // records [0, m_indexed) are in m_byKey
+    // The records of one key form a chain in store order: the first and last
+    // of it here, the next of each record in m_next.
+    mutable std::unordered_map<Key, std::pair<std::uint32_t, std::uint32_t>, KeyHash> m_byKey;
+    mutable std::vector<std::uint32_t> m_next;
+    mutable std::size_t m_indexed = 0;  // records [0, m_indexed) are indexed
 };
 
 }  // namespace quillmark
