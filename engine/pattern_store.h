@@ -112,11 +112,6 @@ public:
             visit(static_cast<std::size_t>(j));
     }
 
-    bool operator==(const PatternStore& other) const { return m_records == other.m_records; }
-    friend bool operator==(const PatternStore& a, const std::vector<value_type>& b) {
-        return a.m_records == b;
-    }
-
 private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -164,6 +165,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomSeries, ::testing::ValuesIn(Cases()), [](c
     return "kind" + std::to_string(c.kind) + "_s" + std::to_string(c.sensitivity) + "_" +
            std::to_string(c.width) + "x" + std::to_string(c.height);
 });
+
+}  // namespace
+}  // namespace quillmark
+
+namespace quillmark {
+namespace {
+
+constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+
+// A damaged history can put points anywhere in the coordinate range. Placing
+// prices, scrolling and shifting then stop coordinates at the range's edges
+// instead of wrapping them around, in both forms alike.
+TEST(CoordinateRange, PointsAtTheEdgesStopThere) {
+    const S_PUNKT edges[] = {{0, kTop - 2, 1.2345, Up, 0},
+                             {0, kBottom + 2, 1.2345, Down, 0},
+                             {kTop - 2, 0, 1.2345, Up, 0},
+                             {kBottom + 2, 0, 1.2345, Down, 0}};
+    for (const S_PUNKT& edge : edges) {
+        EnginePair p(ChartSetup{1, 20, 1000, 700, "EURUSD.dat"});
+        p.Both([](auto& e) { e.AnalyseLine("1.2345"); });
+        std::vector<S_PUNKT> points;
+        for (int i = 0; i < 60; ++i) points.push_back({i * 5, (i % 7) * 5, 1.2345, Up, 0});
+        points.push_back(edge);
+        p.Both([&](auto& e) {
+            e.RestoreChart(SavedChart{points, std::vector<S_PUNKT>{edge}, {}});
+        });
+        for (const char* line : {"1.2395", "1.2296", "1.2297", "1.2500"})
+            p.Both([&](auto& e) { e.AnalyseLine(line); });
+        p.Both([](auto& e) { e.ScrollPointsUp(3); });
+        p.Both([](auto& e) { e.ScrollPointsDown(7); });
+        p.Both([](auto& e) { e.ShiftChart(100); });
+        p.Both([](auto& e) { e.ShiftChart(-100); });
+        p.Both([](auto& e) { e.ScrollPointsLeft(); });
+        ASSERT_NO_FATAL_FAILURE(ExpectSameChart(p));
+    }
+}
+
+TEST(CoordinateRange, AScrollPastTheEdgeStopsAtIt) {
+    EnginePair p(ChartSetup{});
+    p.Both([](auto& e) { e.AnalyseLine("1.2345"); });
+    const std::vector<S_PUNKT> points{{0, 0, 1.2345, Up, 0}, {5, kTop - 2, 1.2345, Up, 0}};
+    p.Both([&](auto& e) { e.RestoreChart(SavedChart{points, {}, {}}); });
+    p.Both([](auto& e) { e.ScrollPointsUp(10); });
+    EXPECT_EQ(p.fast.State().m_points[1].y, kTop);
+    EXPECT_EQ(p.fast.State().m_points[0].y, 50);
+    p.Both([](auto& e) { e.ScrollPointsDown(10); });
+    EXPECT_EQ(p.fast.State().m_points[1].y, kTop - 50);
+    EXPECT_EQ(p.fast.State().m_points[0].y, 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameChart(p));
+}
 
 }  // namespace
 }  // namespace quillmark
