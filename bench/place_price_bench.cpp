@@ -4,27 +4,17 @@
 
 #include "engine/engine_access.h"
 #include "engine/signal_engine.h"
+#include "null_host.h"
 
 namespace quillmark {
 namespace {
-
-struct NullHost : EngineHost {
-    void SetCaption(const std::string&) override {}
-    void SetPriceText(const std::string&) override {}
-    bool ConfigureStartup() override { return true; }
-    void ApplySettingsInForce() override {}
-    void StartTimer() override {}
-    void InvalidateView(bool) override {}
-    void AddSignal(int, int) override {}
-    void ExportSignal(int, int) override {}
-};
 
 void BM_PlacePrice(benchmark::State& state) {
     const auto prices = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
         CPatternStores stores;
-        NullHost host;
+        bench::NullHost host;
         CSignalEngine engine(stores, host, "/");
         EngineState& chart = testing::EngineAccess::State(engine);
         chart.m_instrumentKind = 0;
@@ -38,7 +28,7 @@ void BM_PlacePrice(benchmark::State& state) {
             chart.m_price = 1.2 + static_cast<double>(phase < 40 ? phase : 80 - phase) * 0.0001;
             engine.PlacePrice();
         }
-        benchmark::DoNotOptimize(chart.m_points.data());
+        benchmark::DoNotOptimize(chart.m_points.size());
     }
     state.SetItemsProcessed(state.iterations() * prices);
 }

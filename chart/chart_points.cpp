@@ -54,7 +54,7 @@ void DrawGlyph(QPainter& painter, const S_PUNKT& point, int cell, const PointCol
 
 }  // namespace
 
-void DrawPoints(QPainter& painter, const std::vector<S_PUNKT>& points, int cell, const QRect& page,
+void DrawPoints(QPainter& painter, const PointList& points, int cell, const QRect& page,
                 const PointColours& colours) {
     if (cell < 3) return;  // no room for a glyph between the lines
     painter.save();

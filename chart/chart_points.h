@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <vector>
 
+#include "engine/point_list.h"
 #include "engine/records.h"
 
 namespace quillmark {
@@ -29,7 +30,7 @@ QRectF PointCell(const S_PUNKT& point, int cell);
 
 // Draws the points that lie on the page (`page` in page units); the painter
 // maps page units to the device.
-void DrawPoints(QPainter& painter, const std::vector<S_PUNKT>& points, int cell, const QRect& page,
+void DrawPoints(QPainter& painter, const PointList& points, int cell, const QRect& page,
                 const PointColours& colours);
 
 }  // namespace quillmark

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 
+#include "coordinates.h"
 #include "signal_engine.h"
 
 namespace quillmark {
@@ -26,51 +28,55 @@ void CSignalEngine::AddPoint() {
 // moved centre so that its rows keep lining up with the points. The points
 // are not re-seated: a fill point carries another row's price.
 void CSignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
-    const std::int32_t half = m_chartHeight / 2;
+    const std::int64_t half = m_chartHeight / 2;
     if (ny > half - kVerticalMargin) {
-        const std::int32_t rows = std::abs(ny - half + kVerticalMargin) / m_cell;
+        const std::int32_t rows = ClampCoordinate(std::abs(ny - half + kVerticalMargin) / m_cell);
         m_centrePrice += rows * m_boxSize;
         m_host.InvalidateView(true);
         ScrollPointsDown(rows);
         if (rows > 0) LayGridRows(-50, m_chartHeight + 50);
     }
     if (ny < kVerticalMargin - half) {
-        const std::int32_t rows = (kVerticalMargin - half - ny) / m_cell;
+        const std::int32_t rows = ClampCoordinate((kVerticalMargin - half - ny) / m_cell);
         m_centrePrice -= rows * m_boxSize;
         m_host.InvalidateView(true);
         ScrollPointsUp(rows);
         if (rows > 0) LayGridRows(-50, m_chartHeight + 50);
     }
-    if (nx > m_chartWidth / 2 - kRightMargin) {
+    if (nx > std::int64_t{m_chartWidth / 2} - kRightMargin) {
         m_scrolledLeft = true;
         ScrollPointsLeft();
     }
 }
 
 namespace {
-template <typename F>
-void MoveAll(std::vector<S_PUNKT>& points, std::vector<S_PUNKT>& column, Extreme& high,
-             Extreme& low, F&& move) {
-    for (S_PUNKT& point : points) move(point.x, point.y);
-    for (S_PUNKT& point : column) move(point.x, point.y);
-    move(high.x, high.y);
-    move(low.x, low.y);
+void MoveExtreme(Extreme& extreme, std::int64_t dx, std::int64_t dy) {
+    extreme.x = Offset(extreme.x, dx);
+    extreme.y = Offset(extreme.y, dy);
 }
 }  // namespace
 
+// The points move by their origin; the column and the extremes are few.
+void CSignalEngine::MoveChart(std::int64_t dx, std::int64_t dy) {
+    m_points.Move(dx, dy);
+    for (S_PUNKT& point : m_column) {
+        point.x = Offset(point.x, dx);
+        point.y = Offset(point.y, dy);
+    }
+    MoveExtreme(m_high, dx, dy);
+    MoveExtreme(m_low, dx, dy);
+}
+
 void CSignalEngine::ScrollPointsDown(std::int32_t rows) {
-    const std::int32_t dy = rows * m_cell;
-    MoveAll(m_points, m_column, m_high, m_low, [dy](std::int32_t&, std::int32_t& y) { y -= dy; });
+    MoveChart(0, -std::int64_t{rows} * m_cell);
 }
 
 void CSignalEngine::ScrollPointsUp(std::int32_t rows) {
-    const std::int32_t dy = rows * m_cell;
-    MoveAll(m_points, m_column, m_high, m_low, [dy](std::int32_t&, std::int32_t& y) { y += dy; });
+    MoveChart(0, std::int64_t{rows} * m_cell);
 }
 
 void CSignalEngine::ScrollPointsLeft() {
-    const std::int32_t dx = m_cell;
-    MoveAll(m_points, m_column, m_high, m_low, [dx](std::int32_t& x, std::int32_t&) { x -= dx; });
+    MoveChart(-std::int64_t{m_cell}, 0);
 }
 
 }  // namespace quillmark

@@ -119,9 +119,12 @@ void CSignalEngine::ReseatPoints() {
     std::unordered_map<std::string, std::int32_t> rowOfPrice;
     for (const S_CENA& row : m_grid)
         rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins
-    for (S_PUNKT& point : m_points) {
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        S_PUNKT point = m_points[i];
         const auto found = rowOfPrice.find(FormatPrice(point.price));
-        if (found != rowOfPrice.end()) point.y = found->second;
+        if (found == rowOfPrice.end()) continue;
+        point.y = found->second;
+        m_points.Set(i, point);
     }
 }
 

@@ -1,23 +1,12 @@
-#include <algorithm>
-#include <limits>
-
+#include "coordinates.h"
 #include "signal_engine.h"
 
 namespace quillmark {
 
-namespace {
-// A shift never wraps a coordinate around, however often it is pressed.
-std::int32_t Shifted(std::int32_t x, std::int32_t dx) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(std::int64_t{x} + dx, kMin, kMax));
-}
-}  // namespace
-
 void CSignalEngine::ShiftChart(std::int32_t dx) {
-    for (S_PUNKT& point : m_points) point.x = Shifted(point.x, dx);
-    m_high.x = Shifted(m_high.x, dx);
-    m_low.x = Shifted(m_low.x, dx);
+    m_points.Move(dx, 0);
+    m_high.x = Offset(m_high.x, dx);
+    m_low.x = Offset(m_low.x, dx);
     m_host.InvalidateView(false);
 }
 

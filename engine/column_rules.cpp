@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "coordinates.h"
 #include "signal_engine.h"
 #include "step_end.h"
 
@@ -27,7 +28,7 @@ bool CSignalEngine::FallingRules(Move& move) {
     m_newPoint.kind = Down;
     const S_PUNKT& last = move.last;
     if (last.kind == Down) {
-        if (std::abs(last.y - move.ny) != m_cell) Fill(last.x, last.y - m_cell, move.ny, Down);
+        if (Gap(last.y, move.ny) != m_cell) Fill(last.x, Offset(last.y, -m_cell), move.ny, Down);
         move.nx = last.x;
         return true;
     }
@@ -40,14 +41,14 @@ bool CSignalEngine::ShortColumnFalls(Move& move) {
     const std::int32_t r = m_reversal;
     if (RowTaken(move.ny)) {
         if (std::ssize(m_column) <= r) return false;
-        if (std::abs((move.ny - m_column.back().y) / c) < r) return false;
-        move.nx = last.x + c;
+        if (Gap(move.ny, m_column.back().y) / c < r) return false;
+        move.nx = Offset(last.x, c);
         return true;
     }
-    if (std::abs(last.y - move.ny) < r * c || last.kind == Up) {
+    if (Gap(last.y, move.ny) < std::int64_t{r} * c || last.kind == Up) {
         // The falling points grow the column below its first point.
-        Fill(last.x, ElementAt(m_column, 0).y - c, move.ny, Down);
-    } else if (!FillUntilTaken(last.x, last.y - c, move.ny, Down)) {
+        Fill(last.x, Offset(ElementAt(m_column, 0).y, -c), move.ny, Down);
+    } else if (!FillUntilTaken(last.x, Offset(last.y, -c), move.ny, Down)) {
         return false;
     }
     move.nx = last.x;
@@ -58,54 +59,55 @@ bool CSignalEngine::FullColumnFalls(Move& move) {
     const S_PUNKT& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
-    const std::int32_t gap = std::abs(last.y - move.ny);
+    const std::int64_t gap = Gap(last.y, move.ny);
     if (move.n < m_sensitivity) {
         if (last.kind != Start) {
             move.nx = last.x;
         } else {
             if (gap != c) {
                 m_column.clear();
-                Fill(last.x + c, last.y - c, move.ny, Down);
+                Fill(Offset(last.x, c), Offset(last.y, -c), move.ny, Down);
             }
-            move.nx = last.x + c;
+            move.nx = Offset(last.x, c);
         }
     }
     if (std::ssize(m_points) >= std::int64_t{m_sensitivity} + 2) {
         // An early point of the chart, counted from its first point.
         if (ElementAt(m_points, m_sensitivity + 1).x == move.nx) return false;
         if (gap == c) {
-            move.nx = last.x + c;
-        } else if (gap < r * c) {
+            move.nx = Offset(last.x, c);
+        } else if (gap < std::int64_t{r} * c) {
             return false;
         } else {
-            Fill(last.x + c, last.y - r * c, move.ny, Down, true);
-            move.nx = last.x + c;
+            Fill(Offset(last.x, c), Offset(last.y, -std::int64_t{r} * c), move.ny, Down, true);
+            move.nx = Offset(last.x, c);
         }
         return true;
     }
     if (last.kind == Start && gap != c) {
         m_column.clear();
-        Fill(last.x + c, last.y - r * c, move.ny, Down);
+        Fill(Offset(last.x, c), Offset(last.y, -std::int64_t{r} * c), move.ny, Down);
     }
-    move.nx = last.x + c;
+    move.nx = Offset(last.x, c);
     return true;
 }
 
 bool CSignalEngine::RisingRules(Move& move) {
     m_newPoint.kind = Up;
     const S_PUNKT& last = move.last;
-    const std::int32_t gap = std::abs(last.y - move.ny);
+    const std::int64_t gap = Gap(last.y, move.ny);
     if (last.kind == Up) {
-        if (gap != m_cell && !FillUntilTaken(last.x, last.y + m_cell, move.ny, Up)) return false;
+        if (gap != m_cell && !FillUntilTaken(last.x, Offset(last.y, m_cell), move.ny, Up))
+            return false;
         move.nx = last.x;
         return true;
     }
     if (last.kind == Start) {
         if (gap != m_cell) {
             m_column.clear();
-            Fill(last.x + m_cell, last.y + m_cell, move.ny, Up);
+            Fill(Offset(last.x, m_cell), Offset(last.y, m_cell), move.ny, Up);
         }
-        move.nx = last.x + m_cell;
+        move.nx = Offset(last.x, m_cell);
         return true;
     }
     return IsShort(last.x) ? ShortColumnRises(move) : FullColumnRises(move);
@@ -115,24 +117,24 @@ bool CSignalEngine::ShortColumnRises(Move& move) {
     const S_PUNKT& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
-    const std::int32_t gap = std::abs(last.y - move.ny);
-    const bool reverses = RowTaken(move.ny) && std::ssize(m_column) > r &&
-                          std::abs((move.ny - m_column.back().y) / c) >= r;
+    const std::int64_t gap = Gap(last.y, move.ny);
+    const bool reverses =
+        RowTaken(move.ny) && std::ssize(m_column) > r && Gap(move.ny, m_column.back().y) / c >= r;
     if (reverses) {
         if (gap == c) {
-            move.nx = last.x + c;
-        } else if (gap < r * c) {
+            move.nx = Offset(last.x, c);
+        } else if (gap < std::int64_t{r} * c) {
             return false;
         } else {
-            Fill(last.x + c, last.y + r * c, move.ny, Up, true);
-            move.nx = last.x + c;
+            Fill(Offset(last.x, c), Offset(last.y, std::int64_t{r} * c), move.ny, Up, true);
+            move.nx = Offset(last.x, c);
         }
         return true;
     }
     // The rising points grow the column above its first point. (The last
     // point is always Down here, so the rule for other kinds never applies.)
     if (RowTaken(move.ny)) return false;
-    if (gap != c) Fill(last.x, ElementAt(m_column, 0).y + c, move.ny, Up);
+    if (gap != c) Fill(last.x, Offset(ElementAt(m_column, 0).y, c), move.ny, Up);
     move.nx = last.x;
     return true;
 }
@@ -141,21 +143,21 @@ bool CSignalEngine::FullColumnRises(Move& move) {
     const S_PUNKT& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
-    const std::int32_t gap = std::abs(last.y - move.ny);
+    const std::int64_t gap = Gap(last.y, move.ny);
     if (move.n < m_sensitivity) return false;
     if (std::ssize(m_points) < std::int64_t{m_sensitivity} + 2) {
-        move.nx = last.x + c;
+        move.nx = Offset(last.x, c);
         return true;
     }
     if (ElementAt(m_points, m_sensitivity + 1).x == move.nx) return false;
     if (gap == c) {
-        move.nx = last.x + c;
+        move.nx = Offset(last.x, c);
         return true;
     }
     m_column.clear();
-    if (gap < r * c) return false;
-    Fill(last.x + c, last.y + r * c, move.ny, Up);
-    move.nx = last.x + c;
+    if (gap < std::int64_t{r} * c) return false;
+    Fill(Offset(last.x, c), Offset(last.y, std::int64_t{r} * c), move.ny, Up);
+    move.nx = Offset(last.x, c);
     return true;
 }
 

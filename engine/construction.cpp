@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "coordinates.h"
 #include "price_text.h"
 #include "signal_engine.h"
 #include "step_end.h"
@@ -10,6 +12,35 @@ namespace quillmark {
 namespace {
 // Moves of this many units or more do not fit the 32-bit move count.
 constexpr double kMoveCountLimit = 2147483648.0;
+
+// Two prices that print alike lie at most 1e-6 apart; the window is wider so
+// that the rounding of its bounds cannot leave such a row out.
+constexpr double kSameTextWindow = 4e-6;
+
+// The first row whose price prints as `text`. A grid in ascending order
+// (as laid) is searched only near the price; any other grid row by row.
+const S_CENA* FirstRowPrinting(const std::vector<S_CENA>& grid, double price,
+                               const PriceText& text) {
+    const auto ascending = [&grid] {
+        for (std::size_t i = 1; i < grid.size(); ++i) {
+            if (!(grid[i - 1].price <= grid[i].price)) return false;  // also a NaN row
+        }
+        return true;
+    };
+    auto from = grid.begin();
+    auto to = grid.end();
+    if (std::isfinite(price) && ascending()) {
+        from = std::partition_point(grid.begin(), grid.end(), [&](const S_CENA& row) {
+            return row.price < price - kSameTextWindow;
+        });
+        to = std::partition_point(from, grid.end(), [&](const S_CENA& row) {
+            return row.price <= price + kSameTextWindow;
+        });
+    }
+    const auto row =
+        std::find_if(from, to, [&](const S_CENA& r) { return PriceText(r.price) == text; });
+    return row == to ? nullptr : &*row;
+}
 }  // namespace
 
 void CSignalEngine::PlacePrice() {
@@ -47,12 +78,10 @@ double CSignalEngine::Snap(const S_PUNKT& last, double price) const {
 // the vertical scroll then brings the point back into view.
 bool CSignalEngine::FindRow(double price) {
     const PriceText text(price);
-    for (const S_CENA& row : m_grid) {
-        if (PriceText(row.price) == text) {
-            m_newPoint.price = row.price;
-            m_newPoint.y = row.y;
-            return true;
-        }
+    if (const S_CENA* row = FirstRowPrinting(m_grid, price, text)) {
+        m_newPoint.price = row->price;
+        m_newPoint.y = row->y;
+        return true;
     }
     if (m_grid.empty()) return false;
     const bool above = price > m_grid.back().price;
@@ -64,7 +93,7 @@ bool CSignalEngine::FindRow(double price) {
     const double rowPrice = edge.price + sign * k * m_boxSize;
     if (!(PriceText(rowPrice) == text)) return false;
     m_newPoint.price = rowPrice;
-    m_newPoint.y = edge.y + sign * static_cast<std::int32_t>(k) * m_cell;
+    m_newPoint.y = Offset(edge.y, sign * static_cast<std::int64_t>(k) * m_cell);
     return true;
 }
 
@@ -93,7 +122,7 @@ bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
 }
 
 void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
-    const S_PUNKT& before = ElementAt(m_points, PointCount() - 1);
+    const S_PUNKT before = ElementAt(m_points, PointCount() - 1);
     const S_PUNKT point{x, y, before.price, kind, before.spare};
     m_points.push_back(point);
     m_column.push_back(point);

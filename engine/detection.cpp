@@ -27,25 +27,24 @@ std::string_view TextOf(const std::array<char, N>& field) {
             static_cast<std::size_t>(std::find(field.begin(), field.end(), '\0') - field.begin())};
 }
 
+// The kinds of the newest points, newest first.
+using NewestKinds = std::array<std::int32_t, 24>;
+
 // The newest point is compared with the first stored value; the oldest
 // stored value takes no part.
 template <int N>
-void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_PUNKT>& points,
-                std::string_view label, std::vector<PatternMatch>& matches) {
-    const std::size_t newest = points.size() - 1;
-    for (std::size_t j = 0; j < store.size(); ++j) {
-        const auto& pattern = store[j].pattern;
-        bool same = true;
-        for (std::size_t i = 0; same && i + 1 < N; ++i)
-            same = pattern[i] == points[newest - i].kind;
-        if (!same) continue;
+void MatchStore(const PatternStore<N>& store, const NewestKinds& kinds, std::string_view label,
+                std::vector<PatternMatch>& matches) {
+    typename PatternStore<N>::Key key;
+    std::copy_n(kinds.begin(), N - 1, key.begin());
+    store.ForEachMatch(key, [&](std::size_t j) {
         PatternMatch match;
         match.patternIndex = static_cast<std::int32_t>(j);
         match.matched = 1;
         SetText(match.label, std::string(label) + std::to_string(j));
         SetText(match.repeatText, std::to_string(store[j].repeatCount));
         matches.push_back(match);
-    }
+    });
 }
 
 }  // namespace
@@ -73,16 +72,19 @@ std::int32_t MatchStrength(const std::vector<PatternMatch>& matches,
 void CSignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
+    NewestKinds kinds;
+    const std::size_t newest = m_points.size() - 1;
+    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = m_points[newest - i].kind;
     m_sellMatches.clear();
-    MatchStore(m_stores.m_sellStore10, m_points, "DS|10|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore15, m_points, "DS|15|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore20, m_points, "DS|20|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore25, m_points, "DS|25|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore10, kinds, "DS|10|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore15, kinds, "DS|15|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore20, kinds, "DS|20|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore25, kinds, "DS|25|", m_sellMatches);
     m_buyMatches.clear();
-    MatchStore(m_stores.m_buyStore10, m_points, "DB|10|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore15, m_points, "DB|15|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore20, m_points, "DB|20|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore25, m_points, "DB|25|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore10, kinds, "DB|10|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore15, kinds, "DB|15|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore20, kinds, "DB|20|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore25, kinds, "DB|25|", m_buyMatches);
 }
 
 void CSignalEngine::RateSignals() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "instrument.h"
+#include "point_list.h"
 #include "records.h"
 
 namespace quillmark {
@@ -44,7 +45,7 @@ struct EngineState {
     double m_profitDistance = 0.002;
     std::vector<S_CENA> m_grid;
     std::vector<S_PUNKT> m_column;
-    std::vector<S_PUNKT> m_points;
+    PointList m_points;
     std::vector<std::int32_t> m_columnX;
     std::int32_t m_cell = 5;
     std::int32_t m_gridTop = 0;

@@ -153,6 +153,8 @@ private:
     // The same, but a taken row ends the fill and returns false.
     bool FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind);
     void ScrollIntoView(std::int32_t ny, std::int32_t nx);
+    // Moves every point, the current column and the extremes.
+    void MoveChart(std::int64_t dx, std::int64_t dy);
 
     // Learning from the new point.
     void Learn();

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "point_list.h"
+
 namespace quillmark {
 
 class StepEnds : public std::out_of_range {
@@ -20,6 +22,12 @@ const T& ElementAt(const std::vector<T>& items, std::int64_t index) {
     if (index < 0 || static_cast<std::uint64_t>(index) >= items.size())
         throw StepEnds("index outside the chart");
     return items[static_cast<std::size_t>(index)];
+}
+
+inline S_PUNKT ElementAt(const PointList& points, std::int64_t index) {
+    if (index < 0 || static_cast<std::uint64_t>(index) >= points.size())
+        throw StepEnds("index outside the chart");
+    return points[static_cast<std::size_t>(index)];
 }
 
 }  // namespace quillmark

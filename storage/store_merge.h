@@ -28,4 +28,10 @@ void MergeRecords(std::vector<PatternRecord<N>>& store,
     }
 }
 
+template <int N>
+void MergeRecords(PatternStore<N>& store, const std::vector<PatternRecord<N>>& records) {
+    store.reserve(store.size() + records.size());
+    for (const PatternRecord<N>& record : records) store.AppendAndMerge(record);
+}
+
 }  // namespace quillmark

@@ -10,7 +10,7 @@ namespace quillmark {
 namespace {
 
 template <int N>
-void WriteStore(std::ostream& out, const char* name, const std::vector<PatternRecord<N>>& store) {
+void WriteStore(std::ostream& out, const char* name, const PatternStore<N>& store) {
     for (std::size_t j = 0; j < store.size(); ++j) {
         out << name << ',' << j << ',' << store[j].repeatCount << ',';
         for (const std::int32_t kind : store[j].pattern) out << kind;
@@ -19,7 +19,7 @@ void WriteStore(std::ostream& out, const char* name, const std::vector<PatternRe
 }
 
 template <int... N>
-std::size_t Records(const std::vector<PatternRecord<N>>&... stores) {
+std::size_t Records(const PatternStore<N>&... stores) {
     return (stores.size() + ...);
 }
 

@@ -239,7 +239,9 @@ TEST(PlacePrice, LastPointFarOffTheGridEndsTheStep) {
     for (const int farY : {2'000'000'000, -2'000'000'000}) {
         ChartFixture f;
         f.Place(kP0);
-        f.state.m_points.back().y = farY;
+        S_PUNKT last = f.Last();
+        last.y = farY;
+        f.state.m_points.Set(0, last);
         f.state.m_column.back().y = farY;
         f.Place(f.Boxes(farY > 0 ? -3 : 3));
         EXPECT_EQ(f.Count(), 1u) << farY;

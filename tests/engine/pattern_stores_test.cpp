@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "oracle/engine_pair.h"
+
 namespace quillmark {
 namespace {
 
@@ -60,6 +65,67 @@ TEST(PatternStores, SingleRecordIsLeftAlone) {
     MergeNewest(store);
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, 4);
+}
+
+}  // namespace
+}  // namespace quillmark
+
+namespace quillmark {
+namespace {
+
+// The store's index follows every way a store changes: merges, appends,
+// removals, edits through its elements, resizing and replacing. Its merges
+// and comparisons then find what going through the records finds.
+TEST(PatternStoreIndex, FollowsEveryChange) {
+    std::mt19937 random(5);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+    const auto randomRecord = [&] {
+        T_P_B_10 r;
+        for (auto& v : r.pattern) v = pick(2);
+        r.repeatCount = pick(3);
+        return r;
+    };
+    PatternStore<10> store;
+    std::vector<T_P_B_10> literal;
+    for (int step = 0; step < 3000; ++step) {
+        const T_P_B_10 record = randomRecord();
+        switch (pick(8)) {
+            case 0:
+                store.push_back(record);
+                literal.push_back(record);
+                break;
+            case 1:
+                if (!literal.empty()) store.pop_back(), literal.pop_back();
+                break;
+            case 2:
+                if (!literal.empty()) {
+                    const auto j = static_cast<std::size_t>(pick(static_cast<int>(literal.size())));
+                    store[j].pattern[pick(10)] ^= 1;
+                    literal[j] = store[j];
+                }
+                break;
+            case 3:
+                if (pick(20) == 0)
+                    store.resize(literal.size() / 2), literal.resize(literal.size() / 2);
+                if (pick(60) == 0) store.clear(), literal.clear();
+                break;
+            default:
+                AppendAndMerge(store, record);
+                AppendAndMerge(literal, record);
+                break;
+        }
+        ASSERT_TRUE(testing::SameStore(store, literal)) << step;
+        PatternStore<10>::Key key;
+        std::copy_n(record.pattern.begin(), key.size(), key.begin());
+        std::vector<std::size_t> found;
+        store.ForEachMatch(key, [&found](std::size_t j) { found.push_back(j); });
+        std::vector<std::size_t> scanned;
+        for (std::size_t j = 0; j < literal.size(); ++j) {
+            if (std::equal(key.begin(), key.end(), literal[j].pattern.begin()))
+                scanned.push_back(j);
+        }
+        ASSERT_EQ(found, scanned) << step;
+    }
 }
 
 }  // namespace

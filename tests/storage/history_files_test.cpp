@@ -53,7 +53,7 @@ TEST_F(HistoryFiles, SaveWritesTheMainFileAndCompanionsInTheStartDirectory) {
     for (std::size_t at = 18; at < main.size(); at += 24) {
         ASSERT_EQ(main.substr(at, 2), std::string(2, '\0')) << "padding of point " << at / 24;
     }
-    EXPECT_EQ(main, Bytes(state.m_points));
+    EXPECT_EQ(main, Bytes(state.m_points.Vector()));
     EXPECT_EQ(testing::FileText(Companion(kColumnCompanion)), Bytes(state.m_column));
     EXPECT_EQ(testing::FileText(Companion(kGridCompanion)), Bytes(state.m_grid));
 }

@@ -27,7 +27,7 @@ struct StoreFile {
 };
 
 template <int N>
-void Fill(std::vector<PatternRecord<N>>& store) {
+void Fill(PatternStore<N>& store) {
     store = {Pattern<N>({1, 2}), Pattern<N>({2, 1})};
 }
 

@@ -48,6 +48,11 @@ std::string Bytes(const std::vector<T>& records) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+template <int N>
+std::string Bytes(const PatternStore<N>& store) {
+    return Bytes(store.Records());
+}
+
 inline std::string FileText(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");

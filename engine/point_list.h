@@ -1,0 +1,108 @@
+// The points of a chart. Scrolling moves every point; here they are kept
+// relative to an origin that a move shifts instead, so that a scroll costs
+// the same however long the chart is. Readers see each point where it is.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+#include "records.h"
+
+namespace quillmark {
+
+class PointList {
+public:
+    // Yields the points by value, placed.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = S_PUNKT;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = S_PUNKT;
+
+        const_iterator() = default;
+        S_PUNKT operator*() const { return (*m_points)[m_index]; }
+        S_PUNKT operator[](difference_type n) const { return *(*this + n); }
+        const_iterator& operator++() { return ++m_index, *this; }
+        const_iterator operator++(int) { return {m_points, m_index++}; }
+        const_iterator& operator--() { return --m_index, *this; }
+        const_iterator operator--(int) { return {m_points, m_index--}; }
+        const_iterator& operator+=(difference_type n) { return m_index += n, *this; }
+        const_iterator& operator-=(difference_type n) { return m_index -= n, *this; }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.m_index) -
+                   static_cast<difference_type>(b.m_index);
+        }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+        auto operator<=>(const const_iterator& other) const { return m_index <=> other.m_index; }
+
+    private:
+        friend class PointList;
+        const_iterator(const PointList* points, std::size_t index)
+            : m_points(points), m_index(index) {}
+        const PointList* m_points = nullptr;
+        std::size_t m_index = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = S_PUNKT;
+    using size_type = std::size_t;
+
+    PointList() = default;
+    PointList(std::vector<S_PUNKT> points);  // NOLINT: a plain list of points is a chart's points
+    PointList(std::initializer_list<S_PUNKT> points) : PointList(std::vector<S_PUNKT>(points)) {}
+
+    std::size_t size() const { return m_stored.size(); }
+    bool empty() const { return m_stored.empty(); }
+    S_PUNKT operator[](std::size_t i) const {
+        S_PUNKT point = m_stored[i];
+        point.x = static_cast<std::int32_t>(point.x + m_originX);
+        point.y = static_cast<std::int32_t>(point.y + m_originY);
+        return point;
+    }
+    S_PUNKT front() const { return (*this)[0]; }
+    S_PUNKT back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void push_back(const S_PUNKT& point);
+    void pop_back() { m_stored.pop_back(); }
+    void clear();
+    void reserve(std::size_t n) { m_stored.reserve(n); }
+    // Replaces the point at i.
+    void Set(std::size_t i, const S_PUNKT& point);
+
+    // Moves every point by dx, dy; a coordinate that would leave the 32-bit
+    // range stops at its edge.
+    void Move(std::int64_t dx, std::int64_t dy);
+
+    std::vector<S_PUNKT> Vector() const { return {begin(), end()}; }
+
+    bool operator==(const PointList& other) const;
+    friend bool operator==(const PointList& a, const std::vector<S_PUNKT>& b) {
+        return a == PointList(b);
+    }
+
+private:
+    // Stores a placed point relative to the origin; false when it does not fit.
+    bool Store(const S_PUNKT& point, S_PUNKT& stored) const;
+    void Widen(const S_PUNKT& stored);
+    void ResetBounds();
+    // Places every point and moves the origin to 0.
+    void Rebase();
+
+    std::vector<S_PUNKT> m_stored;
+    std::int64_t m_originX = 0;
+    std::int64_t m_originY = 0;
+    // Bounds of the stored coordinates while there are any; a removed point
+    // may leave them wider than needed.
+    std::int32_t m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,140 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/coordinates.h"
+#include "engine/price_text.h"
+#include "engine/step_end.h"
+#include "oracle/signal_engine.h"
+
+namespace quillmark::oracle {
+
+namespace {
+// Moves of this many units or more do not fit the 32-bit move count.
+constexpr double kMoveCountLimit = 2147483648.0;
+}  // namespace
+
+void CSignalEngine::PlacePrice() {
+    try {
+        m_priceDisplay = Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind));
+        m_newPoint = S_PUNKT{};
+        const auto last = [this] { return ElementAt(m_points, PointCount() - 1); };
+        const double price = m_points.empty() ? m_price : Snap(last(), m_price);
+        if (!FindRow(price)) return;
+        if (PointCount() == 0) {
+            m_newPoint.kind = Start;
+            m_newPoint.x = ElementAt(m_columnX, 0);
+            AddPoint();
+            return;
+        }
+        if (PlaceAfter(last(), price)) AddPoint();
+    } catch (const StepEnds&) {
+        // The step ends quietly; the points appended so far stay.
+    }
+}
+
+// Whole boxes from the last point. The tolerance absorbs the rounding of the
+// difference; it is added, not subtracted from the box, so that an 11-step
+// move is 11 boxes and the point never lands beyond the real price.
+double CSignalEngine::Snap(const S_PUNKT& last, double price) const {
+    const double d = last.price - price;
+    if (!(std::fabs(d) > m_boxSize)) return price;
+    const auto traits = TraitsOf(m_instrumentKind);
+    const double k = traits ? std::trunc((std::fabs(d) + traits->snapTolerance) / m_boxSize) : 0.0;
+    return d < 0 ? last.price + k * m_boxSize : last.price - k * m_boxSize;
+}
+
+// The row of a price by its "%f" text. Past the grid's edges the rows go on
+// for at most the grid's own height, so that a jump does not freeze the chart;
+// the vertical scroll then brings the point back into view.
+bool CSignalEngine::FindRow(double price) {
+    const PriceText text(price);
+    for (const S_CENA& row : m_grid) {
+        if (PriceText(row.price) == text) {
+            m_newPoint.price = row.price;
+            m_newPoint.y = row.y;
+            return true;
+        }
+    }
+    if (m_grid.empty()) return false;
+    const bool above = price > m_grid.back().price;
+    if (!above && !(price < m_grid.front().price)) return false;
+    const S_CENA& edge = above ? m_grid.back() : m_grid.front();
+    const double k = std::trunc(std::fabs(price - edge.price) / m_boxSize + 0.5);
+    if (!(k >= 1 && k <= static_cast<double>(m_grid.size()))) return false;
+    const int sign = above ? 1 : -1;
+    const double rowPrice = edge.price + sign * k * m_boxSize;
+    if (!(PriceText(rowPrice) == text)) return false;
+    m_newPoint.price = rowPrice;
+    m_newPoint.y = Offset(edge.y, sign * static_cast<std::int64_t>(k) * m_cell);
+    return true;
+}
+
+// Chooses kind and x of the new point after `last`, filling the boxes between.
+bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
+    Move move{last, m_newPoint.y};
+    const double diff = last.price - price;
+    if (const auto traits = TraitsOf(m_instrumentKind)) {
+        const double units = std::trunc(diff / traits->moveUnit);
+        if (!(std::fabs(units) < kMoveCountLimit)) return false;
+        move.n = std::abs(static_cast<std::int32_t>(units));
+    }
+    if (move.n == 0) {
+        m_newPoint.kind = last.kind == Down || m_sensitivity > 0 ? Down : Up;
+        if (RowTaken(move.ny)) return false;
+        move.nx = last.x;
+    }
+    bool place = true;
+    if (diff > 0) {
+        place = FallingRules(move);
+    } else if (diff < 0) {
+        place = RisingRules(move);
+    }
+    m_newPoint.x = move.nx;
+    return place;
+}
+
+void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
+    const S_PUNKT& before = ElementAt(m_points, PointCount() - 1);
+    const S_PUNKT point{x, y, before.price, kind, before.spare};
+    m_points.push_back(point);
+    m_column.push_back(point);
+    MatchPatterns();
+}
+
+// The rows a fill walks from `from` towards `to`. A chart opened from a
+// damaged history can hold points far off the grid; the boxes between them
+// and a new row are no real move, and filling them could take for ever, so
+// such a step ends as one with an index outside the grid does.
+std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const {
+    const std::int64_t distance = kind == Up ? std::int64_t{to} - from : std::int64_t{from} - to;
+    if (distance <= 0 || m_cell <= 0) return 0;
+    const std::int64_t rows = (distance + m_cell - 1) / m_cell;
+    const auto limit = static_cast<std::int64_t>(3 * m_grid.size() + 3);
+    if (rows > limit) throw StepEnds("fill reaches beyond the chart");
+    return rows;
+}
+
+void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
+                         bool emptyColumnFirst) {
+    const std::int32_t step = kind == Up ? m_cell : -m_cell;
+    const std::int64_t rows = FillCount(from, to, kind);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        if (emptyColumnFirst) m_column.clear();
+        emptyColumnFirst = false;
+        AddFillPoint(x, static_cast<std::int32_t>(from + i * step), kind);
+    }
+}
+
+bool CSignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
+                                   std::int16_t kind) {
+    const std::int32_t step = kind == Up ? m_cell : -m_cell;
+    const std::int64_t rows = FillCount(from, to, kind);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        const auto y = static_cast<std::int32_t>(from + i * step);
+        if (RowTaken(y)) return false;
+        AddFillPoint(x, y, kind);
+    }
+    return true;
+}
+
+}  // namespace quillmark::oracle

@@ -1,0 +1,144 @@
+// The engine as it was first written: every scroll moves every point, every
+// comparison scans the stores. The tests run it beside the engine of the
+// program, which must give the same points, matches, stores and signals.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/signal_engine.h"
+#include "oracle/engine_state.h"
+#include "oracle/pattern_stores.h"
+
+namespace quillmark::oracle {
+
+class CSignalEngine : private EngineState {
+public:
+    // startDir: the folder of the settings, signal and export files; the
+    // current directory when empty.
+    CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir = {});
+    CSignalEngine(const CSignalEngine&) = delete;
+    CSignalEngine& operator=(const CSignalEngine&) = delete;
+
+    // Chart geometry from the document's page size in page units.
+    void LayOutChart(int cx, int cy);
+
+    // The analysis cycle: reads the first line of the price file and analyses it.
+    void ReadPriceTick();
+    // The cycle after the file was read: `line` is the first line, without its end.
+    void AnalyseLine(std::string_view line);
+
+    void DetectInstrumentKind(std::string_view line);
+    // Rebuilds the grid around m_centrePrice for rows first <= y offset < end
+    // and re-seats every point on the row of its price.
+    void LayGrid(int first, int end);
+
+    // Point-and-figure construction of the current price.
+    void PlacePrice();
+    void AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind);
+    void AddPoint();
+    void ScrollPointsDown(std::int32_t rows);
+    void ScrollPointsUp(std::int32_t rows);
+    void ScrollPointsLeft();
+
+    // Signal detection: comparison of the newest points with the stores,
+    // and the rating that emits signals.
+    void MatchPatterns();
+    void RateSignals();
+    bool RegisterSignal(std::uint8_t isBuy, std::int32_t position, std::int32_t strength);
+
+    // The chart commands of the view: moves every point and the extremes
+    // sideways by dx page units; switches the cell between 5 and 10 and lays
+    // the grid again on the chart's rows.
+    void ShiftChart(std::int32_t dx);
+    void ToggleCellSize();
+
+    // Manual steps at the current price, without reading the price file.
+    void StepRight();
+    void StepLeft();
+    void ReplayRun();
+
+    // Box size and profit distance from the settings and the kind's price step;
+    // nothing while the kind is unset.
+    void ApplyPriceStep(int sensitivity, int profitLevel);
+
+    // What other layers change, they change through these.
+    // The folder of the settings, signal and export files (cut to fit its field).
+    void SetStartDir(std::string_view dir);
+    // The price file in use; empty while none is chosen.
+    void SetDataPath(std::string path);
+    void SetSymbol(std::string symbol);
+    // Replaces the chart with a saved one and replays matching and rating
+    // from the 41st point on, then asks for a repaint. A part that is absent
+    // leaves its part of the chart as it was. Saved points without a single
+    // record empty the chart's points and leave its price, centre, display
+    // and extremes as they were. The centre price becomes that of the middle
+    // grid row. Emitted signals, matches, kind and grid state are kept, and
+    // m_low counts as set only if it was. Returns false when the grid holds
+    // fewer than kMinSavedGridRows rows: the grid keeps the rows given, nothing
+    // is repainted.
+    bool RestoreChart(const SavedChart& chart);
+    // The same with `replayStep` run for each replayed point in place of
+    // the engine's matching and rating.
+    bool RestoreChart(const SavedChart& chart, const std::function<void()>& replayStep);
+
+    // Everything the engine holds, for reading.
+    const EngineState& State() const { return *this; }
+    EngineState& MutableState() { return *this; }
+    const CPatternStores& Stores() const { return m_stores; }
+
+    // How many times the newest points were compared with the stores.
+    std::uint64_t ComparisonCount() const { return m_comparisons; }
+
+private:
+    CPatternStores& m_stores;
+    EngineHost& m_host;
+
+    // One placement in progress: the last point before it, the new row, the
+    // move count in price units and the x chosen so far (0 until set).
+    struct Move {
+        S_PUNKT last;
+        std::int32_t ny = 0;
+        std::int32_t n = 0;
+        std::int32_t nx = 0;
+    };
+
+    void DeriveBoxValues(double priceStep);
+    // The grid rows alone, points left where they are.
+    void LayGridRows(int first, int end);
+    // Puts every point on the row whose price prints as its own; a point
+    // without such a row keeps its y.
+    void ReseatPoints();
+
+    // Construction; each rule returns false when the step ends without a point.
+    double Snap(const S_PUNKT& last, double price) const;
+    bool FindRow(double price);
+    bool PlaceAfter(const S_PUNKT& last, double price);
+    bool FallingRules(Move& move);
+    bool ShortColumnFalls(Move& move);
+    bool FullColumnFalls(Move& move);
+    bool RisingRules(Move& move);
+    bool ShortColumnRises(Move& move);
+    bool FullColumnRises(Move& move);
+    bool IsShort(std::int32_t lastX) const;
+    bool RowTaken(std::int32_t y) const;
+    std::int64_t FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const;
+    // Fills from `from` towards `to` (exclusive) in the direction of `kind`.
+    void Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
+              bool emptyColumnFirst = false);
+    // The same, but a taken row ends the fill and returns false.
+    bool FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind);
+    void ScrollIntoView(std::int32_t ny, std::int32_t nx);
+
+    // Learning from the new point.
+    void Learn();
+    Extreme ExtremeAt(std::int32_t index) const;
+
+    std::uint64_t m_comparisons = 0;
+};
+
+}  // namespace quillmark::oracle
