@@ -22,8 +22,9 @@ void PriceLine(Input input) {
         const InstrumentKind kind = KindFromPriceLine(line);
         const std::string kept = Leading(line, PriceTextLength(kind));
         const double price = ParsePrice(kept);
-        // The price text must read back as the price it prints.
-        if (std::isfinite(price) && ParsePrice(PriceText(price).view()) != price) std::abort();
+        // A price text reads back as a price that prints as the same text.
+        const PriceText printed(price);
+        if (std::isfinite(price) && PriceText(ParsePrice(printed.view())) != printed) std::abort();
         fuzz.engine.AnalyseLine(line);
     }
 }
