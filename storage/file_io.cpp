@@ -37,13 +37,13 @@ int CloseRetrying(int fd) {
     return result == 0 || errno == EINTR ? 0 : result;
 }
 
-// A new file beside `path`, with the permissions the user's umask gives any
-// new file; mkstemp's private mode would need the process umask changed.
-// Named <file>.<6 letters or digits>.tmp.
+// Temporary files are named <file>.<6 letters or digits>.tmp.
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr std::size_t kTemporaryLetters = 6;
 
+// A new file beside `path`, with the permissions the user's umask gives any
+// new file; mkstemp's private mode would need the process umask changed.
 int CreateTemporary(const std::string& path, std::string& temp) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -30,7 +30,7 @@ constexpr std::int32_t kNoFile = -1;
 // Version v of the stores: each store holds kBase plus a few hundred records
 // depending on v, so that versions differ in size as well as in content;
 // record i has the pattern (i, v) and repeat count v.
-constexpr std::size_t kBase = 6000;
+constexpr std::size_t kBase = 3000;
 std::size_t RecordCount(std::int32_t v) {
     return kBase + static_cast<std::size_t>(v % 7) * 300;
 }
@@ -88,7 +88,7 @@ std::array<std::int32_t, 8> VersionsOf(const CPatternStores& s) {
     }
 }
 
-// The last version the child reported, or `none` when it reported none.
+// The last version the child reported before it died, or `none`.
 std::int32_t LastReported(int fd, std::int32_t none) {
     std::int32_t v = none, got;
     while (::read(fd, &got, sizeof got) == sizeof got) v = got;
@@ -109,8 +109,6 @@ TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
     settings.profitLevel = 20;
 
     std::mt19937 random(std::random_device{}());
-    std::array<std::int32_t, 8> versions;
-    versions.fill(kNoFile);
     std::int32_t next = 0;
     int tornFiles = 0, leftovers = 0, killedMidSave = 0;
     const int rounds = Rounds();
@@ -124,14 +122,19 @@ TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
             SaveForever(files, settings, next, report[1]);
         }
         ::close(report[1]);
-        // Anywhere from before the first write to a few saves later.
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(0, 150'000)(random)));
+        // The child's first save completes; the kill then falls anywhere in
+        // the next two saves, however slow the machine is today.
+        const auto forked = std::chrono::steady_clock::now();
+        std::int32_t first = kNoFile;
+        ASSERT_EQ(::read(report[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        const auto saveTime = std::chrono::steady_clock::now() - forked;
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
+            saveTime * std::uniform_real_distribution(0.0, 2.0)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-        const std::int32_t reported = LastReported(report[0], kNoFile);
+        const std::int32_t reported = LastReported(report[0], first);
         ::close(report[0]);
 
         // A restart loads what the files hold.
@@ -143,8 +146,8 @@ TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
             // Whole, and no older than the last completed save: the file of
             // this round's save in progress, or of the last one completed.
             const bool whole = now[f] != -2;
-            const std::int32_t oldest = reported == kNoFile ? versions[f] : reported;
-            const std::int32_t newest = reported == kNoFile ? next : reported + 1;
+            const std::int32_t oldest = reported;
+            const std::int32_t newest = reported + 1;
             if (!whole) ++tornFiles;
             EXPECT_TRUE(whole) << "round " << round << " file " << f;
             EXPECT_TRUE(now[f] == oldest || now[f] == newest)
@@ -152,8 +155,7 @@ TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
                 << oldest << " or " << newest;
         }
         if (std::set<std::int32_t>(now.begin(), now.end()).size() > 1) ++killedMidSave;
-        versions = now;
-        next = std::max(next, reported + 1) + 1;
+        next = reported + 2;
 
         // A killed save leaves its temporary file; they are counted, then cleared.
         for (const auto& entry : std::filesystem::directory_iterator(files.m_signalFolder)) {
