@@ -30,7 +30,8 @@ CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent
     : QAbstractScrollArea(parent),
       m_document(document),
       m_stores(stores),
-      m_engine(stores, *this, QDir::currentPath().toStdString()) {
+      m_engine(stores, *this, QDir::currentPath().toStdString()),
+      m_autosave(stores, [this] { return AutosaveTarget(); }) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers its area whole, from an off-screen picture.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,6 +49,7 @@ void CDrawView::EndAnalysis() {
     if (m_ended) return;
     m_ended = true;
     m_timer.stop();
+    m_autosave.Stop();
     SaveSignalFiles();
     if (m_signalWindow) {
         // The window may be inside one of its own handlers (its Exit item).

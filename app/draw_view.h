@@ -12,6 +12,7 @@
 #include "draw_doc.h"
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
+#include "signal_autosave.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/view_link.h"
 #include "storage/signal_export.h"
@@ -44,6 +45,9 @@ public:
 
     // Writes the learned patterns to the signal files of the settings in force.
     void SaveSignalFiles();
+    // Between those saves, the stores are saved in the background soon after
+    // they change.
+    SignalAutosave& Autosave() { return m_autosave; }
     // The view's end: stops the analysis, saves the signal files and lets
     // its signal window go. Runs once; the destructor runs it if nobody did.
     void EndAnalysis();
@@ -98,6 +102,7 @@ private:
     void ChoosePaperColour();
     void DrawChartLayer(QPainter& painter);
     void LoadSignalFiles();
+    std::optional<SignalAutosave::Target> AutosaveTarget() const;
     void ShowSignalCount();
     void OpenPropertyDialog();
     // The history's main file from the file dialog, the start directory made
@@ -114,6 +119,7 @@ private:
     SignalExport m_export;
     QPointer<CChartDialog> m_signalWindow;
     QTimer m_timer;  // timer 1: the analysis cycle
+    SignalAutosave m_autosave;
     QSize m_scrollSize;
     bool m_ended = false;
     std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;

@@ -96,7 +96,17 @@ void CDrawView::ExportSignal(int buyStrength, int sellStrength) {
 }
 
 void CDrawView::SaveSignalFiles() {
-    if (m_signalWindow) SaveSignals(m_signalFiles, m_stores, m_signalWindow->Settings());
+    m_autosave.WaitForSave();
+    if (!m_signalWindow) return;
+    SaveSignals(m_signalFiles, m_stores, m_signalWindow->Settings());
+    m_autosave.MarkSaved();
+}
+
+// Only a view whose files were loaded saves on its own: before that the
+// stores lack the files' records, and a save would drop them.
+std::optional<SignalAutosave::Target> CDrawView::AutosaveTarget() const {
+    if (!m_signalWindow || m_signalFiles.m_firstLoadPending) return std::nullopt;
+    return SignalAutosave::Target{m_signalFiles, m_signalWindow->Settings()};
 }
 
 void CDrawView::LoadSignalFiles() {

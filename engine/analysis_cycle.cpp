@@ -1,7 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -16,17 +19,29 @@ namespace {
 // that a file without line ends cannot make a tick read it whole.
 constexpr int kMaxLineRead = 4096;
 
+// Only a regular file is read: a FIFO, a device or a folder at the price
+// path is a reading error, and opening without blocking keeps a FIFO without
+// a writer from stopping the window.
 bool ReadFirstLine(const std::string& path, std::string& line) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"),
-                                                               &std::fclose);
-    if (!file) return false;
-    std::array<char, kMaxLineRead> buffer{};
-    if (!std::fgets(buffer.data(), kMaxLineRead, file.get())) {
-        if (std::ferror(file.get())) return false;
-        buffer[0] = '\0';  // an empty file reads as an empty line
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::array<char, kMaxLineRead> buffer;
+    ssize_t got = -1;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        do {
+            got = ::read(fd, buffer.data(), buffer.size() - 1);
+        } while (got < 0 && errno == EINTR);
     }
-    line = buffer.data();
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    ::close(fd);
+    if (got < 0) return false;
+    // As fgets would read it: up to the first line end or zero byte.
+    std::string_view text(buffer.data(), static_cast<std::size_t>(got));
+    text = text.substr(0, text.find('\0'));
+    const auto end = text.find('\n');
+    if (end != std::string_view::npos) text = text.substr(0, end + 1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    line = text;
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -36,14 +37,20 @@ int CloseRetrying(int fd) {
     return result == 0 || errno == EINTR ? 0 : result;
 }
 
+// Temporary files are named <file>.<6 letters or digits>.tmp.
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kTemporaryLetters = 6;
+
 // A new file beside `path`, with the permissions the user's umask gives any
 // new file; mkstemp's private mode would need the process umask changed.
 int CreateTemporary(const std::string& path, std::string& temp) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = path + ".";
-        for (int i = 0; i < 6; ++i) temp += kLetters[random() % (sizeof kLetters - 1)];
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+            temp += kLetters[random() % (sizeof kLetters - 1)];
+        temp += kTemporaryEnd;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -58,6 +65,35 @@ void SyncFolderOf(const std::string& path) {
     if (fd < 0) return;
     ::fsync(fd);
     CloseRetrying(fd);
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + 1 + kTemporaryLetters + kTemporaryEnd.size()) return false;
+    if (!name.starts_with(file) || name[file.size()] != '.' || !name.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view letters = name.substr(file.size() + 1, kTemporaryLetters);
+    return letters.find_first_not_of(std::string_view(kLetters, sizeof kLetters - 1)) ==
+           std::string_view::npos;
+}
+
+// A write killed before its rename leaves its temporary file behind; the
+// next write of the same file removes those old enough that no write in
+// progress can own them.
+void RemoveStaleTemporaries(const std::string& path) {
+    constexpr auto kStale = std::chrono::minutes(10);
+    const std::filesystem::path target(path);
+    const std::string file = target.filename().string();
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!IsTemporaryOf(it->path().filename().string(), file)) continue;
+        std::error_code ignored;
+        const auto written = std::filesystem::last_write_time(it->path(), ignored);
+        if (!ignored && now - written > kStale) std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -79,6 +115,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    RemoveStaleTemporaries(path);
     std::string temp;
     const int fd = CreateTemporary(path, temp);
     if (fd < 0) return false;

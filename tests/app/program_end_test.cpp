@@ -6,7 +6,9 @@
 #include "app/command_ids.h"
 #include "app/termination_watcher.h"
 #include "app_fixture.h"
+#include "engine/record_codec.h"
 #include "signalwindow/view_notify.h"
+#include "storage/file_io.h"
 
 using namespace quillmark;
 
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void endingSavesWhatWasLearned();
     void endingDuringTheSettingsDialogWaitsForIt();
     void viewWithoutSettingsWritesNoSignalFiles();
+    void learningReachesTheFilesWhileTheProgramRuns();
 
 private:
     void StartAndLearn() {
@@ -119,6 +122,25 @@ void ProgramEndTest::viewWithoutSettingsWritesNoSignalFiles() {
     for (const QString& folder : {m_fixture.Path("."), QDir::rootPath()}) {
         QVERIFY(QDir(folder).entryList({"*.sig"}, QDir::Files).isEmpty());
     }
+}
+
+// A kill or a power cut gives the program no end to save at: what it
+// learns reaches the files while it runs, and again after each change.
+void ProgramEndTest::learningReachesTheFilesWhileTheProgramRuns() {
+    StartAndLearn();
+    SignalAutosave& autosave = m_fixture.View()->Autosave();
+    autosave.SetInterval(std::chrono::milliseconds(20));
+    QTRY_COMPARE(QFileInfo(SignalFile()).size(), 112);
+
+    m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
+    QTRY_COMPARE(QFileInfo(SignalFile()).size(), 224);
+    m_fixture.app->m_stores.m_buyStore25.back().repeatCount = 5;
+    QTRY_VERIFY(ReadFileBytes(SignalFile().toStdString()).value_or(std::vector<std::uint8_t>{}) ==
+                EncodeRecords<T_P_B_25>(m_fixture.app->m_stores.m_buyStore25));
+
+    // Nothing changed: nothing is written.
+    autosave.WaitForSave();
+    QVERIFY(!autosave.SaveIfChanged());
 }
 
 QTEST_MAIN(ProgramEndTest)

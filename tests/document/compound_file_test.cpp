@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "compound_file_bytes.h"
 #include "document_test_support.h"
 #include "support/temp_dir.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using testing::ByteVector;
 using testing::Filled;
+using testing::PatchSize;
 
 CompoundStorage SampleTree() {
     CompoundStorage root;
@@ -105,20 +107,6 @@ TEST(CompoundFile, LongestNameFits) {
     EXPECT_EQ(ParseCompoundFile(EncodeCompoundFile(tree)), tree);
 }
 
-// The size field of a stream's directory entry, found by the stream's name.
-std::size_t StreamSizeOffset(const ByteVector& file, std::string_view name) {
-    ByteVector utf16;
-    for (const char c : name) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
-    const auto entry = std::search(file.begin(), file.end(), utf16.begin(), utf16.end());
-    EXPECT_NE(entry, file.end());
-    return static_cast<std::size_t>(entry - file.begin()) + 0x78;
-}
-
-void PatchSize(ByteVector& file, std::string_view name, std::uint32_t size) {
-    const std::size_t field = StreamSizeOffset(file, name);
-    for (int i = 0; i < 4; ++i) file[field + i] = static_cast<std::uint8_t>(size >> 8 * i);
-}
-
 // Each sector of a sound file belongs to one stream, so no stream, and no set
 // of streams, holds more bytes than the file; nothing larger is allocated.
 TEST(CompoundFile, StreamsClaimingMoreThanTheFileAreRefused) {
@@ -146,6 +134,27 @@ TEST(CompoundFile, StreamsClaimingMoreThanTheFileAreRefused) {
     bad = good;
     PatchSize(bad, "A", size - 100);
     EXPECT_TRUE(testing::FailsWith([&] { ParseCompoundFile(bad); }, "stream \"A\" cannot be read"));
+}
+
+// Sector chains that loop back on themselves, as damage can leave them in
+// any of the file's tables: the stream's own chain of large sectors, the
+// directory's chain and the chain of a small stream in the mini stream.
+// Each file is refused; none hangs.
+TEST(CompoundFile, CyclicSectorChainsAreRefused) {
+    const auto cycles = testing::CyclicChainFiles();
+    // In the order of CyclicChainFiles.
+    const char* const errors[] = {
+        "stream \"Large\" cannot be read: the file is damaged",
+        "stream \"Large\" cannot be read: the file is damaged",
+        "the compound file's directory has more than 16384 entries",
+        "cannot open \"Small\"",
+        "cannot open \"Small\"",
+    };
+    ASSERT_EQ(cycles.size(), std::size(errors));
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCOPED_TRACE(cycles[i].first);
+        EXPECT_TRUE(testing::FailsWith([&] { ParseCompoundFile(cycles[i].second); }, errors[i]));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <ostream>
+#include <vector>
 
 #include "engine/price_text.h"
 #include "engine_fixture.h"
@@ -155,6 +160,74 @@ TEST(AnalysisCycle, OverlongLineWithoutEndIsCut) {
     f.Tick("EURUSD.dat", "1.3834" + std::string(100000, '7'));
     EXPECT_EQ(f.state.m_instrumentKind, 0);
     EXPECT_EQ(f.state.m_priceText, "1.3834");
+}
+
+// What another program may leave at the price path while it rewrites the
+// file. Each tick ends at once: with the error caption where nothing can be
+// read, with the price text otherwise, and the chart keeps its price grid.
+TEST(AnalysisCycle, PriceFileRewrittenUnderTheCycle) {
+    struct Case {
+        const char* what;
+        std::function<std::string(testing::TempDir&)> make;  // the price path
+        const char* priceText;                               // nullptr: the error caption
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](testing::TempDir& d) { return d.Write("EURUSD.dat", ""); }, ""},
+        {"half-written", [](testing::TempDir& d) { return d.Write("EURUSD.dat", "1.38"); }, "1.38"},
+        {"replaced",
+         [](testing::TempDir& d) {
+             const auto path = d.Write("EURUSD.dat", "1.3834\n");
+             std::filesystem::rename(d.Write("new.dat", "1.3841\n"), path);
+             return path;
+         },
+         "1.3841"},
+        {"removed",
+         [](testing::TempDir& d) {
+             const auto path = d.Write("EURUSD.dat", "1.3834\n");
+             std::filesystem::remove(path);
+             return path;
+         },
+         nullptr},
+        {"a folder",
+         [](testing::TempDir& d) {
+             std::filesystem::create_directory(d / "folder.dat");
+             return d / "folder.dat";
+         },
+         nullptr},
+        {"a device", [](testing::TempDir&) { return std::string("/dev/zero"); }, nullptr},
+        {"a FIFO without writer",
+         [](testing::TempDir& d) {
+             const std::string path = d / "fifo.dat";
+             EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+             return path;
+         },
+         nullptr},
+        {"a 1 GiB line",
+         [](testing::TempDir& d) {
+             const auto path = d.Write("EURUSD.dat", "1.3827" + std::string(8192, '5'));
+             std::filesystem::resize_file(path, std::uintmax_t{1} << 30);  // sparse
+             return path;
+         },
+         "1.3827"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CycleFixture f;
+        f.Tick("EURUSD.dat", "1.3834\n");
+        const auto grid = f.state.m_grid;
+        f.host.captions.clear();
+        f.state.m_dataPath = c.make(f.dir);
+        f.engine.ReadPriceTick();
+        ASSERT_EQ(f.host.captions.size(), 1u);
+        if (c.priceText) {
+            EXPECT_EQ(f.state.m_priceText, c.priceText);
+            EXPECT_NE(f.host.captions[0], kDataErrorCaption);
+        } else {
+            EXPECT_EQ(f.host.captions[0], kDataErrorCaption);
+            EXPECT_EQ(f.state.m_priceText, "1.3834");
+        }
+        EXPECT_EQ(f.state.m_grid, grid);
+    }
 }
 
 TEST(AnalysisCycle, CancelledConfigurationEndsTheCycleBeforeAnyPrice) {

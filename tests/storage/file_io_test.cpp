@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "storage_fixture.h"
 
@@ -36,6 +38,25 @@ TEST(FileIo, WriteFailingPartWayLeavesTheOldFile) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A write killed before its rename leaves a temporary file; a later write of
+// the same file removes it once it is old, and nothing else.
+TEST(FileIo, WriteRemovesOldTemporariesOfItsFileOnly) {
+    testing::TempDir dir;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {"a.sig.Xy3k9Q.tmp"};
+    const std::vector<std::string> kept = {"a.sig.Xy3k9R.tmp" /* recent */, "a.sig.backup",
+                                           "a.sig.Xy3k9.tmp", "b.sig.Xy3k9Q.tmp",
+                                           "a.sig.Xy3-9Q.tmp"};
+    for (const auto& name : stale) std::filesystem::last_write_time(dir.Write(name, "x"), old);
+    for (const auto& name : kept) {
+        const std::string path = dir.Write(name, "x");
+        if (name != "a.sig.Xy3k9R.tmp") std::filesystem::last_write_time(path, old);
+    }
+    ASSERT_TRUE(WriteFileAtomically(dir / "a.sig", std::string_view("new")));
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
 TEST(FileIo, MissingFolderFailsCleanly) {
