@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void copyThenPasteGivesASecondSetAtTheSamePlaces();
     void pastedPictureTakesItsNaturalSize();
     void dataOfOtherProgramsIsRefused();
+    void insertNewObjectTakesAPictureFile();
     void selectAllThenDeleteEmptiesEveryView();
     void stackingOrderAtBothEnds();
     void menuStatesFollowTheSelection();
@@ -213,6 +215,34 @@ void DrawingEditorTest::dataOfOtherProgramsIsRefused() {
     }
     QCOMPARE(Document().m_objectList.size(), 1u);
     QVERIFY(!Document().IsModified());
+}
+
+void DrawingEditorTest::insertNewObjectTakesAPictureFile() {
+    const QString picture = m_fixture.Write("sun.png", Png(QSize(96, 96), Qt::yellow));
+    const QString text = m_fixture.Write("prices.dat", "1.2345\n");
+    QString asked;
+    for (const QString& file : {picture, text}) {
+        m_fixture.answerOther = [&asked, file](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (!files) return int(QDialog::Rejected);
+            asked = files->windowTitle();
+            files->selectFile(file);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        };
+        QVERIFY(Run(cmd::OleInsertNew));
+    }
+    QCOMPARE(asked, QStringLiteral("Insert Object"));
+    QCOMPARE(Document().m_objectList.size(), 1u);  // the text made none
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages[0].startsWith("Failed to create object."));
+    const QPoint at = View()->ClientToDoc(QPoint(10, 10));
+    QCOMPARE(Document().m_objectList[0]->m_bounds,
+             EdgeRect(at.x(), at.y(), at.x() + 100, at.y() - 100));
+    QVERIFY(View()->m_chosenObjects.empty());  // inserted, not chosen
+    m_fixture.answerOther = {};
+    QVERIFY(Run(cmd::OleInsertNew));  // cancelled
+    QCOMPARE(Document().m_objectList.size(), 1u);
 }
 
 void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {

@@ -97,6 +97,41 @@ TEST(DrawingObjects, ClipboardArchiveCarriesThePictures) {
     EXPECT_EQ(DecodeDrawingObjects(EncodeDrawingObjects(objects)), objects);
 }
 
+// Every cut and every overwritten byte of an archive with each kind of
+// object reads as a drawing or fails with a DocumentError.
+TEST(DrawingContents, DamagedArchivesFailCleanly) {
+    DrawingContents contents;
+    contents.m_objects.push_back(Shape(1, {0, 10, 20, -30}));
+    PolyRecord poly;
+    poly.vertices = {{1, 2}, {3, 4}};
+    contents.m_objects.push_back(poly);
+    OleObjRecord picture;
+    picture.item.number = 2;
+    contents.m_objects.push_back(picture);
+    contents.m_objects.push_back(Shape(3, {5, 5, 6, 6}));
+    const ByteVector bytes = EncodeDrawingContents(contents);
+    const auto readsOrFails = [](const ByteVector& damaged) {
+        try {
+            DecodeDrawingContents(damaged);
+        } catch (const DocumentError&) {
+        }
+    };
+    for (std::size_t size = 1; size < bytes.size(); ++size)
+        readsOrFails(ByteVector(bytes.begin(), bytes.begin() + static_cast<long>(size)));
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const std::uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF}) {
+            ByteVector damaged = bytes;
+            damaged[at] = value;
+            readsOrFails(damaged);
+            const std::vector<std::uint8_t> clipboard(damaged.begin() + 4, damaged.end());
+            try {
+                DecodeDrawingObjects(clipboard);
+            } catch (const DocumentError&) {
+            }
+        }
+    }
+}
+
 struct BadContents {
     const char* name;
     ByteVector bytes;
