@@ -134,7 +134,9 @@ void CDrawObj::OpenObject(CDrawView& view) {
 }
 
 void CDrawObj::ShowProperties(QWidget* parent) {
-    ShapeProperties properties{m_outlined ? m_outline.widthX : 0, !m_filled};
+    // The weight box opens at 1 whatever the weight is; only the fill is shown.
+    ShapeProperties properties;
+    properties.noFill = !m_filled;
     if (!ShowShapeProperties(parent, properties)) return;
     m_filled = !properties.noFill;
     m_outlined = properties.weight != 0;

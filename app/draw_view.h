@@ -4,7 +4,6 @@
 
 #include <QAbstractScrollArea>
 #include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -19,8 +18,11 @@
 #include "storage/signal_export.h"
 #include "storage/signal_files.h"
 
+class QMimeData;
+
 namespace quillmark {
 
+class CDrawOleObj;
 class CMy_Prop_Dialog;
 
 class CDrawView : public QAbstractScrollArea, public EngineHost, public CViewLink {
@@ -144,6 +146,7 @@ private:
     void OnPaste();
     void OnSelectAll();
     void OnInsertObject();
+    std::unique_ptr<CDrawOleObj> NewPictureObject() const;
     void OnCancelEdit();
     void Restack(int command);
     void ApplyColour(int command);

@@ -109,12 +109,18 @@ struct WaitCursor {
 
 }  // namespace
 
-bool CDrawView::EmbedFromData(const QMimeData& data, QPoint client) {
-    std::optional<WaitCursor> wait(std::in_place);
+// A picture object at the client point (10, 10), its size still 0 x 0.
+std::unique_ptr<CDrawOleObj> CDrawView::NewPictureObject() const {
     const QPoint start = ClientToDoc(QPoint(10, 10));
     auto object =
         std::make_unique<CDrawOleObj>(EdgeRect(start.x(), start.y(), start.x(), start.y()));
     object->m_clientItem = std::make_unique<CDrawItem>(object.get());
+    return object;
+}
+
+bool CDrawView::EmbedFromData(const QMimeData& data, QPoint client) {
+    std::optional<WaitCursor> wait(std::in_place);
+    std::unique_ptr<CDrawOleObj> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromData(data)) {
         wait.reset();
         ShowMessage(QString::fromLatin1(kFailedToCreate));
@@ -139,10 +145,7 @@ void CDrawView::OnInsertObject() {
                            QObject::tr("All Files (*)")});
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     std::optional<WaitCursor> wait(std::in_place);
-    const QPoint start = ClientToDoc(QPoint(10, 10));
-    auto object =
-        std::make_unique<CDrawOleObj>(EdgeRect(start.x(), start.y(), start.x(), start.y()));
-    object->m_clientItem = std::make_unique<CDrawItem>(object.get());
+    std::unique_ptr<CDrawOleObj> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromFile(dialog.selectedFiles().constFirst())) {
         wait.reset();
         ShowMessage(QString::fromLatin1(kFailedToCreate));

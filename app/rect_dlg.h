@@ -26,7 +26,8 @@ public:
     QCheckBox* m_noFill;
 };
 
-// Shows the sheet for `properties`; OK writes the page back into them.
+// Shows the sheet with `properties.noFill`; OK writes the page back into
+// `properties`.
 bool ShowShapeProperties(QWidget* parent, ShapeProperties& properties);
 
 }  // namespace quillmark
