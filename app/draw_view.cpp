@@ -220,8 +220,9 @@ void CDrawView::paintEvent(QPaintEvent* event) {
     QPainter screen(viewport());
     screen.drawPixmap(box.topLeft(), picture);
     if (m_dropFeedback != Qt::IgnoreAction) {
-        // The drop rectangle, drawn as a focus rectangle.
-        screen.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        // The drop rectangle, a dotted frame that shows on any paper.
+        screen.setCompositionMode(QPainter::CompositionMode_Difference);
+        screen.setPen(QPen(Qt::white, 1, Qt::DotLine));
         screen.setBrush(Qt::NoBrush);
         screen.drawRect(DropRect().adjusted(0, 0, -1, -1));
     }

@@ -416,9 +416,25 @@ void DrawingEditorTest::dropShowsItsRectangleAndPlacesThePicture() {
     QVERIFY(!both.isAccepted());
     QCOMPARE(View()->m_dropFeedback, Qt::IgnoreAction);
 
+    const QImage before = paper->grab().toImage();
     QDragEnterEvent copy(at, Qt::CopyAction | Qt::MoveAction, picture.get(), Qt::LeftButton,
                          Qt::ControlModifier);
     QApplication::sendEvent(paper, &copy);
+    const QImage during = paper->grab().toImage();
+    // The drop rectangle's dotted frame, and nothing else, shows.
+    const QRect frame(at, View()->m_dropSize);
+    int dots = 0;
+    for (int y = 0; y < during.height(); ++y) {
+        for (int x = 0; x < during.width(); ++x) {
+            if (during.pixel(x, y) == before.pixel(x, y)) continue;
+            ++dots;
+            const bool onFrame =
+                x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom();
+            QVERIFY2(onFrame && frame.contains(x, y),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(dots > 20);
     QVERIFY(copy.isAccepted());
     QCOMPARE(copy.dropAction(), Qt::CopyAction);
     QCOMPARE(View()->m_dropFeedback, Qt::CopyAction);
