@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "colorref.h"
 #include "draw_doc.h"
@@ -15,7 +17,8 @@ QRect NormalizedBounds(const QRect& bounds) {
     const int right = std::max(bounds.left(), bounds.right());
     const int top = std::min(bounds.top(), bounds.bottom());
     const int bottom = std::max(bounds.top(), bounds.bottom());
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const auto before = [](int edge) { return edge == INT_MIN ? edge : edge - 1; };
+    return QRect(QPoint(left, top), QPoint(before(right), before(bottom)));
 }
 
 QRect EdgeRect(int left, int top, int right, int bottom) {
@@ -31,8 +34,12 @@ QPoint CDrawObj::HandlePoint(int handle) const {
     const int top = m_bounds.top();
     const int right = m_bounds.right();
     const int bottom = m_bounds.bottom();
-    const int xMiddle = left + (right - left) / 2;
-    const int yMiddle = top + (bottom - top) / 2;
+    // In 64 bits: a file may hold any coordinates.
+    const auto middle = [](std::int64_t a, std::int64_t b) {
+        return static_cast<int>(a + (b - a) / 2);
+    };
+    const int xMiddle = middle(left, right);
+    const int yMiddle = middle(top, bottom);
     switch (handle) {
         case 2:
             return {xMiddle, top};

@@ -1,10 +1,10 @@
 #include "draw_poly.h"
 
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
 
 #include "draw_pens.h"
+#include "hit_test.h"
 
 namespace quillmark {
 
@@ -45,7 +45,7 @@ void CDrawPoly::Reposition(const QRect& bounds, CDrawView* view) {
 }
 
 bool CDrawPoly::Meets(const QRect& rect) const {
-    return QRegion(m_vertices, Qt::OddEvenFill).intersects(NormalizedBounds(rect));
+    return AreaMeets(QPolygonF(m_vertices), NormalizedBounds(rect));
 }
 
 DrawingObject CDrawPoly::ToRecord() const {

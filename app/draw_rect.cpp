@@ -2,10 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 #include <algorithm>
+#include <cmath>
 
 #include "draw_pens.h"
+#include "hit_test.h"
 
 namespace quillmark {
 
@@ -57,14 +58,17 @@ QLine PulledInLine(const QRect& bounds, int wx, int wy) {
 }
 
 // The band round a line, as wide as its pen and a few units more.
-QPolygon LineBand(const QRect& bounds, const PenRecord& pen) {
-    const int x1 = bounds.left(), y1 = bounds.top(), x2 = bounds.right(), y2 = bounds.bottom();
-    const int cx = (pen.widthX + 5) / 2;
-    const int cy = (pen.widthY + 5) / 2;
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    return QPolygon({QPoint(x1 - sx * cx, y1 - sy * cy), QPoint(x1 + sx * cx, y1 + sy * cy),
-                     QPoint(x2 + sx * cx, y2 + sy * cy), QPoint(x2 - sx * cx, y2 - sy * cy)});
+QPolygonF LineBand(const QRect& bounds, const PenRecord& pen) {
+    const double x1 = bounds.left(), y1 = bounds.top(), x2 = bounds.right(), y2 = bounds.bottom();
+    const double cx = (static_cast<double>(pen.widthX) + 5) / 2;
+    const double cy = (static_cast<double>(pen.widthY) + 5) / 2;
+    const double halfX = std::trunc(cx);
+    const double halfY = std::trunc(cy);
+    const double sx = x1 < x2 ? 1 : -1;
+    const double sy = y1 < y2 ? 1 : -1;
+    return QPolygonF(
+        {QPointF(x1 - sx * halfX, y1 - sy * halfY), QPointF(x1 + sx * halfX, y1 + sy * halfY),
+         QPointF(x2 + sx * halfX, y2 + sy * halfY), QPointF(x2 - sx * halfX, y2 - sy * halfY)});
 }
 
 }  // namespace
@@ -95,24 +99,20 @@ bool CDrawRect::Meets(const QRect& rect) const {
     const QRect probe = NormalizedBounds(rect);
     const QRect box = NormalizedBounds(m_bounds);
     if (!box.intersects(probe)) return false;
-    QRegion region;
+    QPainterPath shape;
     switch (m_shapeKind) {
-        case shapeRoundRectangle: {
-            QPainterPath path;
-            path.addRoundedRect(QRectF(box), m_corner.width() / 2.0, m_corner.height() / 2.0);
-            region = QRegion(path.toFillPolygon().toPolygon());
+        case shapeRoundRectangle:
+            shape.addRoundedRect(EdgeBox(box), m_corner.width() / 2.0, m_corner.height() / 2.0);
             break;
-        }
         case shapeEllipse:
-            region = QRegion(box, QRegion::Ellipse);
+            shape.addEllipse(EdgeBox(box));
             break;
         case shapeLine:
-            region = QRegion(LineBand(m_bounds, m_outline), Qt::OddEvenFill);
-            break;
+            return AreaMeets(LineBand(m_bounds, m_outline), probe);
         default:
             return true;
     }
-    return region.intersects(probe);
+    return shape.intersects(EdgeBox(probe));
 }
 
 DrawingObject CDrawRect::ToRecord() const {

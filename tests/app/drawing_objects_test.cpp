@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <climits>
 
 #include "app/draw_doc.h"
 #include "app/draw_ole_obj.h"
@@ -43,6 +44,7 @@ private Q_SLOTS:
 
     void shapesMeetOnlyWhereTheyAre_data();
     void shapesMeetOnlyWhereTheyAre();
+    void absurdCoordinatesAreHarmless();
     void handlesOfEachKind();
     void newObjectsHaveTheirDefaults();
     void propertiesSheet_data();
@@ -85,6 +87,21 @@ void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre() {
     QFETCH(QRect, probe);
     QFETCH(bool, meets);
     QCOMPARE(Shape(kind, bounds)->Meets(probe), meets);
+}
+
+// Coordinates from a damaged file cost no time or memory and overflow nothing.
+void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
+    const QRect huge = EdgeRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
+    for (const int kind : {shapeRectangle, shapeRoundRectangle, shapeEllipse, shapeLine}) {
+        const auto shape = Shape(kind, huge, INT_MAX);
+        shape->Meets(Probe(0, 0));
+        shape->Meets(Probe(INT_MAX - 1, INT_MIN));
+        for (int handle = 1; handle <= shape->HandleCount(); ++handle) shape->HandlePoint(handle);
+    }
+    CDrawPoly poly(huge);
+    poly.m_vertices = QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, 0), QPoint(0, INT_MAX)});
+    QVERIFY(poly.Meets(Probe(0, 0)));
+    QCOMPARE(Shape(shapeRectangle, huge)->HandlePoint(2), QPoint(-1, INT_MAX));
 }
 
 void DrawingObjectsTest::handlesOfEachKind() {
