@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "colorref.h"
+#include "draw_obj_factory.h"
 #include "draw_view.h"
 #include "engine/mul_div.h"
 
@@ -43,8 +45,15 @@ std::unique_ptr<CDrawObj> CDrawDoc::RemoveObject(CDrawObj* object) {
     std::unique_ptr<CDrawObj> removed = std::move(*found);
     m_objectList.erase(found);
     SetModifiedFlag();
-    UpdateAllViews(nullptr, hintForgetSelection, removed.get());
+    for (CDrawView* view : m_views) view->ForgetObject(removed.get());
     return removed;
+}
+
+int CDrawDoc::IndexOf(const CDrawObj* object) const {
+    for (std::size_t i = 0; i < m_objectList.size(); ++i) {
+        if (m_objectList[i].get() == object) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 CDrawObj* CDrawDoc::FrontObjectAt(QPoint point) const {
@@ -55,8 +64,12 @@ CDrawObj* CDrawDoc::FrontObjectAt(QPoint point) const {
     return nullptr;
 }
 
-void CDrawDoc::PaintObjects(QPainter& painter) const {
-    for (const auto& object : m_objectList) object->Paint(painter);
+void CDrawDoc::PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const {
+    const bool handles = view && view->m_viewActive && !printing;
+    for (const auto& object : m_objectList) {
+        object->Paint(painter, printing);
+        if (handles && view->IsChosen(object.get())) object->PaintHandles(painter, handlesSelected);
+    }
 }
 
 QSize ScreenPageSize(QSize screen) {
@@ -84,15 +97,11 @@ void CDrawDoc::RecomputePage() {
 }
 
 QColor CDrawDoc::PaperColour() const {
-    return QColor(static_cast<int>(m_paperColour & 0xFF),
-                  static_cast<int>((m_paperColour >> 8) & 0xFF),
-                  static_cast<int>((m_paperColour >> 16) & 0xFF));
+    return FromColorRef(m_paperColour);
 }
 
 void CDrawDoc::SetPaperColour(const QColor& colour) {
-    m_paperColour = static_cast<std::uint32_t>(colour.red()) |
-                    static_cast<std::uint32_t>(colour.green()) << 8 |
-                    static_cast<std::uint32_t>(colour.blue()) << 16;
+    m_paperColour = ToColorRef(colour);
     SetModifiedFlag();
     UpdateAllViews(nullptr, hintRepaintAll);
 }
@@ -109,7 +118,9 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
         error = QString::fromStdString(e.what());
         return false;
     }
-    m_objectList.clear();
+    for (CDrawView* view : m_views) view->ChooseObject(nullptr, false);
+    m_objectList = MakeDrawObjs(file.contents.m_objects);
+    for (const auto& object : m_objectList) object->m_owner = this;
     m_paperColour = file.contents.m_paperColour;
     m_embeddings = std::move(file.embeddings);
     m_summary->OnOpen(file.summary);
@@ -126,10 +137,15 @@ bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
     DrawingFile file;
     file.contents.m_paperColour = m_paperColour;
     file.embeddings = m_embeddings;
+    // The items are numbered afresh, each naming its own storage.
+    std::uint32_t itemNumber = 0;
+    for (const auto& object : m_objectList) {
+        file.contents.m_objects.push_back(object->ToRecord());
+        if (auto* ole = std::get_if<OleObjRecord>(&file.contents.m_objects.back()))
+            ole->item.number = ++itemNumber;
+    }
     try {
         file.summary = m_summary->OnSave();
-        if (!m_objectList.empty())
-            throw DocumentError("this version cannot store drawing objects yet");
         WriteDrawingFile(QFile::encodeName(path).toStdString(), file);
     } catch (const DocumentError& e) {
         error = QString::fromStdString(e.what());
@@ -149,9 +165,10 @@ void CDrawDoc::RemoveView(CDrawView* view) {
     std::erase(m_views, view);
 }
 
-void CDrawDoc::UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object) {
+void CDrawDoc::UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object,
+                              const std::vector<CDrawObj*>* objects) {
     for (CDrawView* view : m_views) {
-        if (view != sender) view->OnUpdate(hint, object);
+        if (view != sender) view->OnUpdate(hint, object, objects);
     }
 }
 

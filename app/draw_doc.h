@@ -55,8 +55,9 @@ public:
     std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
     // The frontmost object meeting the 1 x 1 rectangle at the point.
     CDrawObj* FrontObjectAt(QPoint point) const;
-    // Paints every object from back to front.
-    void PaintObjects(QPainter& painter) const;
+    // Paints every object from back to front; in the active view, not on
+    // paper, the objects chosen there show their handles.
+    void PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const;
 
     // The page from the screen, or from the default printer when there is one.
     void RecomputePage();
@@ -78,8 +79,11 @@ public:
     void AddView(CDrawView* view);
     void RemoveView(CDrawView* view);
     const std::vector<CDrawView*>& Views() const { return m_views; }
-    // Tells every view but `sender` what changed.
-    void UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object = nullptr);
+    // Tells every view but `sender` what changed: one object, or a list.
+    void UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object = nullptr,
+                        const std::vector<CDrawObj*>* objects = nullptr);
+    // The object's place in the list from back to front; -1 when absent.
+    int IndexOf(const CDrawObj* object) const;
 
     std::vector<std::unique_ptr<CDrawObj>> m_objectList;  // back to front
     QSize m_pageSize = kDefaultPageSize;

@@ -1,6 +1,14 @@
 #include "draw_obj.h"
 
+#include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "colorref.h"
+#include "draw_doc.h"
+#include "draw_view.h"
+#include "rect_dlg.h"
 
 namespace quillmark {
 
@@ -9,11 +17,166 @@ QRect NormalizedBounds(const QRect& bounds) {
     const int right = std::max(bounds.left(), bounds.right());
     const int top = std::min(bounds.top(), bounds.bottom());
     const int bottom = std::max(bounds.top(), bounds.bottom());
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const auto before = [](int edge) { return edge == INT_MIN ? edge : edge - 1; };
+    return QRect(QPoint(left, top), QPoint(before(right), before(bottom)));
+}
+
+QRect EdgeRect(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+int CDrawObj::HandleCount() const {
+    return 8;
+}
+
+QPoint CDrawObj::HandlePoint(int handle) const {
+    const int left = m_bounds.left();
+    const int top = m_bounds.top();
+    const int right = m_bounds.right();
+    const int bottom = m_bounds.bottom();
+    // In 64 bits: a file may hold any coordinates.
+    const auto middle = [](std::int64_t a, std::int64_t b) {
+        return static_cast<int>(a + (b - a) / 2);
+    };
+    const int xMiddle = middle(left, right);
+    const int yMiddle = middle(top, bottom);
+    switch (handle) {
+        case 2:
+            return {xMiddle, top};
+        case 3:
+            return {right, top};
+        case 4:
+            return {right, yMiddle};
+        case 5:
+            return {right, bottom};
+        case 6:
+            return {xMiddle, bottom};
+        case 7:
+            return {left, bottom};
+        case 8:
+            return {left, yMiddle};
+        default:
+            return {left, top};
+    }
+}
+
+Qt::CursorShape CDrawObj::HandleCursor(int handle) const {
+    switch (handle) {
+        case 2:
+        case 6:
+            return Qt::SizeVerCursor;
+        case 3:
+        case 7:
+            return Qt::SizeBDiagCursor;
+        case 4:
+        case 8:
+            return Qt::SizeHorCursor;
+        default:
+            return Qt::SizeFDiagCursor;
+    }
+}
+
+void CDrawObj::ApplyLineColour(const QColor& colour) {
+    m_outline.colour = ToColorRef(colour);
+    Repaint();
+    MarkModified();
+}
+
+void CDrawObj::ApplyFillColour(const QColor& colour) {
+    m_fill.colour = ToColorRef(colour);
+    Repaint();
+    MarkModified();
+}
+
+void CDrawObj::Paint(QPainter&, bool) const {}
+
+void CDrawObj::PaintHandles(QPainter& painter, HandleState state) const {
+    if (state == handlesHidden) return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (int handle = 1; handle <= HandleCount(); ++handle) {
+        const QPoint at = HandlePoint(handle);
+        painter.fillRect(QRect(at.x() - 3, at.y() - 3, 7, 7), Qt::black);
+    }
+    painter.restore();
+}
+
+void CDrawObj::Reposition(const QRect& bounds, CDrawView* view) {
+    if (bounds == m_bounds) return;
+    const auto repaint = [this, view] {
+        if (view)
+            view->RepaintObjectArea(this);
+        else
+            Repaint();
+    };
+    repaint();
+    m_bounds = bounds;
+    repaint();
+    MarkModified();
+}
+
+QRect CDrawObj::HandleBox(int handle, const CDrawView& view) const {
+    const QPoint at = view.DocToClient(HandlePoint(handle));
+    const QPoint topLeft = view.ClientToDoc(at - QPoint(3, 3));
+    const QPoint bottomRight = view.ClientToDoc(at + QPoint(3, 3));
+    return EdgeRect(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
+}
+
+int CDrawObj::HandleUnder(QPoint point, const CDrawView& view) const {
+    for (int handle = 1; handle <= HandleCount(); ++handle) {
+        const QRect box = HandleBox(handle, view);
+        if (box.left() <= point.x() && point.x() < box.right() && box.bottom() < point.y() &&
+            point.y() <= box.top())
+            return handle;
+    }
+    return 0;
 }
 
 bool CDrawObj::Meets(const QRect& rect) const {
     return NormalizedBounds(m_bounds).intersects(NormalizedBounds(rect));
+}
+
+void CDrawObj::OpenObject(CDrawView& view) {
+    ShowProperties(&view);
+}
+
+void CDrawObj::ShowProperties(QWidget* parent) {
+    // The weight box opens at 1 whatever the weight is; only the fill is shown.
+    ShapeProperties properties;
+    properties.noFill = !m_filled;
+    if (!ShowShapeProperties(parent, properties)) return;
+    m_filled = !properties.noFill;
+    m_outlined = properties.weight != 0;
+    if (properties.weight != 0) m_outline.widthX = m_outline.widthY = properties.weight;
+    Repaint();
+    MarkModified();
+}
+
+void CDrawObj::Repaint() const {
+    if (m_owner) m_owner->UpdateAllViews(nullptr, hintRepaintObject, this);
+}
+
+void CDrawObj::MarkModified() const {
+    if (m_owner) m_owner->SetModifiedFlag();
+}
+
+DrawObjRecord CDrawObj::BaseRecord() const {
+    DrawObjRecord record;
+    record.bounds = {m_bounds.left(), m_bounds.top(), m_bounds.right(), m_bounds.bottom()};
+    record.outlined = m_outlined;
+    record.outline = m_outline;
+    record.filled = m_filled;
+    record.fill = m_fill;
+    return record;
+}
+
+void CDrawObj::SetFromRecord(const DrawObjRecord& record) {
+    m_bounds =
+        EdgeRect(record.bounds.left, record.bounds.top, record.bounds.right, record.bounds.bottom);
+    m_outlined = record.outlined != 0;
+    m_outline = record.outline;
+    m_filled = record.filled != 0;
+    m_fill = record.fill;
 }
 
 }  // namespace quillmark

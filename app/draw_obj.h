@@ -1,14 +1,24 @@
 // A drawing object of a document: a place on the page in page units (y up,
-// origin at the page centre) that paints itself and answers hit tests.
+// origin at the page centre) with an outline pen and a fill brush, that
+// paints itself, shows handles and answers hit tests.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
+#include "document/drawing_objects.h"
+
 class QPainter;
+class QWidget;
 
 namespace quillmark {
 
 class CDrawDoc;
+class CDrawView;
+
+// What PaintHandles draws: nothing, the handles of a chosen object, or of
+// an active one.
+enum HandleState { handlesHidden = 0, handlesSelected = 1, handlesActive = 2 };
 
 class CDrawObj {
 public:
@@ -17,16 +27,51 @@ public:
     CDrawObj(const CDrawObj&) = delete;
     CDrawObj& operator=(const CDrawObj&) = delete;
 
-    virtual void Paint(QPainter& painter) const = 0;
+    // Handles are numbered from 1: corners and edge middles by default.
+    virtual int HandleCount() const;
+    virtual QPoint HandlePoint(int handle) const;
+    virtual Qt::CursorShape HandleCursor(int handle) const;
+    virtual void ApplyLineColour(const QColor& colour);
+    virtual void ApplyFillColour(const QColor& colour);
+    // `printing` leaves out what only a screen shows.
+    virtual void Paint(QPainter& painter, bool printing) const;
+    virtual void PaintHandles(QPainter& painter, HandleState state) const;
+    // Moves the object, repainting in `view` only, or in every view when none.
+    virtual void Reposition(const QRect& bounds, CDrawView* view);
+    // The handle whose box holds the page point, 0 for none.
+    virtual int HandleUnder(QPoint point, const CDrawView& view) const;
     // Whether the object's shape meets the rectangle; its box by default.
     virtual bool Meets(const QRect& rect) const;
+    // A double-click on the single chosen object.
+    virtual void OpenObject(CDrawView& view);
+    // The "Shape Properties" sheet; OK repaints and marks the document modified.
+    virtual void ShowProperties(QWidget* parent);
+    // The object as the archive keeps it.
+    virtual DrawingObject ToRecord() const = 0;
+
+    // Asks every view of the document to repaint the object.
+    void Repaint() const;
+    // The 6 x 6 pixel box round a handle in `view`, in page units with its
+    // top above its bottom.
+    QRect HandleBox(int handle, const CDrawView& view) const;
 
     // Not normalised: a line runs from (left, top) to (right, bottom).
     QRect m_bounds;
     CDrawDoc* m_owner = nullptr;
+    bool m_outlined = true;
+    PenRecord m_outline;
+    bool m_filled = true;
+    BrushRecord m_fill;
+
+protected:
+    DrawObjRecord BaseRecord() const;
+    void SetFromRecord(const DrawObjRecord& record);
+    void MarkModified() const;
 };
 
 // Both corners as given, the right and bottom edges exclusive.
 QRect NormalizedBounds(const QRect& bounds);
+// A rectangle from its four edges, kept as given.
+QRect EdgeRect(int left, int top, int right, int bottom);
 
 }  // namespace quillmark

@@ -5,8 +5,8 @@
 #include <QPrinterInfo>
 #include <cstdio>
 
-#include "draw_doc.h"
 #include "chart/page_mapping.h"
+#include "draw_doc.h"
 
 namespace quillmark {
 
@@ -48,7 +48,7 @@ bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
         document.PaperColour());
     painter.setTransform(
         PageToDevice(document.m_pageSize, printer.logicalDpiX(), printer.logicalDpiY(), QPoint()));
-    document.PaintObjects(painter);
+    document.PaintObjects(painter, nullptr, true);
     return painter.end();
 }
 

@@ -36,6 +36,9 @@ CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent
     // Every paint covers its area whole, from an off-screen picture.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_document.AddView(this);
+    viewport()->setMouseTracking(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     m_timer.setInterval(kAnalysisPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_engine.ReadPriceTick(); });
 }
@@ -68,6 +71,7 @@ void CDrawView::OnInitialUpdate() {
 }
 
 bool CDrawView::HandlesCommand(int command) const {
+    if (HandlesEditCommand(command)) return true;
     switch (command) {
         case cmd::StepRight:
         case cmd::StepLeft:
@@ -88,11 +92,8 @@ bool CDrawView::HandlesCommand(int command) const {
     }
 }
 
-bool CDrawView::IsCommandChecked(int command) const {
-    return command == cmd::ViewGrid && m_showGrid;
-}
-
 bool CDrawView::OnCommand(int command) {
+    if (OnEditCommand(command)) return true;
     switch (command) {
         case cmd::StepRight:
             m_engine.StepRight();
@@ -181,15 +182,6 @@ void CDrawView::SetPageSize() {
     m_document.UpdateAllViews(nullptr, hintRepaintAll);
 }
 
-void CDrawView::OnUpdate(UpdateHint hint, const CDrawObj* object) {
-    if (object && hint != hintRepaintAll && hint != hintRepaintEmbedded) {
-        const QRect area = DocToClient(NormalizedBounds(object->m_bounds));
-        viewport()->update(area.adjusted(-1, -1, 1, 1));
-        return;
-    }
-    viewport()->update();
-}
-
 void CDrawView::ChoosePaperColour() {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
@@ -227,12 +219,20 @@ void CDrawView::paintEvent(QPaintEvent* event) {
         painter.setTransform(PageTransform(), true);
         OnDraw(painter, false);
     }
-    QPainter(viewport()).drawPixmap(box.topLeft(), picture);
+    QPainter screen(viewport());
+    screen.drawPixmap(box.topLeft(), picture);
+    if (m_dropFeedback != Qt::IgnoreAction) {
+        // The drop rectangle, a dotted frame that shows on any paper.
+        screen.setCompositionMode(QPainter::CompositionMode_Difference);
+        screen.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        screen.setBrush(Qt::NoBrush);
+        screen.drawRect(DropRect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void CDrawView::OnDraw(QPainter& painter, bool printing) {
     if (!printing && m_showGrid) DrawChartLayer(painter);
-    m_document.PaintObjects(painter);
+    m_document.PaintObjects(painter, this, printing);
 }
 
 void CDrawView::DrawChartLayer(QPainter& painter) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -18,8 +19,11 @@
 #include "storage/signal_export.h"
 #include "storage/signal_files.h"
 
+class QMimeData;
+
 namespace quillmark {
 
+class CDrawOleObj;
 class CMy_Prop_Dialog;
 
 class CDrawView : public QAbstractScrollArea, public EngineHost, public CViewLink {
@@ -35,11 +39,43 @@ public:
     // Commands of the view; false when the view has no handler for the command.
     bool OnCommand(int command);
     bool HandlesCommand(int command) const;
+    // Whether a command the view handles is enabled now.
+    bool IsCommandEnabled(int command) const;
     // Whether a command's menu item shows a check mark.
     bool IsCommandChecked(int command) const;
 
-    // What a change of the document asks of this view.
-    void OnUpdate(UpdateHint hint, const CDrawObj* object);
+    // What a change of the document asks of this view: about one object, or
+    // a list of them (none: this view's chosen objects).
+    void OnUpdate(UpdateHint hint, const CDrawObj* object,
+                  const std::vector<CDrawObj*>* objects = nullptr);
+
+    // The drawing editor: this view's chosen objects, in order of choosing.
+    // Without `add` the others are given up first.
+    void ChooseObject(CDrawObj* object, bool add);
+    void DropFromSelection(CDrawObj* object);
+    // Gives the object up without repainting: it is leaving the document.
+    void ForgetObject(const CDrawObj* object);
+    bool IsChosen(const CDrawObj* object) const;
+    // Repaints the object's area, with room for its handles.
+    void RepaintObjectArea(const CDrawObj* object);
+    // The view became the active view or stopped being it.
+    void OnActivateView(bool active);
+    // A picture from the data, placed with its natural size downwards from
+    // the client point and chosen; message 102 when the data holds none.
+    bool EmbedFromData(const QMimeData& data, QPoint client);
+    // Opens the menu of drawing objects at the screen point, if an object
+    // lies there.
+    void ShowContextMenu(QPoint global);
+    QMenu* ContextMenu() const { return m_contextMenu; }
+    std::vector<CDrawObj*> m_chosenObjects;  // not owned
+    bool m_viewActive = false;
+    // The drag over the view: whether its data makes a picture, the
+    // picture's size and grip in pixels, and the drop rectangle shown.
+    bool m_dropAllowed = false;
+    QSize m_dropSize;
+    QPoint m_dropGrip;
+    QPoint m_dropCorner;
+    Qt::DropAction m_dropFeedback = Qt::IgnoreAction;
     // The scroll size from the document's page size; repaints every view.
     void SetPageSize();
 
@@ -93,10 +129,36 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    bool HandlesEditCommand(int command) const;
+    bool OnEditCommand(int command);
+    void OnDelete();
+    void OnCopy();
+    void OnPaste();
+    void OnSelectAll();
+    void OnInsertObject();
+    std::unique_ptr<CDrawOleObj> NewPictureObject() const;
+    void OnCancelEdit();
+    void Restack(int command);
+    void ApplyColour(int command);
+    // The drop rectangle's size and grip for dragged data.
+    void ReadDropGeometry(const QMimeData& data);
+    Qt::DropAction DragOver(Qt::KeyboardModifiers keys, QPoint client);
+    void EndDropFeedback();
+    QRect DropRect() const { return QRect(m_dropCorner, m_dropSize); }
     void UpdateScrollRanges();
     void ToggleMusic(QPoint client);
     void ChoosePaperColour();
@@ -123,6 +185,10 @@ private:
     QSize m_scrollSize;
     bool m_ended = false;
     std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;
+    QPointer<QMenu> m_contextMenu;
 };
+
+// The clipboard's type of drawing objects, the same in every run.
+inline constexpr const char* kDrawingClipFormat = "application/x-quillmark-drawing-objects";
 
 }  // namespace quillmark

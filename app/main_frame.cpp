@@ -80,7 +80,8 @@ void CMainFrame::OnFrameActivated() {
 }
 
 bool CMainFrame::IsCommandEnabled(int command) const {
-    if (CDrawView* view = ActiveView(); view && view->HandlesCommand(command)) return true;
+    if (CDrawView* view = ActiveView(); view && view->HandlesCommand(command))
+        return view->IsCommandEnabled(command);
     switch (command) {
         case cmd::FileClose:
         case cmd::FileSave:

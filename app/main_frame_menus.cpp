@@ -1,5 +1,6 @@
 // The main frame's menus: built from their layouts, enabled by who handles
 // each command, and the recently used files in place of "Recent File".
+#include <QActionGroup>
 #include <QFileInfo>
 
 #include "command_ids.h"
@@ -16,6 +17,7 @@ std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
     std::vector<QMenu*> menus;
     for (const MenuPopup& popup : layout) {
         auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
+        QActionGroup* radio = nullptr;
         for (const MenuItem& item : popup.items) {
             if (item.command == 0) {
                 menu->addSeparator();
@@ -23,6 +25,12 @@ std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
             }
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setData(item.command);
+            if (item.radio) {
+                // Tools show which one is current with a radio mark.
+                if (!radio) radio = new QActionGroup(menu);
+                action->setCheckable(true);
+                action->setActionGroup(radio);
+            }
             const int command = item.command;
             connect(action, &QAction::triggered, this,
                     [this, command] { DispatchCommand(command); });

@@ -68,12 +68,12 @@ const MenuLayout& DocumentMenuLayout() {
           kToolbar,
           kStatusBar}},
         {"&Draw",
-         {{cmd::DrawSelect, "&Select"},
-          {cmd::DrawLine, "&Line"},
-          {cmd::DrawRect, "&Rectangle"},
-          {cmd::DrawRoundRect, "R&ound Rectangle"},
-          {cmd::DrawEllipse, "&Ellipse"},
-          {cmd::DrawPolygon, "&Polygon"}}},
+         {{cmd::DrawSelect, "&Select", true},
+          {cmd::DrawLine, "&Line", true},
+          {cmd::DrawRect, "&Rectangle", true},
+          {cmd::DrawRoundRect, "R&ound Rectangle", true},
+          {cmd::DrawEllipse, "&Ellipse", true},
+          {cmd::DrawPolygon, "&Polygon", true}}},
         {"&Object",
          {{cmd::LineColor, "&Line Color..."},
           {cmd::FillColor, "&Fill Color..."},
@@ -96,6 +96,16 @@ const MenuLayout& DocumentMenuLayout() {
           {cmd::RemoveSignal, "         Remove Signal"}}},
     };
     return layout;
+}
+
+const std::vector<MenuItem>& ContextMenuLayout() {
+    static const std::vector<MenuItem> items{{cmd::EditCut, "Cu&t\tCtrl+X"},
+                                             {cmd::EditCopy, "&Copy\tCtrl+C"},
+                                             {cmd::EditClear, "&Delete\tDel"},
+                                             {cmd::EditProperties, "Proper&ties...\tAlt+Enter"},
+                                             kSeparator,
+                                             {cmd::OleVerbFirst, "<<OLE VERBS GO HERE>>"}};
+    return items;
 }
 
 }  // namespace quillmark

@@ -10,6 +10,7 @@ namespace quillmark {
 struct MenuItem {
     int command;  // 0: a separator
     const char* text;
+    bool radio = false;  // one of a group of which one is checked
 };
 
 struct MenuPopup {
@@ -21,5 +22,7 @@ using MenuLayout = std::vector<MenuPopup>;
 
 const MenuLayout& MainMenuLayout();
 const MenuLayout& DocumentMenuLayout();
+// Menu 103: the context menu of drawing objects.
+const std::vector<MenuItem>& ContextMenuLayout();
 
 }  // namespace quillmark

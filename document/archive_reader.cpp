@@ -45,6 +45,11 @@ std::int32_t ArchiveReader::ReadI32(std::string_view what) {
     return static_cast<std::int32_t>(ReadU32(what));
 }
 
+std::vector<std::uint8_t> ArchiveReader::ReadBytes(std::size_t size, std::string_view what) {
+    const std::uint8_t* data = Take(size, what);
+    return {data, data + size};
+}
+
 std::uint32_t ArchiveReader::ReadCount(std::size_t minItemBytes) {
     const std::size_t offset = offset_;
     std::uint32_t count = ReadU16("a count");

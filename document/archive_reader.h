@@ -45,6 +45,7 @@ public:
     std::uint16_t ReadU16(std::string_view what = "a 16-bit integer");
     std::uint32_t ReadU32(std::string_view what = "a 32-bit integer");
     std::int32_t ReadI32(std::string_view what = "a 32-bit integer");
+    std::vector<std::uint8_t> ReadBytes(std::size_t size, std::string_view what);
     // A count of items that take at least minItemBytes each; refused when
     // the rest of the archive cannot hold that many.
     std::uint32_t ReadCount(std::size_t minItemBytes = 1);

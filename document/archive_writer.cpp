@@ -31,6 +31,10 @@ void ArchiveWriter::WriteCount(std::uint32_t count) {
     }
 }
 
+void ArchiveWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
+
 void ArchiveWriter::WriteObjectRef(const void* object, std::string_view className,
                                    std::uint16_t schema, const DataWriter& writeData) {
     if (!object) {

@@ -23,6 +23,7 @@ public:
     void WriteI32(std::int32_t value);
     // 16 bits, or 0xFFFF and 32 bits from 0xFFFF up.
     void WriteCount(std::uint32_t count);
+    void WriteBytes(std::span<const std::uint8_t> bytes);
 
     // A reference to `object`, whose address identifies it: none for null;
     // its index alone when written before; otherwise its class (in full the

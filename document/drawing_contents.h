@@ -7,20 +7,21 @@
 #include <span>
 #include <vector>
 
+#include "drawing_objects.h"
+
 namespace quillmark {
 
-// What this version reads and writes of a drawing: its paper colour. The
-// object list and the item list are stored empty.
 struct DrawingContents {
-    std::uint32_t m_paperColour = 0;  // COLORREF, 0x00BBGGRR; black when new
+    std::uint32_t m_paperColour = 0;       // COLORREF, 0x00BBGGRR; black when new
+    std::vector<DrawingObject> m_objects;  // back to front
 
     friend bool operator==(const DrawingContents&, const DrawingContents&) = default;
 };
 
+// The items' pictures are not written here but to their own storages.
 std::vector<std::uint8_t> EncodeDrawingContents(const DrawingContents& contents);
 // A stream of length zero is an empty drawing. Throws DocumentError for a
-// damaged archive and for a drawing with objects or embedded items, whose
-// classes are not read yet.
+// damaged archive.
 DrawingContents DecodeDrawingContents(std::span<const std::uint8_t> bytes);
 
 }  // namespace quillmark

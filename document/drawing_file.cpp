@@ -1,11 +1,53 @@
 #include "drawing_file.h"
 
+#include <algorithm>
+
 #include "compound_file.h"
 #include "document_error.h"
 
 namespace quillmark {
 
+std::string EmbeddingStorageName(std::uint32_t itemNumber) {
+    return "Embedding " + std::to_string(itemNumber);
+}
+
 namespace {
+
+std::vector<ItemRecord*> ItemsOf(DrawingContents& contents) {
+    std::vector<ItemRecord*> items;
+    for (DrawingObject& object : contents.m_objects) {
+        if (auto* ole = std::get_if<OleObjRecord>(&object)) items.push_back(&ole->item);
+    }
+    return items;
+}
+
+// Each item takes its picture from its storage, which is then no longer
+// kept apart. An item without one has no picture.
+void TakePictures(DrawingFile& file) {
+    for (ItemRecord* item : ItemsOf(file.contents)) {
+        const std::string name = EmbeddingStorageName(item->number);
+        const auto storage = std::find_if(file.embeddings.begin(), file.embeddings.end(),
+                                          [&name](const auto& s) { return s.name == name; });
+        if (storage == file.embeddings.end()) continue;
+        if (const auto* picture = storage->storage.FindStream(kPictureStreamName))
+            item->picture = *picture;
+    }
+    for (ItemRecord* item : ItemsOf(file.contents)) {
+        std::erase_if(file.embeddings, [item](const NamedStorage& s) {
+            return s.name == EmbeddingStorageName(item->number);
+        });
+    }
+}
+
+void PutPictures(const DrawingContents& contents, CompoundStorage& root) {
+    for (const DrawingObject& object : contents.m_objects) {
+        const auto* ole = std::get_if<OleObjRecord>(&object);
+        if (!ole) continue;
+        const std::string name = EmbeddingStorageName(ole->item.number);
+        std::erase_if(root.storages, [&name](const NamedStorage& s) { return s.name == name; });
+        root.AddStorage(name).streams.emplace(kPictureStreamName, ole->item.picture);
+    }
+}
 
 DrawingFile FromCompound(const CompoundStorage& root) {
     const auto* contents = root.FindStream(kContentsStreamName);
@@ -18,6 +60,7 @@ DrawingFile FromCompound(const CompoundStorage& root) {
     }
     if (const auto* summary = root.FindStream(kSummaryStreamName)) file.summary = *summary;
     file.embeddings = root.storages;
+    TakePictures(file);
     return file;
 }
 
@@ -26,6 +69,7 @@ CompoundStorage ToCompound(const DrawingFile& file) {
     root.streams.emplace(kContentsStreamName, EncodeDrawingContents(file.contents));
     if (file.summary) root.streams.emplace(kSummaryStreamName, *file.summary);
     root.storages = file.embeddings;
+    PutPictures(file.contents, root);
     return root;
 }
 

@@ -17,13 +17,18 @@ namespace quillmark {
 
 inline constexpr std::string_view kContentsStreamName = "Contents";
 inline constexpr std::string_view kSummaryStreamName = "\005SummaryInformation";
+// The stream of an embedded picture inside its "Embedding N" storage.
+inline constexpr std::string_view kPictureStreamName = "Picture";
+
+std::string EmbeddingStorageName(std::uint32_t itemNumber);
 
 struct DrawingFile {
+    // The items' pictures come from and go to their "Embedding N" storages.
     DrawingContents contents;
     // The summary property set's stream as stored; none when the file has none.
     std::optional<std::vector<std::uint8_t>> summary;
-    // The root's storages ("Embedding N" of the embedded objects), kept as
-    // they are. Other root streams are not kept.
+    // The root's other storages, kept as they are; a storage of an item of
+    // ours is written over. Other root streams are not kept.
     std::vector<NamedStorage> embeddings;
 
     friend bool operator==(const DrawingFile&, const DrawingFile&) = default;

@@ -8,6 +8,7 @@
 
 #include "app/command_ids.h"
 #include "app/draw_doc.h"
+#include "app/draw_rect.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
@@ -36,15 +37,6 @@ std::function<int(QDialog&)> Choose(const QColor& colour) {
         return colours->result();
     };
 }
-
-// A box that paints itself in one colour.
-class Box : public CDrawObj {
-public:
-    explicit Box(const QRect& bounds) : CDrawObj(bounds) {}
-    void Paint(QPainter& painter) const override {
-        painter.fillRect(NormalizedBounds(m_bounds), Qt::white);
-    }
-};
 
 QRect Bounds(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -150,8 +142,8 @@ void DrawingDocumentTest::openingAnOpenDrawingBringsItToTheFront() {
 
 void DrawingDocumentTest::frontObjectIsTheLastOneThatMeetsThePoint() {
     CDrawDoc document(QStringLiteral("Zel9"));
-    auto back = std::make_unique<Box>(Bounds(0, 100, 100, 0));
-    auto front = std::make_unique<Box>(Bounds(50, 150, 150, 50));
+    auto back = std::make_unique<CDrawRect>(Bounds(0, 100, 100, 0));
+    auto front = std::make_unique<CDrawRect>(Bounds(50, 150, 150, 50));
     CDrawObj* backObject = back.get();
     CDrawObj* frontObject = front.get();
     document.AddObject(std::move(back));

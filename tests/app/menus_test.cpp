@@ -98,7 +98,8 @@ void MenusTest::itemsOfLaterWorkAreDisabled_data() {
     QTest::newRow("Summary Info") << cmd::SummaryInfo << true;
     QTest::newRow("Remove Signal") << cmd::RemoveSignal << false;
     QTest::newRow("Undo") << cmd::EditUndo << false;
-    QTest::newRow("Line tool") << cmd::DrawLine << false;
+    QTest::newRow("Line tool") << cmd::DrawLine << true;
+    QTest::newRow("Links") << cmd::OleEditLinks << false;
     QTest::newRow("history Save") << cmd::HistorySave << true;
     QTest::newRow("history Open") << cmd::HistoryOpen << true;
     QTest::newRow("Toolbar") << cmd::ViewToolbar << false;

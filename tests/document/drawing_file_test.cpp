@@ -41,6 +41,41 @@ TEST(DrawingFile, SummaryAndEmbeddingsPassThrough) {
     EXPECT_TRUE(ReadCompoundFile(path).FindStream("\005SummaryInformation"));
 }
 
+TEST(DrawingFile, PicturesLiveInTheirEmbeddingStorages) {
+    DrawingFile file = testing::SampleDrawing();  // holds a storage "Embedding 1"
+    for (const std::uint32_t number : {2u, 1u}) {
+        OleObjRecord picture;
+        picture.item.number = number;
+        picture.item.picture = testing::Filled(100 + number, static_cast<std::uint8_t>(number));
+        file.contents.m_objects.push_back(picture);
+    }
+    const CompoundStorage root = ParseCompoundFile(EncodeDrawingFile(file));
+    ASSERT_EQ(root.storages.size(), 2u);
+    for (const std::uint32_t number : {1u, 2u}) {
+        const CompoundStorage* storage = root.FindStorage("Embedding " + std::to_string(number));
+        ASSERT_TRUE(storage);
+        EXPECT_EQ(storage->streams.size(), 1u);  // the item's storage replaces the old one
+        EXPECT_EQ(*storage->FindStream("Picture"),
+                  testing::Filled(100 + number, static_cast<std::uint8_t>(number)));
+    }
+    file.embeddings.clear();  // claimed by the item of the same number
+    EXPECT_EQ(ParseDrawingFile(EncodeDrawingFile(file)), file);
+}
+
+TEST(DrawingFile, ItemWithoutItsStorageHasNoPicture) {
+    DrawingFile file;
+    OleObjRecord picture;
+    picture.item.number = 3;
+    file.contents.m_objects.push_back(picture);
+    CompoundStorage root;
+    root.streams.emplace("Contents", EncodeDrawingContents(file.contents));
+    root.AddStorage("Embedding 4").streams.emplace("Picture", Bytes({1}));
+    const DrawingFile read = ParseDrawingFile(EncodeCompoundFile(root));
+    EXPECT_TRUE(std::get<OleObjRecord>(read.contents.m_objects.at(0)).item.picture.empty());
+    ASSERT_EQ(read.embeddings.size(), 1u);  // another's storage is kept
+    EXPECT_EQ(read.embeddings[0].name, "Embedding 4");
+}
+
 TEST(DrawingFile, ZeroLengthContentsOpensAsAnEmptyDrawing) {
     CompoundStorage root;
     root.streams.emplace("Contents", testing::ByteVector{});

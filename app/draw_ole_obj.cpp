@@ -1,0 +1,68 @@
+#include "draw_ole_obj.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+#include "draw_view.h"
+#include "signalwindow/modal.h"
+
+namespace quillmark {
+
+bool showEmbedded = true;
+
+CDrawOleObj::CDrawOleObj(const OleObjRecord& record)
+    : CDrawObj(QRect()), m_clientItem(std::make_unique<CDrawItem>(this)) {
+    SetFromRecord(record.base);
+    m_itemExtent = QSize(record.extent.x, record.extent.y);
+    m_clientItem->m_number = record.item.number;
+    // A picture that cannot be read leaves the item blank: the object keeps
+    // its place and its frame, and is saved without a picture.
+    m_clientItem->CreateFromBytes(
+        QByteArray(reinterpret_cast<const char*>(record.item.picture.data()),
+                   static_cast<qsizetype>(record.item.picture.size())));
+}
+
+CDrawOleObj::~CDrawOleObj() {
+    if (m_clientItem) m_clientItem->m_drawObject = nullptr;
+}
+
+void CDrawOleObj::Paint(QPainter& painter, bool printing) const {
+    const QRect box = NormalizedBounds(m_bounds);
+    if (m_clientItem) m_clientItem->Draw(painter, box);
+    if (printing || !showEmbedded) return;
+    // The frame is one pixel wide whatever the scale.
+    painter.save();
+    QPen frame(Qt::black, 0, Qt::SolidLine);
+    frame.setCosmetic(true);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    painter.restore();
+}
+
+// A picture has no verbs; opening it shows what it is.
+void CDrawOleObj::OpenObject(CDrawView& view) {
+    ShowProperties(&view);
+}
+
+void CDrawOleObj::ShowProperties(QWidget* parent) {
+    QMessageBox box(QMessageBox::Information, QObject::tr("Object Properties"),
+                    (m_clientItem ? m_clientItem->Description() : QObject::tr("Empty picture")) +
+                        QObject::tr("\nScale: 100 %"),
+                    QMessageBox::Ok, parent);
+    RunModal(box);
+}
+
+DrawingObject CDrawOleObj::ToRecord() const {
+    OleObjRecord record;
+    record.base = BaseRecord();
+    record.extent = {m_itemExtent.width(), m_itemExtent.height()};
+    if (m_clientItem) {
+        record.item.number = m_clientItem->m_number;
+        const QByteArray& bytes = m_clientItem->Bytes();
+        record.item.picture.assign(bytes.begin(), bytes.end());
+    }
+    return record;
+}
+
+}  // namespace quillmark

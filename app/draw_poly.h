@@ -1,0 +1,27 @@
+// Polygons: an outline through their points, filled in alternate mode.
+#pragma once
+
+#include <QPolygon>
+
+#include "draw_obj.h"
+
+namespace quillmark {
+
+class CDrawPoly : public CDrawObj {
+public:
+    explicit CDrawPoly(const QRect& bounds);
+    explicit CDrawPoly(const PolyRecord& record);
+
+    int HandleCount() const override;
+    QPoint HandlePoint(int handle) const override;
+    Qt::CursorShape HandleCursor(int handle) const override;
+    void Paint(QPainter& painter, bool printing) const override;
+    void Reposition(const QRect& bounds, CDrawView* view) override;
+    bool Meets(const QRect& rect) const override;
+    DrawingObject ToRecord() const override;
+
+    QPolygon m_vertices;
+    int m_vertexCapacity = 0;  // point slots, never fewer than the points
+};
+
+}  // namespace quillmark

@@ -1,0 +1,108 @@
+#include "draw_tool.h"
+
+#include "draw_doc.h"
+#include "draw_view.h"
+
+namespace quillmark {
+
+int activeShape = toolSelect;
+QPoint toolPressPoint;
+
+namespace {
+
+std::vector<CDrawTool*>& Registry() {
+    static std::vector<CDrawTool*> tools;
+    return tools;
+}
+
+// The six tools live from program start to end.
+CSelectTool selectTool;
+CRectTool lineTool(toolLine);
+CRectTool rectTool(toolRect);
+CRectTool roundRectTool(toolRoundRect);
+CRectTool ellipseTool(toolEllipse);
+CPolyTool polyTool;
+
+}  // namespace
+
+const std::vector<CDrawTool*>& toolRegistry() {
+    return Registry();
+}
+
+CDrawTool* ToolFor(int shape) {
+    for (CDrawTool* tool : Registry()) {
+        if (tool->m_toolShape == shape) return tool;
+    }
+    return nullptr;
+}
+
+CDrawTool::CDrawTool(int shape) : m_toolShape(shape) {
+    Registry().push_back(this);
+}
+
+void CDrawTool::DoubleClicked(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
+
+void CDrawTool::ButtonReleased(CDrawView& view, Qt::KeyboardModifiers, QPoint client) {
+    view.viewport()->releaseMouse();
+    if (client == toolPressPoint) activeShape = toolSelect;
+}
+
+void CDrawTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
+    view.viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void CDrawTool::PropertiesAsked(CDrawView&) {}
+
+void CDrawTool::Cancelled() {
+    activeShape = toolSelect;
+}
+
+void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+    if (keys & Qt::ShiftModifier) {
+        if (CDrawObj* object = view.Document().FrontObjectAt(view.ClientToDoc(client)))
+            view.DropFromSelection(object);
+        return;
+    }
+    if (view.m_chosenObjects.size() == 1) view.m_chosenObjects.front()->OpenObject(view);
+}
+
+void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+    if (activeShape != toolSelect) return;  // on behalf of another tool
+    if (view.m_chosenObjects.size() == 1) {
+        const CDrawObj* object = view.m_chosenObjects.front();
+        if (const int handle = object->HandleUnder(view.ClientToDoc(client), view)) {
+            view.viewport()->setCursor(object->HandleCursor(handle));
+            return;
+        }
+    }
+    CDrawTool::PointerMoved(view, keys, client);
+}
+
+void CSelectTool::PropertiesAsked(CDrawView& view) {
+    if (view.m_chosenObjects.size() == 1) view.m_chosenObjects.front()->ShowProperties(&view);
+}
+
+void CRectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+    view.viewport()->setCursor(Qt::CrossCursor);
+    selectTool.PointerMoved(view, keys, client);
+}
+
+void CPolyTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
+    view.viewport()->releaseMouse();
+    m_openPolygon = nullptr;
+    activeShape = toolSelect;
+}
+
+void CPolyTool::ButtonReleased(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
+
+void CPolyTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+    view.viewport()->setCursor(Qt::CrossCursor);
+    selectTool.PointerMoved(view, keys, client);
+}
+
+void CPolyTool::Cancelled() {
+    m_openPolygon = nullptr;
+    CDrawTool::Cancelled();
+}
+
+}  // namespace quillmark

@@ -1,0 +1,33 @@
+// The "Shape Properties" sheet of shapes and polygons with its one page,
+// "General": the outline weight and whether the shape is filled.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QSpinBox;
+
+namespace quillmark {
+
+struct ShapeProperties {
+    int weight = 0;  // 0: no outline
+    bool noFill = false;
+};
+
+// Page 101: the weight box (102) with its spin (104) and the "None" fill
+// check box (103). The spin opens at 1 whatever the weight was.
+class CRectDlg : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CRectDlg(QWidget* parent = nullptr);
+
+    QSpinBox* m_weight;
+    QCheckBox* m_noFill;
+};
+
+// Shows the sheet with `properties.noFill`; OK writes the page back into
+// `properties`.
+bool ShowShapeProperties(QWidget* parent, ShapeProperties& properties);
+
+}  // namespace quillmark

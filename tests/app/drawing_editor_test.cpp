@@ -1,0 +1,537 @@
+// The drawing editor of a view: choosing, deleting, copying, pasting,
+// restacking, the tools and their cursors, the context menu, dropping, and
+// drawings with objects saved, reopened and printed.
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
+
+#include "app/command_ids.h"
+#include "app/draw_doc.h"
+#include "app/draw_ole_obj.h"
+#include "app/draw_poly.h"
+#include "app/draw_rect.h"
+#include "app/draw_tool.h"
+#include "app/split_frame.h"
+#include "app_fixture.h"
+#include "document/drawing_file.h"
+
+using namespace quillmark;
+
+namespace {
+
+QByteArray Png(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setDotsPerMeterX(3780);  // 96 per inch
+    image.setDotsPerMeterY(3780);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QMimeData* PictureData(QSize size, QColor colour) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), Png(size, colour));
+    return data;
+}
+
+std::vector<DrawingObject> Records(const std::vector<CDrawObj*>& objects) {
+    std::vector<DrawingObject> records;
+    for (const CDrawObj* object : objects) records.push_back(object->ToRecord());
+    return records;
+}
+
+std::vector<CDrawObj*> Objects(const CDrawDoc& document) {
+    std::vector<CDrawObj*> objects;
+    for (const auto& object : document.m_objectList) objects.push_back(object.get());
+    return objects;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), keys);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+class DrawingEditorTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        m_fixture.SetUp();
+        activeShape = toolSelect;
+        m_fixture.Start();
+        View()->OnActivateView(true);
+    }
+    void cleanup() {
+        QGuiApplication::clipboard()->clear();
+        m_fixture.TearDown();
+    }
+
+    void copyThenPasteGivesASecondSetAtTheSamePlaces();
+    void pastedPictureTakesItsNaturalSize();
+    void dataOfOtherProgramsIsRefused();
+    void insertNewObjectTakesAPictureFile();
+    void selectAllThenDeleteEmptiesEveryView();
+    void stackingOrderAtBothEnds();
+    void menuStatesFollowTheSelection();
+    void toolsShowTheirCursors();
+    void doubleClicksOpenOrDeselect();
+    void contextMenuOnlyOverAnObject();
+    void dropShowsItsRectangleAndPlacesThePicture();
+    void objectsSurviveSaveAndReopenInOrder();
+    void printShowsEveryObjectInStackingOrder();
+
+private:
+    CDrawView* View() const { return m_fixture.View(); }
+    CDrawDoc& Document() const { return View()->Document(); }
+    bool Enabled(int command) const { return m_fixture.Frame()->IsCommandEnabled(command); }
+    bool Run(int command) const { return m_fixture.Frame()->DispatchCommand(command); }
+    CDrawObj* Add(std::unique_ptr<CDrawObj> object) {
+        CDrawObj* added = object.get();
+        Document().AddObject(std::move(object));
+        return added;
+    }
+    CDrawObj* AddShape(int kind, const QRect& bounds, std::uint32_t fill = 0xC0C0C0) {
+        auto shape = std::make_unique<CDrawRect>(bounds);
+        shape->m_shapeKind = kind;
+        shape->m_fill.colour = fill;
+        return Add(std::move(shape));
+    }
+    // A drawing of each kind, back to front: rectangle, round rectangle,
+    // ellipse, line, polygon, picture.
+    void AddOneOfEach();
+
+    testing::AppFixture m_fixture;
+};
+
+void DrawingEditorTest::AddOneOfEach() {
+    AddShape(shapeRectangle, EdgeRect(-300, 200, -100, 0), 0x0000FF);
+    AddShape(shapeRoundRectangle, EdgeRect(-250, 150, -150, 50), 0x00FFFF);  // inside, in front
+    AddShape(shapeEllipse, EdgeRect(0, 200, 200, 0), 0x00FF00);
+    auto line = std::make_unique<CDrawRect>(EdgeRect(-300, -50, 300, -50));
+    line->m_shapeKind = shapeLine;
+    line->m_outline = {kPenInsideFrame, 8, 8, 0xFF0000};
+    Add(std::move(line));
+    auto poly = std::make_unique<CDrawPoly>(EdgeRect(-300, -100, -100, -250));
+    poly->m_vertices = QPolygon({QPoint(-300, -250), QPoint(-100, -250), QPoint(-200, -100)});
+    poly->m_vertexCapacity = 3;
+    poly->m_filled = true;
+    poly->m_fill.colour = 0xFF00FF;
+    Add(std::move(poly));
+    std::unique_ptr<QMimeData> picture(PictureData(QSize(96, 96), QColor(255, 128, 0)));
+    View()->ChooseObject(nullptr, false);
+    QVERIFY(View()->EmbedFromData(*picture, View()->DocToClient(QPoint(50, -100))));
+}
+
+void DrawingEditorTest::copyThenPasteGivesASecondSetAtTheSamePlaces() {
+    QVERIFY(!Enabled(cmd::EditCopy));
+    CDrawObj* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    AddShape(shapeEllipse, EdgeRect(50, 150, 150, 50));
+    CDrawObj* line = AddShape(shapeLine, EdgeRect(-40, -40, 40, 40));
+    View()->ChooseObject(line, false);
+    View()->ChooseObject(rect, true);
+    const std::vector<DrawingObject> chosen = Records(View()->m_chosenObjects);
+
+    QVERIFY(Run(cmd::EditCopy));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(kDrawingClipFormat));
+    QVERIFY(Enabled(cmd::EditPaste));
+    Document().SetModifiedFlag(false);
+    QVERIFY(Run(cmd::EditPaste));
+    QCOMPARE(Document().m_objectList.size(), 5u);
+    QCOMPARE(View()->m_chosenObjects.size(), 2u);
+    QCOMPARE(View()->m_chosenObjects[0], Document().m_objectList[3].get());
+    QCOMPARE(View()->m_chosenObjects[1], Document().m_objectList[4].get());
+    QVERIFY(Records(View()->m_chosenObjects) == chosen);  // in selection order
+    QCOMPARE(View()->m_chosenObjects[0]->m_owner, &Document());
+    QVERIFY(Document().IsModified());
+
+    // Cut takes the pasted set out again.
+    QVERIFY(Run(cmd::EditCut));
+    QCOMPARE(Document().m_objectList.size(), 3u);
+    QVERIFY(View()->m_chosenObjects.empty());
+}
+
+void DrawingEditorTest::pastedPictureTakesItsNaturalSize() {
+    QGuiApplication::clipboard()->setMimeData(PictureData(QSize(96, 48), Qt::red));
+    QVERIFY(Enabled(cmd::EditPaste));
+    QVERIFY(Run(cmd::EditPaste));
+    QCOMPARE(Document().m_objectList.size(), 1u);
+    auto* picture = dynamic_cast<CDrawOleObj*>(Document().m_objectList[0].get());
+    QVERIFY(picture);
+    QCOMPARE(picture->m_itemExtent, QSize(2540, 1270));
+    const QPoint at = View()->ClientToDoc(QPoint(10, 10));
+    QCOMPARE(picture->m_bounds, EdgeRect(at.x(), at.y(), at.x() + 100, at.y() - 50));
+    QCOMPARE(View()->m_chosenObjects, std::vector<CDrawObj*>{picture});
+
+    // Copied alone it also goes out as a picture.
+    QVERIFY(Run(cmd::EditCopy));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasFormat(kDrawingClipFormat));
+    QCOMPARE(copied->data(QStringLiteral("image/png")), Png(QSize(96, 48), Qt::red));
+    QVERIFY(Run(cmd::EditPaste));
+    auto* again = dynamic_cast<CDrawOleObj*>(Document().m_objectList[1].get());
+    QVERIFY(again && again->m_clientItem);
+    QCOMPARE(again->m_bounds, picture->m_bounds);
+    QCOMPARE(again->m_clientItem->Bytes(), picture->m_clientItem->Bytes());
+}
+
+void DrawingEditorTest::dataOfOtherProgramsIsRefused() {
+    AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    Document().SetModifiedFlag(false);
+
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("a price"));
+    QGuiApplication::clipboard()->setMimeData(text);
+    QVERIFY(!Enabled(cmd::EditPaste));
+    QVERIFY(!View()->EmbedFromData(*QGuiApplication::clipboard()->mimeData(), QPoint(10, 10)));
+    QCOMPARE(m_fixture.messages,
+             QStringList{"Failed to create object.  Make sure the object is entered in the "
+                         "system registry."});
+
+    // Our own type, damaged: refused with the reason, nothing pasted.
+    for (const QByteArray& bytes :
+         {QByteArray("\x01\x00\xff\xff", 4), QByteArray("\x01\x00\xff\xff\x00\x00\x04\x00CFoo", 10),
+          QByteArray()}) {
+        m_fixture.messages.clear();
+        auto* damaged = new QMimeData;
+        damaged->setData(kDrawingClipFormat, bytes);
+        QGuiApplication::clipboard()->setMimeData(damaged);
+        QVERIFY(Run(cmd::EditPaste));
+        QCOMPARE(m_fixture.messages.size(), 1);
+        QVERIFY2(m_fixture.messages[0].startsWith("The clipboard's drawing objects cannot be read"),
+                 qPrintable(m_fixture.messages[0]));
+    }
+    QCOMPARE(Document().m_objectList.size(), 1u);
+    QVERIFY(!Document().IsModified());
+}
+
+void DrawingEditorTest::insertNewObjectTakesAPictureFile() {
+    const QString picture = m_fixture.Write("sun.png", Png(QSize(96, 96), Qt::yellow));
+    const QString text = m_fixture.Write("prices.dat", "1.2345\n");
+    QString asked;
+    for (const QString& file : {picture, text}) {
+        m_fixture.answerOther = [&asked, file](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (!files) return int(QDialog::Rejected);
+            asked = files->windowTitle();
+            files->selectFile(file);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        };
+        QVERIFY(Run(cmd::OleInsertNew));
+    }
+    QCOMPARE(asked, QStringLiteral("Insert Object"));
+    QCOMPARE(Document().m_objectList.size(), 1u);  // the text made none
+    QCOMPARE(m_fixture.messages.size(), 1);
+    QVERIFY(m_fixture.messages[0].startsWith("Failed to create object."));
+    const QPoint at = View()->ClientToDoc(QPoint(10, 10));
+    QCOMPARE(Document().m_objectList[0]->m_bounds,
+             EdgeRect(at.x(), at.y(), at.x() + 100, at.y() - 100));
+    QVERIFY(View()->m_chosenObjects.empty());  // inserted, not chosen
+    m_fixture.answerOther = {};
+    QVERIFY(Run(cmd::OleInsertNew));  // cancelled
+    QCOMPARE(Document().m_objectList.size(), 1u);
+}
+
+void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
+    QVERIFY(!Enabled(cmd::EditSelectAll));
+    QVERIFY(!Enabled(cmd::EditClear));
+    for (int i = 0; i < 3; ++i) AddShape(shapeEllipse, EdgeRect(i * 50, 100, i * 50 + 40, 0));
+    QVERIFY(Run(cmd::WindowNew));
+    CDrawView* other = m_fixture.View();
+    QVERIFY(other != nullptr);
+    CDrawView* first = nullptr;
+    for (CDrawView* view : Document().Views()) {
+        if (view != other) first = view;
+    }
+    other->ChooseObject(Document().m_objectList[1].get(), false);
+
+    first->OnCommand(cmd::EditSelectAll);
+    QCOMPARE(first->m_chosenObjects, Objects(Document()));
+    first->OnCommand(cmd::EditClear);
+    QVERIFY(Document().m_objectList.empty());
+    QVERIFY(first->m_chosenObjects.empty());
+    QVERIFY(other->m_chosenObjects.empty());
+}
+
+void DrawingEditorTest::stackingOrderAtBothEnds() {
+    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    CDrawObj* b = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    CDrawObj* c = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    const auto order = [this] { return Objects(Document()); };
+    const auto move = [this](CDrawObj* object, int command) {
+        View()->ChooseObject(object, false);
+        QVERIFY(Run(command));
+    };
+    move(c, cmd::MoveForward);  // already at the front
+    QCOMPARE(order(), (std::vector<CDrawObj*>{a, b, c}));
+    move(a, cmd::MoveBack);  // already at the back
+    QCOMPARE(order(), (std::vector<CDrawObj*>{a, b, c}));
+    move(c, cmd::MoveToBack);
+    QCOMPARE(order(), (std::vector<CDrawObj*>{c, a, b}));
+    move(c, cmd::MoveToFront);
+    QCOMPARE(order(), (std::vector<CDrawObj*>{a, b, c}));
+    move(a, cmd::MoveForward);
+    QCOMPARE(order(), (std::vector<CDrawObj*>{b, a, c}));
+    move(c, cmd::MoveBack);
+    QCOMPARE(order(), (std::vector<CDrawObj*>{b, c, a}));
+    QCOMPARE(Document().FrontObjectAt(QPoint(5, 5)), a);
+}
+
+void DrawingEditorTest::menuStatesFollowTheSelection() {
+    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    CDrawObj* b = AddShape(shapeEllipse, EdgeRect(20, 10, 30, 0));
+    View()->ChooseObject(a, false);
+    View()->ChooseObject(b, true);
+    for (const int command :
+         {cmd::EditProperties, cmd::MoveToFront, cmd::MoveToBack, cmd::MoveForward, cmd::MoveBack})
+        QVERIFY2(!Enabled(command), qPrintable(QString::number(command)));
+    for (const int command : {cmd::EditCopy, cmd::EditCut, cmd::EditClear, cmd::EditSelectAll,
+                              cmd::LineColor, cmd::FillColor, cmd::OleInsertNew})
+        QVERIFY2(Enabled(command), qPrintable(QString::number(command)));
+
+    View()->ChooseObject(b, false);
+    QVERIFY(Enabled(cmd::EditProperties));
+    QVERIFY(Run(cmd::DrawEllipse));
+    QVERIFY(!Enabled(cmd::EditProperties));  // only with the selection tool
+    QVERIFY(m_fixture.Frame()->IsCommandChecked(cmd::DrawEllipse));
+    QVERIFY(!m_fixture.Frame()->IsCommandChecked(cmd::DrawSelect));
+
+    QVERIFY(m_fixture.Frame()->IsCommandChecked(cmd::ShowObjects));
+    QVERIFY(Run(cmd::ShowObjects));
+    QVERIFY(!showEmbedded);
+    QVERIFY(!m_fixture.Frame()->IsCommandChecked(cmd::ShowObjects));
+    QVERIFY(Run(cmd::ShowObjects));
+
+    // Colours go to every chosen object.
+    View()->ChooseObject(a, true);
+    m_fixture.answerOther = [](QDialog& dialog) {
+        auto* colours = qobject_cast<QColorDialog*>(&dialog);
+        if (!colours) return int(QDialog::Rejected);
+        colours->setCurrentColor(QColor(0, 0, 255));
+        QMetaObject::invokeMethod(colours, "accept");
+        return colours->result();
+    };
+    QVERIFY(Run(cmd::FillColor));
+    QCOMPARE(a->m_fill.colour, 0xFF0000u);
+    QCOMPARE(b->m_fill.colour, 0xFF0000u);
+    QVERIFY(Run(cmd::LineColor));
+    QCOMPARE(a->m_outline.colour, 0xFF0000u);
+}
+
+void DrawingEditorTest::toolsShowTheirCursors() {
+    QWidget* paper = View()->viewport();
+    QTest::keyClick(View(), Qt::Key_L, Qt::NoModifier);
+    QCOMPARE(activeShape, int(toolLine));
+    SendMouse(paper, QEvent::MouseMove, QPoint(40, 40), Qt::NoButton);
+    QCOMPARE(paper->cursor().shape(), Qt::CrossCursor);
+    QTest::keyClick(View(), Qt::Key_Escape);
+    QCOMPARE(activeShape, int(toolSelect));
+    SendMouse(paper, QEvent::MouseMove, QPoint(41, 40), Qt::NoButton);
+    QCOMPARE(paper->cursor().shape(), Qt::ArrowCursor);
+
+    // A release anywhere but the press point keeps the tool; at (0, 0) it
+    // ends it.
+    QVERIFY(Run(cmd::DrawRect));
+    SendMouse(paper, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
+    QCOMPARE(activeShape, int(toolRect));
+    SendMouse(paper, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton);
+    QCOMPARE(activeShape, int(toolSelect));
+    // The polygon tool ignores releases and ends with a double-click.
+    QVERIFY(Run(cmd::DrawPolygon));
+    SendMouse(paper, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton);
+    QCOMPARE(activeShape, int(toolPolygon));
+    SendMouse(paper, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
+    QCOMPARE(activeShape, int(toolSelect));
+
+    // Over a handle of the one chosen object, that handle's cursor.
+    CDrawObj* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    View()->ChooseObject(rect, false);
+    const QPoint corner = View()->DocToClient(QPoint(100, 100));  // handle 3
+    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner), *View()), 3);
+    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner + QPoint(10, 0)), *View()), 0);
+    SendMouse(paper, QEvent::MouseMove, corner, Qt::NoButton);
+    QCOMPARE(paper->cursor().shape(), Qt::SizeBDiagCursor);
+    SendMouse(paper, QEvent::MouseMove, View()->DocToClient(QPoint(50, 50)), Qt::NoButton);
+    QCOMPARE(paper->cursor().shape(), Qt::ArrowCursor);
+}
+
+void DrawingEditorTest::doubleClicksOpenOrDeselect() {
+    QWidget* paper = View()->viewport();
+    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    CDrawObj* b = AddShape(shapeRectangle, EdgeRect(200, 100, 300, 0));
+    View()->ChooseObject(a, false);
+    SendMouse(paper, QEvent::MouseButtonDblClick, View()->DocToClient(QPoint(250, 50)),
+              Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(View()->m_chosenObjects, std::vector<CDrawObj*>{a});  // b was not chosen
+    QCOMPARE(m_fixture.otherDialogs, 0);
+    SendMouse(paper, QEvent::MouseButtonDblClick, View()->DocToClient(QPoint(250, 50)),
+              Qt::LeftButton);
+    QCOMPARE(m_fixture.otherDialogs, 1);  // the properties of the one chosen object
+    SendMouse(paper, QEvent::MouseButtonDblClick, View()->DocToClient(QPoint(50, 50)),
+              Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(View()->m_chosenObjects.empty());
+    Q_UNUSED(b);
+}
+
+void DrawingEditorTest::contextMenuOnlyOverAnObject() {
+    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    CDrawObj* b = AddShape(shapeRectangle, EdgeRect(200, 100, 300, 0));
+    View()->ChooseObject(a, false);
+    QWidget* paper = View()->viewport();
+    View()->ShowContextMenu(paper->mapToGlobal(View()->DocToClient(QPoint(-200, 50))));
+    QVERIFY(!View()->ContextMenu());
+    View()->ShowContextMenu(paper->mapToGlobal(View()->DocToClient(QPoint(250, 50))));
+    QMenu* menu = View()->ContextMenu();
+    QVERIFY(menu);
+    QCOMPARE(View()->m_chosenObjects, std::vector<CDrawObj*>{b});
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    QCOMPARE(texts, (QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Delete\tDel",
+                                 "Proper&ties...\tAlt+Enter", "", "<<OLE VERBS GO HERE>>"}));
+    menu->actions().at(2)->trigger();  // Delete
+    QCOMPARE(Objects(Document()), std::vector<CDrawObj*>{a});
+    menu->close();
+}
+
+void DrawingEditorTest::dropShowsItsRectangleAndPlacesThePicture() {
+    QWidget* paper = View()->viewport();
+    std::unique_ptr<QMimeData> picture(PictureData(QSize(48, 48), Qt::blue));
+    const QPoint at(60, 70);
+    QDragEnterEvent both(at, Qt::CopyAction | Qt::MoveAction, picture.get(), Qt::LeftButton,
+                         Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(paper, &both);
+    QVERIFY(!both.isAccepted());
+    QCOMPARE(View()->m_dropFeedback, Qt::IgnoreAction);
+
+    const QImage before = paper->grab().toImage();
+    QDragEnterEvent copy(at, Qt::CopyAction | Qt::MoveAction, picture.get(), Qt::LeftButton,
+                         Qt::ControlModifier);
+    QApplication::sendEvent(paper, &copy);
+    const QImage during = paper->grab().toImage();
+    // The drop rectangle's dotted frame, and nothing else, shows.
+    const QRect frame(at, View()->m_dropSize);
+    int dots = 0;
+    for (int y = 0; y < during.height(); ++y) {
+        for (int x = 0; x < during.width(); ++x) {
+            if (during.pixel(x, y) == before.pixel(x, y)) continue;
+            ++dots;
+            const bool onFrame =
+                x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom();
+            QVERIFY2(onFrame && frame.contains(x, y),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(dots > 20);
+    QVERIFY(copy.isAccepted());
+    QCOMPARE(copy.dropAction(), Qt::CopyAction);
+    QCOMPARE(View()->m_dropFeedback, Qt::CopyAction);
+    QCOMPARE(View()->m_dropCorner, at);
+    QCOMPARE(View()->m_dropSize, QSize(View()->logicalDpiX() / 2, View()->logicalDpiY() / 2));
+
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, picture.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(paper, &drop);
+    QCOMPARE(View()->m_dropFeedback, Qt::IgnoreAction);
+    QCOMPARE(Document().m_objectList.size(), 1u);
+    const QPoint corner = View()->ClientToDoc(at);
+    QCOMPARE(Document().m_objectList[0]->m_bounds,
+             EdgeRect(corner.x(), corner.y(), corner.x() + 50, corner.y() - 50));
+    QVERIFY(Document().IsModified());
+
+    // Text is no picture: no drop.
+    QMimeData text;
+    text.setText(QStringLiteral("1.2345"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(paper, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void DrawingEditorTest::objectsSurviveSaveAndReopenInOrder() {
+    AddOneOfEach();
+    const std::vector<DrawingObject> saved = Records(Objects(Document()));
+    const QString path = m_fixture.Path("objects.drw");
+    QString error;
+    QVERIFY2(Document().OnSaveDocument(path, error), qPrintable(error));
+    QVERIFY(Run(cmd::FileClose));
+    QVERIFY(m_fixture.app->OpenDocumentFile(path));
+    std::vector<DrawingObject> reopened = Records(Objects(Document()));
+    QCOMPARE(reopened.size(), 6u);
+    // The picture's item is numbered by the save.
+    QCOMPARE(std::get<OleObjRecord>(reopened[5]).item.number, 1u);
+    std::get<OleObjRecord>(reopened[5]).item.number = 0;
+    QVERIFY(reopened == saved);
+    QVERIFY(!Document().IsModified());
+    const DrawingFile file = ReadDrawingFile(path.toStdString());
+    QVERIFY(!std::get<OleObjRecord>(file.contents.m_objects[5]).item.picture.empty());
+}
+
+void DrawingEditorTest::printShowsEveryObjectInStackingOrder() {
+    AddOneOfEach();
+    const QString drawing = m_fixture.Path("objects.drw");
+    Document().SetPaperColour(Qt::white);
+    QString error;
+    QVERIFY2(Document().OnSaveDocument(drawing, error), qPrintable(error));
+    const QString pdf = m_fixture.Path("objects.pdf");
+    QProcess program;
+    program.setWorkingDirectory(m_fixture.Path("."));
+    program.start(QStringLiteral(QUILLMARK_PROGRAM), {"--print-to", pdf, drawing});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {"-r", "30", "-png", "-singlefile", pdf, m_fixture.Path("page")});
+    QVERIFY(raster.waitForFinished(30000));
+    const QImage page(m_fixture.Path("page.png"));
+    QVERIFY(!page.isNull());
+
+    // Each colour's pixels and where their middle lies; a picture may come
+    // back a shade off, so channels are taken as 0, 128 or 255.
+    const auto level = [](int channel) { return channel < 64 ? 0 : channel < 192 ? 128 : 255; };
+    struct Found {
+        int count = 0;
+        qint64 x = 0;
+        qint64 y = 0;
+    };
+    std::map<QRgb, Found> found;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            Found& f = found[qRgb(level(qRed(pixel)), level(qGreen(pixel)), level(qBlue(pixel))) &
+                             0xFFFFFF];
+            ++f.count;
+            f.x += x;
+            f.y += y;
+        }
+    }
+    const auto middle = [&found](QRgb colour) {
+        const Found& f = found[colour];
+        return f.count == 0 ? QPoint(-1, -1) : QPoint(int(f.x / f.count), int(f.y / f.count));
+    };
+    const QRgb red = 0xFF0000, yellow = 0xFFFF00, green = 0x00FF00, blue = 0x0000FF,
+               magenta = 0xFF00FF, orange = 0xFF8000;  // 128 is 0x80
+    for (const QRgb colour : {red, yellow, green, blue, magenta, orange})
+        QVERIFY2(found[colour].count > 20, qPrintable(QString::number(colour, 16)));
+    // The round rectangle lies in front of the middle of the rectangle.
+    QVERIFY(qAbs(middle(red).x() - middle(yellow).x()) <= 2);
+    QVERIFY(middle(red).x() < middle(green).x());       // left of the ellipse
+    QVERIFY(middle(green).y() < middle(blue).y());      // above the line
+    QVERIFY(middle(magenta).y() > middle(blue).y());    // the polygon below it
+    QVERIFY(middle(orange).x() > middle(magenta).x());  // the picture to its right
+    QVERIFY(middle(orange).y() > middle(blue).y());
+}
+
+QTEST_MAIN(DrawingEditorTest)
+#include "drawing_editor_test.moc"

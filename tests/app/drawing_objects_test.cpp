@@ -1,0 +1,303 @@
+// The drawing objects on their own: handles, hit tests, the properties
+// sheet, pictures and their natural size, and painting.
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDialog>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <climits>
+
+#include "app/draw_doc.h"
+#include "app/draw_ole_obj.h"
+#include "app/draw_poly.h"
+#include "app/draw_rect.h"
+#include "app/rect_dlg.h"
+#include "signalwindow/modal.h"
+
+using namespace quillmark;
+
+namespace {
+
+std::unique_ptr<CDrawRect> Shape(int kind, const QRect& bounds, int pen = 1) {
+    auto shape = std::make_unique<CDrawRect>(bounds);
+    shape->m_shapeKind = kind;
+    shape->m_outline.widthX = shape->m_outline.widthY = pen;
+    return shape;
+}
+
+// A 1 x 1 probe at a page point.
+QRect Probe(int x, int y) {
+    return EdgeRect(x, y, x + 1, y + 1);
+}
+
+}  // namespace
+
+class DrawingObjectsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { SetModalHookForTests({}); }
+
+    void shapesMeetOnlyWhereTheyAre_data();
+    void shapesMeetOnlyWhereTheyAre();
+    void absurdCoordinatesAreHarmless();
+    void handlesOfEachKind();
+    void newObjectsHaveTheirDefaults();
+    void propertiesSheet_data();
+    void propertiesSheet();
+    void pictureTakesItsNaturalSize();
+    void dataWithoutAPictureMakesNone();
+    void shapesPaintTheirColoursInsideTheirBox();
+};
+
+void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRect>("probe");
+    QTest::addColumn<bool>("meets");
+    const QRect line = EdgeRect(0, 0, 100, 20);
+    QTest::newRow("line, on its band") << int(shapeLine) << line << Probe(50, 10) << true;
+    // At x = 50 the band runs from y = 7.6 to 12.4.
+    QTest::newRow("line, in its box off its band")
+        << int(shapeLine) << line << Probe(50, 18) << false;
+    QTest::newRow("line drawn backwards")
+        << int(shapeLine) << EdgeRect(100, 20, 0, 0) << Probe(50, 10) << true;
+    // Run equal to rise: the band has no area.
+    for (const QPoint at : {QPoint(50, 50), QPoint(0, 0), QPoint(99, 99)})
+        QTest::addRow("45-degree line at %d,%d", at.x(), at.y())
+            << int(shapeLine) << EdgeRect(0, 0, 100, 100) << Probe(at.x(), at.y()) << false;
+    const QRect box = EdgeRect(0, 100, 100, 0);
+    QTest::newRow("rectangle corner") << int(shapeRectangle) << box << Probe(0, 0) << true;
+    QTest::newRow("outside the box") << int(shapeRectangle) << box << Probe(100, 50) << false;
+    QTest::newRow("ellipse centre") << int(shapeEllipse) << box << Probe(50, 50) << true;
+    QTest::newRow("ellipse corner") << int(shapeEllipse) << box << Probe(1, 1) << false;
+    QTest::newRow("round rectangle edge")
+        << int(shapeRoundRectangle) << box << Probe(50, 1) << true;
+    QTest::newRow("round rectangle corner")
+        << int(shapeRoundRectangle) << box << Probe(0, 0) << false;
+}
+
+void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre() {
+    QFETCH(int, kind);
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, probe);
+    QFETCH(bool, meets);
+    QCOMPARE(Shape(kind, bounds)->Meets(probe), meets);
+}
+
+// Coordinates from a damaged file cost no time or memory and overflow nothing.
+void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
+    const QRect huge = EdgeRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
+    for (const int kind : {shapeRectangle, shapeRoundRectangle, shapeEllipse, shapeLine}) {
+        const auto shape = Shape(kind, huge, INT_MAX);
+        shape->Meets(Probe(0, 0));
+        shape->Meets(Probe(INT_MAX - 1, INT_MIN));
+        for (int handle = 1; handle <= shape->HandleCount(); ++handle) shape->HandlePoint(handle);
+    }
+    CDrawPoly poly(huge);
+    poly.m_vertices = QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, 0), QPoint(0, INT_MAX)});
+    QVERIFY(poly.Meets(Probe(0, 0)));
+    QCOMPARE(Shape(shapeRectangle, huge)->HandlePoint(2), QPoint(-1, INT_MAX));
+}
+
+void DrawingObjectsTest::handlesOfEachKind() {
+    const auto line = Shape(shapeLine, EdgeRect(100, 100, 0, 0));
+    QCOMPARE(line->HandleCount(), 2);
+    QCOMPARE(line->HandlePoint(1), QPoint(100, 100));
+    QCOMPARE(line->HandlePoint(2), QPoint(0, 0));
+
+    const auto rect = Shape(shapeRectangle, EdgeRect(0, 100, 50, 0));
+    QCOMPARE(rect->HandleCount(), 8);
+    const QList<QPoint> points{{0, 100}, {25, 100}, {50, 100}, {50, 50},
+                               {50, 0},  {25, 0},   {0, 0},    {0, 50}};
+    const QList<Qt::CursorShape> cursors{Qt::SizeFDiagCursor, Qt::SizeVerCursor,
+                                         Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+    for (int handle = 1; handle <= 8; ++handle) {
+        QCOMPARE(rect->HandlePoint(handle), points[handle - 1]);
+        QCOMPARE(rect->HandleCursor(handle), cursors[(handle - 1) % 4]);
+    }
+    QCOMPARE(rect->HandlePoint(12), QPoint(0, 100));
+
+    const auto round = Shape(shapeRoundRectangle, EdgeRect(0, 100, 50, 0));
+    QCOMPARE(round->HandleCount(), 9);
+    QCOMPARE(round->HandlePoint(9), QPoint(50 - 8, 100 - 8));
+    QCOMPARE(round->HandleCursor(9), Qt::SizeAllCursor);
+
+    CDrawPoly poly(EdgeRect(0, 50, 100, 0));
+    poly.m_vertices = QPolygon({QPoint(0, 0), QPoint(100, 0), QPoint(50, 50)});
+    QCOMPARE(poly.HandleCount(), 3);
+    for (int handle = 1; handle <= 3; ++handle) {
+        QCOMPARE(poly.HandlePoint(handle), poly.m_vertices[handle - 1]);
+        QCOMPARE(poly.HandleCursor(handle), Qt::ArrowCursor);
+    }
+    QVERIFY(poly.Meets(Probe(50, 20)));
+    QVERIFY(!poly.Meets(Probe(5, 40)));  // inside the box, outside the triangle
+}
+
+void DrawingObjectsTest::newObjectsHaveTheirDefaults() {
+    const CDrawRect rect(EdgeRect(1, 2, 3, 4));
+    QVERIFY(rect.m_outlined && rect.m_filled);
+    QCOMPARE(rect.m_outline, PenRecord{});
+    QCOMPARE(rect.m_outline.style, kPenInsideFrame);
+    QCOMPARE(rect.m_fill.colour, 0xC0C0C0u);
+    QCOMPARE(rect.m_corner, QSize(16, 16));
+    const CDrawPoly poly(QRect{});
+    QVERIFY(poly.m_outlined && !poly.m_filled);
+}
+
+void DrawingObjectsTest::propertiesSheet_data() {
+    QTest::addColumn<bool>("outlined");
+    QTest::addColumn<int>("answer");  // -1: Cancel
+    QTest::addColumn<bool>("noFill");
+    QTest::addColumn<bool>("outlinedAfter");
+    QTest::addColumn<int>("widthAfter");
+    QTest::addColumn<bool>("filledAfter");
+    // The spin opens at 1 whatever the weight, so OK at once gives 1.
+    QTest::newRow("OK at once") << true << 1 << false << true << 1 << true;
+    QTest::newRow("weight 0 turns the outline off") << true << 0 << false << false << 5 << true;
+    QTest::newRow("weight 3 turns it on again") << false << 3 << false << true << 3 << true;
+    QTest::newRow("None turns the fill off") << true << 1 << true << true << 1 << false;
+    QTest::newRow("Cancel changes nothing") << true << -1 << true << true << 5 << true;
+}
+
+void DrawingObjectsTest::propertiesSheet() {
+    QFETCH(bool, outlined);
+    QFETCH(int, answer);
+    QFETCH(bool, noFill);
+    QFETCH(bool, outlinedAfter);
+    QFETCH(int, widthAfter);
+    QFETCH(bool, filledAfter);
+    CDrawDoc document(QStringLiteral("Zel1"));
+    document.AddObject(Shape(shapeRectangle, EdgeRect(0, 100, 100, 0), 5));
+    CDrawObj& shape = *document.m_objectList.front();
+    shape.m_outlined = outlined;
+    document.SetModifiedFlag(false);
+
+    QString caption;
+    QString page;
+    int shown = -1;
+    int maximum = -1;
+    SetModalHookForTests([&](QDialog& sheet) {
+        caption = sheet.windowTitle();
+        auto* general = sheet.findChild<CRectDlg*>();
+        if (!general) return int(QDialog::Rejected);
+        if (auto* pages = sheet.findChild<QTabWidget*>()) page = pages->tabText(0);
+        shown = general->m_weight->value();
+        maximum = general->m_weight->maximum();
+        if (answer < 0) return int(QDialog::Rejected);
+        general->m_weight->setValue(answer);
+        general->m_noFill->setChecked(noFill);
+        return int(QDialog::Accepted);
+    });
+    shape.ShowProperties(nullptr);
+    QCOMPARE(caption, QStringLiteral("Shape Properties"));
+    QCOMPARE(page, QStringLiteral("General"));
+    QCOMPARE(shown, 1);
+    QCOMPARE(maximum, 100);
+    QCOMPARE(shape.m_outlined, outlinedAfter);
+    QCOMPARE(shape.m_outline.widthX, widthAfter);
+    QCOMPARE(shape.m_outline.widthY, widthAfter);
+    QCOMPARE(shape.m_filled, filledAfter);
+    QCOMPARE(document.IsModified(), answer >= 0);
+}
+
+namespace {
+
+QByteArray Png(QSize size, QColor colour, int dotsPerMetre) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+void DrawingObjectsTest::pictureTakesItsNaturalSize() {
+    CDrawDoc document(QStringLiteral("Zel1"));
+    auto picture = std::make_unique<CDrawOleObj>(EdgeRect(20, 30, 20, 30));
+    picture->m_clientItem = std::make_unique<CDrawItem>(picture.get());
+    // 96 pixels at 96 per inch: 2540 x 2540 HIMETRIC.
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"), Png(QSize(96, 48), Qt::magenta, 3780));
+    QVERIFY(picture->m_clientItem->CreateFromData(data));
+    QSize extent;
+    QVERIFY(picture->m_clientItem->CachedExtent(extent));
+    QCOMPARE(extent, QSize(2540, 1270));
+    CDrawOleObj& placed = *picture;
+    document.AddObject(std::move(picture));
+    QVERIFY(placed.m_clientItem->UpdateExtent());
+    QCOMPARE(placed.m_bounds, EdgeRect(20, 30, 120, -20));  // downwards from its point
+    QCOMPARE(placed.m_itemExtent, QSize(2540, 1270));
+    QVERIFY(!placed.m_clientItem->UpdateExtent());  // unchanged
+
+    // A new extent scales the object.
+    QVERIFY(placed.m_clientItem->CreateFromBytes(Png(QSize(192, 48), Qt::magenta, 3780)));
+    QVERIFY(placed.m_clientItem->UpdateExtent());
+    QCOMPARE(placed.m_bounds, EdgeRect(20, 30, 220, -20));
+
+    // SVG comes in at its size in pixels, 96 to the inch.
+    QVERIFY(placed.m_clientItem->CreateFromBytes(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='192' height='96'/>"));
+    QVERIFY(placed.m_clientItem->CachedExtent(extent));
+    QCOMPARE(extent, QSize(5080, 2540));
+}
+
+void DrawingObjectsTest::dataWithoutAPictureMakesNone() {
+    CDrawItem item(nullptr);
+    QMimeData text;
+    text.setText(QStringLiteral("not a picture"));
+    QMimeData damaged;
+    damaged.setData(QStringLiteral("image/png"), Png(QSize(4, 4), Qt::red, 3780).left(30));
+    QMimeData elsewhere;
+    elsewhere.setUrls({QUrl(QStringLiteral("https://example.org/a.png"))});
+    for (const QMimeData* data : {&text, &damaged, &elsewhere}) {
+        QVERIFY(!CanCreatePictureFrom(*data));
+        QVERIFY(!item.CreateFromData(*data));
+    }
+    QVERIFY(item.IsBlank());
+}
+
+// Painted at 1 pixel per unit, y up: each shape shows its fill inside its
+// box and the paper outside.
+void DrawingObjectsTest::shapesPaintTheirColoursInsideTheirBox() {
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setTransform(QTransform(1, 0, 0, -1, 100, 100));
+    const auto rect = Shape(shapeRectangle, EdgeRect(-90, 90, -10, 10), 4);
+    rect->m_fill.colour = 0x0000FF;     // red
+    rect->m_outline.colour = 0xFF0000;  // blue
+    const auto ellipse = Shape(shapeEllipse, EdgeRect(10, 90, 90, 10));
+    ellipse->m_fill.colour = 0x00FF00;
+    const auto line = Shape(shapeLine, EdgeRect(-90, -50, 90, -50), 6);
+    CDrawPoly poly(QRect{});
+    poly.m_vertices = QPolygon({QPoint(10, -60), QPoint(90, -60), QPoint(50, -90)});
+    poly.m_filled = true;
+    poly.m_fill.colour = 0xFFFF00;  // cyan
+    for (const CDrawObj* object :
+         {static_cast<const CDrawObj*>(rect.get()), static_cast<const CDrawObj*>(ellipse.get()),
+          static_cast<const CDrawObj*>(line.get()), static_cast<const CDrawObj*>(&poly)})
+        object->Paint(painter, false);
+    painter.end();
+    const auto at = [&canvas](int x, int y) { return canvas.pixelColor(100 + x, 100 - y); };
+    QCOMPARE(at(-50, 50), QColor(Qt::red));
+    QCOMPARE(at(-88, 50), QColor(Qt::blue));  // the inside-frame pen
+    QCOMPARE(at(-92, 50), QColor(Qt::white));
+    QCOMPARE(at(50, 50), QColor(Qt::green));
+    QCOMPARE(at(12, 88), QColor(Qt::white));  // outside the ellipse
+    QCOMPARE(at(0, -50), QColor(Qt::black));
+    QCOMPARE(at(0, -45), QColor(Qt::white));
+    QCOMPARE(at(50, -70), QColor(Qt::cyan));
+}
+
+QTEST_MAIN(DrawingObjectsTest)
+#include "drawing_objects_test.moc"

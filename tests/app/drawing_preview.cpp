@@ -1,0 +1,111 @@
+// Opens the program on a history with a drawing over its chart: a shape of
+// each kind and a picture, three of them chosen, for looking at the real
+// window (under Xvfb with a screenshot, or on a desktop).
+// Usage: drawing_preview HISTORY [SECONDS]
+// SECONDS 0 or none: until closed.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/command_ids.h"
+#include "app/draw_app.h"
+#include "app/draw_ole_obj.h"
+#include "app/draw_poly.h"
+#include "app/draw_rect.h"
+#include "app/draw_view.h"
+#include "app/main_frame.h"
+#include "signalwindow/modal.h"
+
+namespace {
+
+using namespace quillmark;
+
+CDrawObj* Add(CDrawDoc& document, std::unique_ptr<CDrawObj> object) {
+    CDrawObj* added = object.get();
+    document.AddObject(std::move(object));
+    return added;
+}
+
+CDrawObj* AddShape(CDrawDoc& document, int kind, const QRect& bounds, std::uint32_t fill,
+                   std::uint32_t pen, int width) {
+    auto shape = std::make_unique<CDrawRect>(bounds);
+    shape->m_shapeKind = kind;
+    shape->m_fill.colour = fill;
+    shape->m_outline = {kPenInsideFrame, width, width, pen};
+    return Add(document, std::move(shape));
+}
+
+// A small picture: a sun over a hill.
+QMimeData* Picture() {
+    QImage image(96, 72, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(QColor(170, 210, 255));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(255, 200, 0));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(68, 20), 12, 12);
+    painter.setBrush(QColor(60, 150, 60));
+    painter.drawEllipse(QRect(-20, 45, 140, 70));
+    painter.end();
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    return data;
+}
+
+void Decorate(CDrawView& view) {
+    CDrawDoc& document = view.Document();
+    CDrawObj* rect =
+        AddShape(document, shapeRectangle, EdgeRect(-600, 250, -460, 130), 0x80C0E0, 0x004080, 3);
+    AddShape(document, shapeRoundRectangle, EdgeRect(-430, 250, -290, 130), 0xFFE080, 0xA06000, 2);
+    CDrawObj* ellipse =
+        AddShape(document, shapeEllipse, EdgeRect(-260, 250, -120, 140), 0xA0FFA0, 0x008000, 2);
+    AddShape(document, shapeLine, EdgeRect(-600, 90, 150, 20), 0, 0x0000FF, 4);
+    auto poly = std::make_unique<CDrawPoly>(EdgeRect(-90, 260, 50, 130));
+    poly->m_vertices =
+        QPolygon({QPoint(-90, 140), QPoint(-20, 260), QPoint(50, 140), QPoint(-20, 180)});
+    poly->m_vertexCapacity = 4;
+    poly->m_filled = true;
+    poly->m_fill.colour = 0xFF80C0;
+    poly->m_outline = {kPenInsideFrame, 2, 2, 0x600060};
+    CDrawObj* polygon = Add(document, std::move(poly));
+    const std::unique_ptr<QMimeData> picture(Picture());
+    view.EmbedFromData(*picture, view.DocToClient(QPoint(80, 255)));
+    view.ChooseObject(rect, false);
+    view.ChooseObject(ellipse, true);
+    view.ChooseObject(polygon, true);
+    view.OnActivateView(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2) return 2;
+    const QString history = QString::fromLocal8Bit(argv[1]);
+    quillmark::SetModalHookForTests([&history](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        // The price file is not asked for; the history is chosen.
+        if (!files || files->windowTitle() == QStringLiteral("Укажите где данные!!!"))
+            return int(QDialog::Rejected);
+        files->selectFile(history);
+        QMetaObject::invokeMethod(files, "accept");
+        return files->result();
+    });
+    quillmark::CDrawApp app;
+    if (!app.InitInstance({})) return 1;
+    QTimer::singleShot(1500, &application, [&app] {
+        quillmark::CDrawView* view = app.MainFrame()->ActiveView();
+        if (!view) return;
+        app.MainFrame()->DispatchCommand(quillmark::cmd::HistoryOpen);
+        view->ShowChart();
+        app.MainFrame()->setGeometry(0, 0, 1100, 640);  // where no window manager maximises
+        Decorate(*view);
+    });
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    if (seconds > 0) QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);
+    return application.exec();
+}
