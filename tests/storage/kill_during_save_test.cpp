@@ -36,7 +36,7 @@ std::size_t RecordCount(std::int32_t v) {
 }
 
 template <int N>
-void FillVersion(std::vector<PatternRecord<N>>& store, std::int32_t v) {
+void FillVersion(PatternStore<N>& store, std::int32_t v) {
     store.resize(RecordCount(v));
     for (std::size_t i = 0; i < store.size(); ++i) {
         store[i].repeatCount = v;
@@ -60,7 +60,7 @@ CPatternStores Version(std::int32_t v) {
 
 // The version a store holds, or -2 when it is no single whole version.
 template <int N>
-std::int32_t VersionOf(const std::vector<PatternRecord<N>>& store) {
+std::int32_t VersionOf(const PatternStore<N>& store) {
     if (store.empty()) return kNoFile;
     const std::int32_t v = store[0].repeatCount;
     if (store.size() != RecordCount(v)) return -2;
