@@ -134,7 +134,8 @@ void ProgramEndTest::learningReachesTheFilesWhileTheProgramRuns() {
 
     m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
     QTRY_COMPARE(QFileInfo(SignalFile()).size(), 224);
-    m_fixture.app->m_stores.m_buyStore25.back().repeatCount = 5;
+    auto& store = m_fixture.app->m_stores.m_buyStore25;
+    store[store.size() - 1].repeatCount = 5;
     QTRY_VERIFY(ReadFileBytes(SignalFile().toStdString()).value_or(std::vector<std::uint8_t>{}) ==
                 EncodeRecords<T_P_B_25>(m_fixture.app->m_stores.m_buyStore25));
 
