@@ -26,7 +26,10 @@ inline void PutU32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_
 // The directory entry of a stream, found by the stream's name.
 inline std::size_t StreamEntry(const std::vector<std::uint8_t>& file, std::string_view name) {
     std::vector<std::uint8_t> utf16;
-    for (const char c : name) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
+    for (const char c : name) {
+        utf16.push_back(static_cast<std::uint8_t>(c));
+        utf16.push_back(0);
+    }
     const auto entry = std::search(file.begin(), file.end(), utf16.begin(), utf16.end());
     if (entry == file.end()) throw std::logic_error("no stream " + std::string(name));
     return static_cast<std::size_t>(entry - file.begin());
