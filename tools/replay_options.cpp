@@ -44,6 +44,17 @@ const std::string& NonEmpty(const std::string& name, const std::string& value, c
 
 }  // namespace
 
+std::string TakeOptionValue(std::string& name, const std::vector<std::string>& args,
+                            std::size_t& i) {
+    if (const auto equals = name.find('='); equals != std::string::npos) {
+        std::string value = name.substr(equals + 1);
+        name.resize(equals);
+        return value;
+    }
+    if (i + 1 < args.size()) return args[++i];
+    throw UsageError(name + " needs a value");
+}
+
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
     ReplayOptions options;
     bool havePrices = false;
@@ -59,15 +70,7 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             havePrices = true;
             continue;
         }
-        std::string value;
-        if (const auto equals = name.find('='); equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            throw UsageError(name + " needs a value");
-        }
+        const std::string value = TakeOptionValue(name, args, i);
         if (name == "--sensitivity") {
             options.sensitivity = Setting(name, value, kDefaultSensitivity);
         } else if (name == "--profit") {

@@ -62,6 +62,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The value of option `name` at args[i], given as "--name=value" (name loses
+// its "=value") or as the next argument (i moves past it).
+std::string TakeOptionValue(std::string& name, const std::vector<std::string>& args,
+                            std::size_t& i);
+
 // Options as given after the program name, "--name value" or "--name=value".
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);
 

@@ -92,15 +92,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             files.push_back(name);
             continue;
         }
-        std::string value;
-        if (const auto equals = name.find('='); equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            throw UsageError(name + " needs a value");
-        }
+        const std::string value = TakeOptionValue(name, args, i);
         if (name == "--sensitivity") {
             sensitivities = value;
             settingsGiven = true;
