@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,35 +18,47 @@ constexpr std::size_t kMinPointsToMatch = 40;
 constexpr std::array<std::string_view, 4> kLevelTags{"|10|", "|15|", "|20|", "|25|"};
 
 template <std::size_t N>
-void SetText(std::array<char, N>& field, const std::string& text) {
-    field.fill('\0');
-    text.copy(field.data(), N - 1);
-}
-
-template <std::size_t N>
 std::string_view TextOf(const std::array<char, N>& field) {
     return {field.data(),
             static_cast<std::size_t>(std::find(field.begin(), field.end(), '\0') - field.begin())};
+}
+
+// Writes the text and the number after it; the field keeps its final zero.
+template <std::size_t N>
+void SetText(std::array<char, N>& field, std::string_view text, std::int64_t number) {
+    field.fill('\0');
+    char* const last = field.data() + N - 1;
+    char* at = field.data() + text.copy(field.data(), N - 1);
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    std::copy_n(digits.begin(), std::min<std::ptrdiff_t>(end - digits.begin(), last - at), at);
 }
 
 // The kinds of the newest points, newest first.
 using NewestKinds = std::array<std::int32_t, 24>;
 
 // The newest point is compared with the first stored value; the oldest
-// stored value takes no part.
+// stored value takes no part. `packed` holds the kinds packed when they all
+// pack; a store compares its newest N - 1 of them.
 template <int N>
-void MatchStore(const PatternStore<N>& store, const NewestKinds& kinds, std::string_view label,
+void MatchStore(const PatternStore<N>& store, const NewestKinds& kinds,
+                std::optional<std::uint64_t> packed, std::string_view label,
                 std::vector<PatternMatch>& matches) {
-    typename PatternStore<N>::Key key;
-    std::copy_n(kinds.begin(), N - 1, key.begin());
-    store.ForEachMatch(key, [&](std::size_t j) {
+    const auto add = [&](std::size_t j) {
         PatternMatch match;
         match.patternIndex = static_cast<std::int32_t>(j);
         match.matched = 1;
-        SetText(match.label, std::string(label) + std::to_string(j));
-        SetText(match.repeatText, std::to_string(store[j].repeatCount));
+        SetText(match.label, label, static_cast<std::int64_t>(j));
+        SetText(match.repeatText, {}, store[j].repeatCount);
         matches.push_back(match);
-    });
+    };
+    if (packed) {
+        store.ForEachMatch(*packed & ((std::uint64_t{1} << (2 * (N - 1))) - 1), add);
+        return;
+    }
+    typename PatternStore<N>::Key key;
+    std::copy_n(kinds.begin(), N - 1, key.begin());
+    store.ForEachMatch(key, add);
 }
 
 }  // namespace
@@ -75,16 +89,17 @@ void CSignalEngine::MatchPatterns() {
     NewestKinds kinds;
     const std::size_t newest = m_points.size() - 1;
     for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = m_points[newest - i].kind;
+    const std::optional<std::uint64_t> packed = PatternIndex::Pack(kinds);
     m_sellMatches.clear();
-    MatchStore(m_stores.m_sellStore10, kinds, "DS|10|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore15, kinds, "DS|15|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore20, kinds, "DS|20|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore25, kinds, "DS|25|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore10, kinds, packed, "DS|10|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore15, kinds, packed, "DS|15|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore20, kinds, packed, "DS|20|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore25, kinds, packed, "DS|25|", m_sellMatches);
     m_buyMatches.clear();
-    MatchStore(m_stores.m_buyStore10, kinds, "DB|10|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore15, kinds, "DB|15|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore20, kinds, "DB|20|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore25, kinds, "DB|25|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore10, kinds, packed, "DB|10|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore15, kinds, packed, "DB|15|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore20, kinds, packed, "DB|20|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore25, kinds, packed, "DB|25|", m_buyMatches);
 }
 
 void CSignalEngine::RateSignals() {

@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "pattern_index.h"
 #include "records.h"
 
 namespace quillmark {
@@ -69,36 +69,29 @@ public:
 
     void push_back(const value_type& record) { m_records.push_back(record); }
     void pop_back() {
-        if (m_indexed == m_records.size()) Forget();
+        if (m_index.size() == m_records.size()) Forget();
         m_records.pop_back();
     }
     void clear() { Assign({}); }
     void resize(std::size_t n) {
-        if (n < m_indexed) Forget();
+        if (n < m_index.size()) Forget();
         m_records.resize(n);
     }
     void reserve(std::size_t n) {
         m_records.reserve(n);
-        m_next.reserve(n);
-        m_byKey.reserve(n);
+        m_index.Reserve(n);
     }
 
     // Merges the record into the first earlier one of the same pattern, which
     // absorbs its count plus one; a record of a new pattern is appended.
     void AppendAndMerge(const value_type& record) {
         Index();
-        const auto found = m_byKey.find(KeyOf(record.pattern));
-        if (found != m_byKey.end()) {
-            for (std::uint32_t j = found->second.first; j != kNone; j = m_next[j]) {
-                if (SamePattern(m_records[j], record)) {
-                    m_records[j].repeatCount =
-                        AbsorbedCount(m_records[j].repeatCount, record.repeatCount);
-                    return;
-                }
-            }
-        }
-        m_records.push_back(record);
-        Index();
+        const auto merge = [&](std::size_t j) {
+            if (!SamePattern(m_records[j], record)) return false;
+            m_records[j].repeatCount = AbsorbedCount(m_records[j].repeatCount, record.repeatCount);
+            return true;
+        };
+        if (!VisitUntil(KeyOf(record.pattern), merge)) m_records.push_back(record);
     }
 
     // Visits the positions of the records whose newest N - 1 values are
@@ -106,54 +99,52 @@ public:
     template <typename F>
     void ForEachMatch(const Key& key, F&& visit) const {
         Index();
-        const auto found = m_byKey.find(key);
-        if (found == m_byKey.end()) return;
-        for (std::uint32_t j = found->second.first; j != kNone; j = m_next[j])
+        VisitUntil(key, [&visit](std::size_t j) { return visit(j), false; });
+    }
+
+    // The same for a key packed by PatternIndex::Pack.
+    template <typename F>
+    void ForEachMatch(std::uint64_t packedKey, F&& visit) const {
+        Index();
+        m_index.ForEach(packedKey, [&visit](std::uint32_t j) {
             visit(static_cast<std::size_t>(j));
+            return false;
+        });
     }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            std::uint64_t h = 1469598103934665603ull;
-            for (const std::int32_t v : key)
-                h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-            return static_cast<std::size_t>(h ^ (h >> 29));
-        }
-    };
-
     static Key KeyOf(const std::array<std::int32_t, N>& pattern) {
         Key key;
         std::copy_n(pattern.begin(), N - 1, key.begin());
         return key;
     }
 
+    // Visits the records of the key in store order until `visit` is true;
+    // true when it was.
+    template <typename F>
+    bool VisitUntil(const Key& key, F&& visit) const {
+        if (const auto packed = PatternIndex::Pack(key)) return m_index.ForEach(*packed, visit);
+        for (const std::uint32_t j : m_index.Odd()) {
+            if (std::equal(key.begin(), key.end(), m_records[j].pattern.begin()) && visit(j))
+                return true;
+        }
+        return false;
+    }
+
     void Assign(std::vector<value_type> records) {
         Forget();
         m_records = std::move(records);
     }
-    void Forget() {
-        m_byKey.clear();
-        m_next.clear();
-        m_indexed = 0;
-    }
+    void Forget() { m_index.Clear(); }
     // Indexes the records appended since the last use.
     void Index() const {
-        for (; m_indexed < m_records.size(); ++m_indexed) {
-            const auto j = static_cast<std::uint32_t>(m_indexed);
-            m_next.push_back(kNone);
-            const auto [at, isNew] = m_byKey.try_emplace(KeyOf(m_records[j].pattern), j, j);
-            if (!isNew) m_next[std::exchange(at->second.second, j)] = j;
-        }
+        for (std::size_t j = m_index.size(); j < m_records.size(); ++j)
+            m_index.Add(PatternIndex::Pack(KeyOf(m_records[j].pattern)));
     }
 
-    static constexpr std::uint32_t kNone = 0xffffffffu;
     std::vector<value_type> m_records;
-    // The records of one key form a chain in store order: the first and last
-    // of it here, the next of each record in m_next.
-    mutable std::unordered_map<Key, std::pair<std::uint32_t, std::uint32_t>, KeyHash> m_byKey;
-    mutable std::vector<std::uint32_t> m_next;
-    mutable std::size_t m_indexed = 0;  // records [0, m_indexed) are indexed
+    // Records [0, m_index.size()) are indexed.
+    mutable PatternIndex m_index;
 };
 
 }  // namespace quillmark

@@ -81,6 +81,26 @@ TEST(MatchPatterns, RebuildsTheListsOnEveryComparison) {
     EXPECT_TRUE(f.state.m_buyMatches.empty());
 }
 
+// A damaged history can give points kinds no chart makes; they still match
+// records holding the same values, and only those.
+TEST(MatchPatterns, KindsNoChartMakesMatchEqualValues) {
+    DetectionFixture f;
+    f.Seed(40);
+    f.state.m_points.push_back({40, 0, 1.0, -7, 0});
+    auto odd = f.Matching<15>(2);
+    odd.pattern[0] = -7;
+    auto oldestDiffers = odd;
+    oldestDiffers.pattern[14] = 9;
+    auto other = odd;
+    other.pattern[0] = 7;
+    f.stores.m_sellStore15 = {other, oldestDiffers, odd, f.Matching<15>(0)};
+    f.engine.MatchPatterns();
+    ASSERT_EQ(f.state.m_sellMatches.size(), 2u);
+    EXPECT_EQ(Text(f.state.m_sellMatches[0].label), "DS|15|1");
+    EXPECT_EQ(Text(f.state.m_sellMatches[1].label), "DS|15|2");
+    EXPECT_EQ(Text(f.state.m_sellMatches[1].repeatText), "2");
+}
+
 TEST(RateSignals, WeighsMatchesByLevelAndRepeats) {
     DetectionFixture f;
     f.Seed(1);

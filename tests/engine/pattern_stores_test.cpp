@@ -81,7 +81,8 @@ TEST(PatternStoreIndex, FollowsEveryChange) {
     const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
     const auto randomRecord = [&] {
         T_P_B_10 r;
-        for (auto& v : r.pattern) v = pick(2);
+        // Now and then a value only a damaged file holds.
+        for (auto& v : r.pattern) v = pick(50) == 0 ? pick(11) - 5 : pick(2);
         r.repeatCount = pick(3);
         return r;
     };

@@ -1,0 +1,127 @@
+// The positions of a store's records by the values a comparison looks at.
+// Every kind a chart point takes is 0, 1 or 2, so a key of kinds packs into
+// one integer, two bits a value, and is found in an open-addressing table
+// with one multiplication. Keys with any other value come only from damaged
+// files; their records are kept in a list of their own, in store order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace quillmark {
+
+class PatternIndex {
+public:
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    // Values 0..3, two bits each with the first in the lowest bits; none when
+    // a value is outside or there are more than 31.
+    static std::optional<std::uint64_t> Pack(std::span<const std::int32_t> values) {
+        if (values.size() > 31) return std::nullopt;
+        std::uint64_t packed = 0;
+        std::uint32_t outside = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const auto v = static_cast<std::uint32_t>(values[i]);
+            outside |= v;
+            packed |= static_cast<std::uint64_t>(v & 3u) << (2 * i);
+        }
+        if (outside > 3u) return std::nullopt;
+        return packed;
+    }
+
+    // Records indexed so far; the next one added is this position.
+    std::size_t size() const { return m_next.size(); }
+
+    void Clear() {
+        m_slots.clear();
+        m_next.clear();
+        m_odd.clear();
+        m_keys = 0;
+    }
+
+    void Reserve(std::size_t records) {
+        m_next.reserve(records);
+        if (Capacity(records) > m_slots.size()) Rehash(Capacity(records));
+    }
+
+    // Indexes the next record under its packed key, or among the odd ones.
+    void Add(std::optional<std::uint64_t> packed) {
+        const auto j = static_cast<std::uint32_t>(m_next.size());
+        m_next.push_back(kNone);
+        if (!packed) {
+            m_odd.push_back(j);
+            return;
+        }
+        if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(m_keys + 1));
+        Slot& slot = m_slots[SlotOf(*packed)];
+        if (slot.key == kEmpty) {
+            slot = {*packed, j, j};
+            ++m_keys;
+        } else {
+            m_next[slot.last] = j;
+            slot.last = j;
+        }
+    }
+
+    // Visits the positions of the records under a packed key in store order
+    // until `visit` returns true; true when it did.
+    template <typename F>
+    bool ForEach(std::uint64_t packed, F&& visit) const {
+        if (m_slots.empty()) return false;
+        for (std::uint32_t j = m_slots[SlotOf(packed)].first; j != kNone; j = m_next[j])
+            if (visit(j)) return true;
+        return false;
+    }
+
+    // The positions of the records whose key does not pack, in store order.
+    const std::vector<std::uint32_t>& Odd() const { return m_odd; }
+
+private:
+    // A packed key never has the top bit set.
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    struct Slot {
+        std::uint64_t key = kEmpty;
+        std::uint32_t first = kNone;  // the chain of the key's records
+        std::uint32_t last = kNone;
+    };
+
+    // Slots for `keys` keys at most half full, a power of two.
+    static std::size_t Capacity(std::size_t keys) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * keys) capacity *= 2;
+        return capacity;
+    }
+
+    std::size_t Home(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    // The slot of the key, or the empty one where it would go.
+    std::size_t SlotOf(std::uint64_t key) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = Home(key);
+        while (m_slots[at].key != key && m_slots[at].key != kEmpty) at = (at + 1) & mask;
+        return at;
+    }
+
+    void Rehash(std::size_t capacity) {
+        std::vector<Slot> old(capacity);
+        old.swap(m_slots);
+        m_shift = 64;
+        for (std::size_t c = capacity; c > 1; c /= 2) --m_shift;
+        for (const Slot& slot : old)
+            if (slot.key != kEmpty) m_slots[SlotOf(slot.key)] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    int m_shift = 64;
+    std::size_t m_keys = 0;
+    // The next record of the same key, for each record.
+    std::vector<std::uint32_t> m_next;
+    std::vector<std::uint32_t> m_odd;
+};
+
+}  // namespace quillmark
