@@ -88,7 +88,7 @@ void CSignalEngine::MatchPatterns() {
     if (m_points.size() < kMinPointsToMatch) return;
     NewestKinds kinds;
     const std::size_t newest = m_points.size() - 1;
-    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = m_points[newest - i].kind;
+    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = m_points.Kind(newest - i);
     const std::optional<std::uint64_t> packed = PatternIndex::Pack(kinds);
     m_sellMatches.clear();
     MatchStore(m_stores.m_sellStore10, kinds, packed, "DS|10|", m_sellMatches);

@@ -5,6 +5,7 @@
 // files; their records are kept in a list of their own, in store order.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,7 @@ public:
     std::size_t size() const { return m_next.size(); }
 
     void Clear() {
+        m_seen = {};
         m_slots.clear();
         m_next.clear();
         m_odd.clear();
@@ -55,6 +57,7 @@ public:
             m_odd.push_back(j);
             return;
         }
+        m_seen[SeenBit(*packed) / 64] |= std::uint64_t{1} << (SeenBit(*packed) % 64);
         if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(m_keys + 1));
         Slot& slot = m_slots[SlotOf(*packed)];
         if (slot.key == kEmpty) {
@@ -70,7 +73,8 @@ public:
     // until `visit` returns true; true when it did.
     template <typename F>
     bool ForEach(std::uint64_t packed, F&& visit) const {
-        if (m_slots.empty()) return false;
+        if (m_slots.empty() || !(m_seen[SeenBit(packed) / 64] >> (SeenBit(packed) % 64) & 1))
+            return false;
         for (std::uint32_t j = m_slots[SlotOf(packed)].first; j != kNone; j = m_next[j])
             if (visit(j)) return true;
         return false;
@@ -95,6 +99,12 @@ private:
         return capacity;
     }
 
+    // Most comparisons find nothing; a bit for the first nine values of the
+    // keys settles most of them with one load.
+    static unsigned SeenBit(std::uint64_t key) {
+        return static_cast<unsigned>(((key & 0x3ffffu) * 0x9E3779B97F4A7C15ull) >> 56);
+    }
+
     std::size_t Home(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
     }
@@ -116,6 +126,7 @@ private:
             if (slot.key != kEmpty) m_slots[SlotOf(slot.key)] = slot;
     }
 
+    std::array<std::uint64_t, 4> m_seen{};
     std::vector<Slot> m_slots;
     int m_shift = 64;
     std::size_t m_keys = 0;

@@ -66,6 +66,8 @@ public:
         point.y = static_cast<std::int32_t>(point.y + m_originY);
         return point;
     }
+    // The kind of the point at i, which a move leaves as it is.
+    std::int16_t Kind(std::size_t i) const { return m_stored[i].kind; }
     S_PUNKT front() const { return (*this)[0]; }
     S_PUNKT back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
