@@ -14,8 +14,9 @@ bool Fits(std::int64_t v) {
 }
 }  // namespace
 
-PointList::PointList(std::vector<S_PUNKT> points) : m_stored(std::move(points)) {
-    ResetBounds();
+PointList::PointList(std::vector<S_PUNKT> points) {
+    reserve(points.size());
+    for (const S_PUNKT& point : points) push_back(point);
 }
 
 bool PointList::Store(const S_PUNKT& point, S_PUNKT& stored) const {
@@ -41,17 +42,32 @@ void PointList::push_back(const S_PUNKT& point) {
         Rebase();
         stored = point;
     }
-    if (m_stored.empty()) {
+    if (m_size == 0) {
         m_minX = m_maxX = stored.x;
         m_minY = m_maxY = stored.y;
     }
-    m_stored.push_back(stored);
+    const std::size_t chunk = m_size >> kChunkBits;
+    if (chunk == m_chunks.size()) m_chunks.emplace_back().reserve(kChunkSize);
+    m_chunks[chunk].push_back(stored);
+    ++m_size;
     Widen(stored);
 }
 
+void PointList::pop_back() {
+    --m_size;
+    m_chunks[m_size >> kChunkBits].pop_back();
+}
+
 void PointList::clear() {
-    m_stored.clear();
+    m_chunks.clear();
+    m_size = 0;
     m_originX = m_originY = 0;
+}
+
+void PointList::reserve(std::size_t n) {
+    const std::size_t chunks = (n + kChunkSize - 1) / kChunkSize;
+    m_chunks.reserve(chunks);
+    while (m_chunks.size() < chunks) m_chunks.emplace_back().reserve(kChunkSize);
 }
 
 void PointList::Set(std::size_t i, const S_PUNKT& point) {
@@ -60,12 +76,12 @@ void PointList::Set(std::size_t i, const S_PUNKT& point) {
         Rebase();
         stored = point;
     }
-    m_stored[i] = stored;
-    Widen(m_stored[i]);
+    Stored(i) = stored;
+    Widen(stored);
 }
 
 void PointList::Move(std::int64_t dx, std::int64_t dy) {
-    if (m_stored.empty()) return;
+    if (m_size == 0) return;
     const bool inRange = Fits(m_minX + m_originX + dx) && Fits(m_maxX + m_originX + dx) &&
                          Fits(m_minY + m_originY + dy) && Fits(m_maxY + m_originY + dy);
     if (inRange) {
@@ -75,24 +91,24 @@ void PointList::Move(std::int64_t dx, std::int64_t dy) {
     }
     // Some point reaches an edge of the range: each one moves on its own.
     Rebase();
-    for (S_PUNKT& point : m_stored) {
+    ForEachStored([dx, dy](S_PUNKT& point) {
         point.x = static_cast<std::int32_t>(std::clamp(point.x + dx, kMin, kMax));
         point.y = static_cast<std::int32_t>(std::clamp(point.y + dy, kMin, kMax));
-    }
+    });
     ResetBounds();
 }
 
 void PointList::Rebase() {
-    for (std::size_t i = 0; i < m_stored.size(); ++i) m_stored[i] = (*this)[i];
+    for (std::size_t i = 0; i < m_size; ++i) Stored(i) = (*this)[i];
     m_originX = m_originY = 0;
     ResetBounds();
 }
 
 void PointList::ResetBounds() {
-    if (m_stored.empty()) return;
-    m_minX = m_maxX = m_stored.front().x;
-    m_minY = m_maxY = m_stored.front().y;
-    for (const S_PUNKT& point : m_stored) Widen(point);
+    if (m_size == 0) return;
+    m_minX = m_maxX = Stored(0).x;
+    m_minY = m_maxY = Stored(0).y;
+    ForEachStored([this](const S_PUNKT& point) { Widen(point); });
 }
 
 bool PointList::operator==(const PointList& other) const {

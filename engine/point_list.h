@@ -58,25 +58,25 @@ public:
     PointList(std::vector<S_PUNKT> points);  // NOLINT: a plain list of points is a chart's points
     PointList(std::initializer_list<S_PUNKT> points) : PointList(std::vector<S_PUNKT>(points)) {}
 
-    std::size_t size() const { return m_stored.size(); }
-    bool empty() const { return m_stored.empty(); }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
     S_PUNKT operator[](std::size_t i) const {
-        S_PUNKT point = m_stored[i];
+        S_PUNKT point = Stored(i);
         point.x = static_cast<std::int32_t>(point.x + m_originX);
         point.y = static_cast<std::int32_t>(point.y + m_originY);
         return point;
     }
     // The kind of the point at i, which a move leaves as it is.
-    std::int16_t Kind(std::size_t i) const { return m_stored[i].kind; }
+    std::int16_t Kind(std::size_t i) const { return Stored(i).kind; }
     S_PUNKT front() const { return (*this)[0]; }
     S_PUNKT back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
     void push_back(const S_PUNKT& point);
-    void pop_back() { m_stored.pop_back(); }
+    void pop_back();
     void clear();
-    void reserve(std::size_t n) { m_stored.reserve(n); }
+    void reserve(std::size_t n);
     // Replaces the point at i.
     void Set(std::size_t i, const S_PUNKT& point);
 
@@ -92,6 +92,21 @@ public:
     }
 
 private:
+    // A long chart grows by chunks that never move: no point is copied as it
+    // grows, and no memory is touched twice.
+    static constexpr std::size_t kChunkBits = 12;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
+
+    const S_PUNKT& Stored(std::size_t i) const {
+        return m_chunks[i >> kChunkBits][i & (kChunkSize - 1)];
+    }
+    S_PUNKT& Stored(std::size_t i) { return m_chunks[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    template <typename F>
+    void ForEachStored(F&& f) {
+        for (auto& chunk : m_chunks)
+            for (S_PUNKT& point : chunk) f(point);
+    }
+
     // Stores a placed point relative to the origin; false when it does not fit.
     bool Store(const S_PUNKT& point, S_PUNKT& stored) const;
     void Widen(const S_PUNKT& stored);
@@ -99,7 +114,10 @@ private:
     // Places every point and moves the origin to 0.
     void Rebase();
 
-    std::vector<S_PUNKT> m_stored;
+    // Point i is in chunk i / kChunkSize; a chunk is reserved whole, and the
+    // chunks after the last point's are empty.
+    std::vector<std::vector<S_PUNKT>> m_chunks;
+    std::size_t m_size = 0;
     std::int64_t m_originX = 0;
     std::int64_t m_originY = 0;
     // Bounds of the stored coordinates while there are any; a removed point

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace quillmark {
 
@@ -22,26 +24,37 @@ std::string ReadWholeFile(const std::string& path) {
         throw std::runtime_error("cannot read price series \"" + path +
                                  "\": " + std::strerror(errno));
     }
-    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ostringstream content;
+    content << file.rdbuf();
     if (file.bad()) throw std::runtime_error("error while reading price series \"" + path + "\"");
-    return content;
+    return std::move(content).str();
 }
 
-std::vector<std::string> SplitLines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < content.size()) {
-        std::size_t end = content.find('\n', from);
-        if (end == std::string::npos) {
-            lines.push_back(content.substr(from));
-            break;
-        }
-        std::size_t length = end - from;
-        if (length > 0 && content[end - 1] == '\r') --length;
-        lines.push_back(content.substr(from, length));
-        from = end + 1;
+// Calls `line` with each line, its end ("\n" or "\r\n") stripped; a final
+// line end makes no extra line.
+template <typename F>
+void ForEachLine(std::string_view content, F&& line) {
+    while (!content.empty()) {
+        const std::size_t end = std::min(content.find('\n'), content.size());
+        std::string_view text = content.substr(0, end);
+        if (end < content.size() && text.ends_with('\r')) text.remove_suffix(1);
+        line(text);
+        content.remove_prefix(std::min(end + 1, content.size()));
     }
-    return lines;
+}
+
+// The field at `index` of a CSV line; empty when the line has fewer fields.
+std::string FieldAt(std::string_view line, std::size_t index) {
+    if (line.find('"') != std::string_view::npos) {
+        std::vector<std::string> fields = SplitCsvLine(std::string(line));
+        return index < fields.size() ? std::move(fields[index]) : std::string();
+    }
+    for (std::size_t i = 0; i < index; ++i) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) return {};
+        line.remove_prefix(comma + 1);
+    }
+    return std::string(line.substr(0, line.find(',')));
 }
 
 bool AllDigits(const std::string& text) {
@@ -91,18 +104,24 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
 }
 
 std::vector<std::string> ReadPriceSeries(const std::string& path, const std::string& column) {
-    std::vector<std::string> lines = SplitLines(ReadWholeFile(path));
-    if (column.empty()) return lines;
-    if (lines.empty()) {
+    const std::string content = ReadWholeFile(path);
+    std::vector<std::string> ticks;
+    ticks.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    if (column.empty()) {
+        ForEachLine(content, [&ticks](std::string_view line) { ticks.emplace_back(line); });
+        return ticks;
+    }
+    std::optional<std::size_t> index;
+    ForEachLine(content, [&](std::string_view line) {
+        if (index) {
+            ticks.push_back(FieldAt(line, *index));
+        } else {
+            index = ColumnIndex(SplitCsvLine(std::string(line)), column, path);
+        }
+    });
+    if (!index) {
         throw std::runtime_error("unknown column \"" + column + "\": \"" + path +
                                  "\" has no header row");
-    }
-    const std::size_t index = ColumnIndex(SplitCsvLine(lines.front()), column, path);
-    std::vector<std::string> ticks;
-    ticks.reserve(lines.size() - 1);
-    for (auto line = std::next(lines.begin()); line != lines.end(); ++line) {
-        std::vector<std::string> fields = SplitCsvLine(*line);
-        ticks.push_back(index < fields.size() ? std::move(fields[index]) : std::string());
     }
     return ticks;
 }
