@@ -34,15 +34,17 @@ void SetText(std::array<char, N>& field, std::string_view text, std::int64_t num
     std::copy_n(digits.begin(), std::min<std::ptrdiff_t>(end - digits.begin(), last - at), at);
 }
 
-// The kinds of the newest points, newest first.
-using NewestKinds = std::array<std::int32_t, 24>;
+// The kinds of the newest points as a comparison takes them: packed when
+// they all pack, else one by one, newest first.
+struct NewestKinds {
+    std::optional<std::uint64_t> packed;
+    std::array<std::int32_t, PointList::kPackedKinds> kinds{};
+};
 
 // The newest point is compared with the first stored value; the oldest
-// stored value takes no part. `packed` holds the kinds packed when they all
-// pack; a store compares its newest N - 1 of them.
+// stored value takes no part.
 template <int N>
-void MatchStore(const PatternStore<N>& store, const NewestKinds& kinds,
-                std::optional<std::uint64_t> packed, std::string_view label,
+void MatchStore(const PatternStore<N>& store, const NewestKinds& newest, std::string_view label,
                 std::vector<PatternMatch>& matches) {
     const auto add = [&](std::size_t j) {
         PatternMatch match;
@@ -52,12 +54,12 @@ void MatchStore(const PatternStore<N>& store, const NewestKinds& kinds,
         SetText(match.repeatText, {}, store[j].repeatCount);
         matches.push_back(match);
     };
-    if (packed) {
-        store.ForEachMatch(*packed & ((std::uint64_t{1} << (2 * (N - 1))) - 1), add);
+    if (newest.packed) {
+        store.ForEachMatch(*newest.packed & ((std::uint64_t{1} << (2 * (N - 1))) - 1), add);
         return;
     }
     typename PatternStore<N>::Key key;
-    std::copy_n(kinds.begin(), N - 1, key.begin());
+    std::copy_n(newest.kinds.begin(), N - 1, key.begin());
     store.ForEachMatch(key, add);
 }
 
@@ -86,20 +88,21 @@ std::int32_t MatchStrength(const std::vector<PatternMatch>& matches,
 void CSignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
-    NewestKinds kinds;
-    const std::size_t newest = m_points.size() - 1;
-    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = m_points.Kind(newest - i);
-    const std::optional<std::uint64_t> packed = PatternIndex::Pack(kinds);
+    NewestKinds newest{m_points.NewestKinds()};
+    if (!newest.packed) {
+        for (std::size_t i = 0; i < newest.kinds.size(); ++i)
+            newest.kinds[i] = m_points.Kind(m_points.size() - 1 - i);
+    }
     m_sellMatches.clear();
-    MatchStore(m_stores.m_sellStore10, kinds, packed, "DS|10|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore15, kinds, packed, "DS|15|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore20, kinds, packed, "DS|20|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore25, kinds, packed, "DS|25|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore10, newest, "DS|10|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore15, newest, "DS|15|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore20, newest, "DS|20|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore25, newest, "DS|25|", m_sellMatches);
     m_buyMatches.clear();
-    MatchStore(m_stores.m_buyStore10, kinds, packed, "DB|10|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore15, kinds, packed, "DB|15|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore20, kinds, packed, "DB|20|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore25, kinds, packed, "DB|25|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore10, newest, "DB|10|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore15, newest, "DB|15|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore20, newest, "DB|20|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore25, newest, "DB|25|", m_buyMatches);
 }
 
 void CSignalEngine::RateSignals() {

@@ -9,6 +9,8 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
+constexpr std::uint64_t kKindsMask = (std::uint64_t{1} << (2 * PointList::kPackedKinds)) - 1;
+
 bool Fits(std::int64_t v) {
     return v >= kMin && v <= kMax;
 }
@@ -51,16 +53,24 @@ void PointList::push_back(const S_PUNKT& point) {
     m_chunks[chunk].push_back(stored);
     ++m_size;
     Widen(stored);
+    if (m_kindsKnown && static_cast<std::uint16_t>(point.kind) <= 3u) {
+        m_newestKinds = (m_newestKinds << 2 | static_cast<std::uint64_t>(point.kind)) & kKindsMask;
+    } else {
+        m_kindsKnown = false;
+    }
 }
 
 void PointList::pop_back() {
     --m_size;
     m_chunks[m_size >> kChunkBits].pop_back();
+    m_kindsKnown = false;
 }
 
 void PointList::clear() {
     m_chunks.clear();
     m_size = 0;
+    m_newestKinds = 0;
+    m_kindsKnown = true;
     m_originX = m_originY = 0;
 }
 
@@ -78,6 +88,22 @@ void PointList::Set(std::size_t i, const S_PUNKT& point) {
     }
     Stored(i) = stored;
     Widen(stored);
+    m_kindsKnown = false;
+}
+
+std::optional<std::uint64_t> PointList::NewestKinds() const {
+    if (m_size < kPackedKinds) return std::nullopt;
+    if (!m_kindsKnown) {
+        std::uint64_t packed = 0;
+        for (std::size_t i = m_size - kPackedKinds; i < m_size; ++i) {
+            const auto kind = static_cast<std::uint16_t>(Stored(i).kind);
+            if (kind > 3u) return std::nullopt;
+            packed = packed << 2 | kind;
+        }
+        m_newestKinds = packed;
+        m_kindsKnown = true;
+    }
+    return m_newestKinds;
 }
 
 void PointList::Move(std::int64_t dx, std::int64_t dy) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "records.h"
@@ -68,6 +69,12 @@ public:
     }
     // The kind of the point at i, which a move leaves as it is.
     std::int16_t Kind(std::size_t i) const { return Stored(i).kind; }
+    // The kinds of the newest kPackedKinds points, newest first, packed as
+    // PatternIndex::Pack packs them; none when there are fewer points or a
+    // kind is outside 0..3. Kept up to date as points are appended, so that
+    // comparing after every box does not gather the kinds again.
+    static constexpr std::size_t kPackedKinds = 24;
+    std::optional<std::uint64_t> NewestKinds() const;
     S_PUNKT front() const { return (*this)[0]; }
     S_PUNKT back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
@@ -118,6 +125,9 @@ private:
     // chunks after the last point's are empty.
     std::vector<std::vector<S_PUNKT>> m_chunks;
     std::size_t m_size = 0;
+    // NewestKinds() of up to the newest kPackedKinds points, while m_kindsKnown.
+    mutable std::uint64_t m_newestKinds = 0;
+    mutable bool m_kindsKnown = true;
     std::int64_t m_originX = 0;
     std::int64_t m_originY = 0;
     // Bounds of the stored coordinates while there are any; a removed point
