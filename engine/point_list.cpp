@@ -48,8 +48,8 @@ void PointList::push_back(const S_PUNKT& point) {
         m_minX = m_maxX = stored.x;
         m_minY = m_maxY = stored.y;
     }
-    const std::size_t chunk = m_size >> kChunkBits;
-    if (chunk == m_chunks.size()) m_chunks.emplace_back().reserve(kChunkSize);
+    const std::size_t chunk = Locate(m_size).first;
+    if (chunk == m_chunks.size()) m_chunks.emplace_back().reserve(ChunkCapacity(chunk));
     m_chunks[chunk].push_back(stored);
     ++m_size;
     Widen(stored);
@@ -62,7 +62,7 @@ void PointList::push_back(const S_PUNKT& point) {
 
 void PointList::pop_back() {
     --m_size;
-    m_chunks[m_size >> kChunkBits].pop_back();
+    m_chunks[Locate(m_size).first].pop_back();
     m_kindsKnown = false;
 }
 
@@ -75,9 +75,10 @@ void PointList::clear() {
 }
 
 void PointList::reserve(std::size_t n) {
-    const std::size_t chunks = (n + kChunkSize - 1) / kChunkSize;
-    m_chunks.reserve(chunks);
-    while (m_chunks.size() < chunks) m_chunks.emplace_back().reserve(kChunkSize);
+    if (n == 0) return;
+    const std::size_t chunks = Locate(n - 1).first + 1;
+    while (m_chunks.size() < chunks)
+        m_chunks.emplace_back().reserve(ChunkCapacity(m_chunks.size()));
 }
 
 void PointList::Set(std::size_t i, const S_PUNKT& point) {

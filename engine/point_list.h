@@ -3,11 +3,13 @@
 // the same however long the chart is. Readers see each point where it is.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "records.h"
@@ -99,15 +101,26 @@ public:
     }
 
 private:
-    // A long chart grows by chunks that never move: no point is copied as it
-    // grows, and no memory is touched twice.
-    static constexpr std::size_t kChunkBits = 12;
-    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
-
-    const S_PUNKT& Stored(std::size_t i) const {
-        return m_chunks[i >> kChunkBits][i & (kChunkSize - 1)];
+    // A long chart grows by chunks that never move, each twice the size of
+    // the one before: no point is copied as it grows, no memory is touched
+    // twice, and there are few chunks however long the chart.
+    static constexpr int kFirstChunkBits = 12;
+    static constexpr std::size_t kFirstChunk = std::size_t{1} << kFirstChunkBits;
+    static std::size_t ChunkCapacity(std::size_t chunk) { return kFirstChunk << chunk; }
+    // The chunk of point i and its place there.
+    static std::pair<std::size_t, std::size_t> Locate(std::size_t i) {
+        const std::size_t j = i + kFirstChunk;
+        const auto chunk = static_cast<std::size_t>(std::bit_width(j) - 1 - kFirstChunkBits);
+        return {chunk, j - ChunkCapacity(chunk)};
     }
-    S_PUNKT& Stored(std::size_t i) { return m_chunks[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    const S_PUNKT& Stored(std::size_t i) const {
+        const auto [chunk, at] = Locate(i);
+        return m_chunks[chunk][at];
+    }
+    S_PUNKT& Stored(std::size_t i) {
+        const auto [chunk, at] = Locate(i);
+        return m_chunks[chunk][at];
+    }
     template <typename F>
     void ForEachStored(F&& f) {
         for (auto& chunk : m_chunks)
@@ -121,8 +134,8 @@ private:
     // Places every point and moves the origin to 0.
     void Rebase();
 
-    // Point i is in chunk i / kChunkSize; a chunk is reserved whole, and the
-    // chunks after the last point's are empty.
+    // Chunk k holds points from kFirstChunk * (2^k - 1) on; a chunk is
+    // reserved whole, and the chunks after the last point's are empty.
     std::vector<std::vector<S_PUNKT>> m_chunks;
     std::size_t m_size = 0;
     // NewestKinds() of up to the newest kPackedKinds points, while m_kindsKnown.
