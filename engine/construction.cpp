@@ -19,17 +19,10 @@ constexpr double kSameTextWindow = 4e-6;
 
 // The first row whose price prints as `text`. A grid in ascending order
 // (as laid) is searched only near the price; any other grid row by row.
-const S_CENA* FirstRowPrinting(const std::vector<S_CENA>& grid, double price,
-                               const PriceText& text) {
-    const auto ascending = [&grid] {
-        for (std::size_t i = 1; i < grid.size(); ++i) {
-            if (!(grid[i - 1].price <= grid[i].price)) return false;  // also a NaN row
-        }
-        return true;
-    };
+const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price, const PriceText& text) {
     auto from = grid.begin();
     auto to = grid.end();
-    if (std::isfinite(price) && ascending()) {
+    if (std::isfinite(price) && grid.Ascending()) {
         from = std::partition_point(grid.begin(), grid.end(), [&](const S_CENA& row) {
             return row.price < price - kSameTextWindow;
         });

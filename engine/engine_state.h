@@ -10,6 +10,7 @@
 
 #include "instrument.h"
 #include "point_list.h"
+#include "price_grid.h"
 #include "records.h"
 
 namespace quillmark {
@@ -43,7 +44,7 @@ struct EngineState {
     S_PUNKT m_newPoint{};
     std::int32_t m_learnRunLimit = 5;
     double m_profitDistance = 0.002;
-    std::vector<S_CENA> m_grid;
+    PriceGrid m_grid;
     std::vector<S_PUNKT> m_column;
     PointList m_points;
     std::vector<std::int32_t> m_columnX;

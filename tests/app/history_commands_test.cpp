@@ -110,7 +110,7 @@ void HistoryCommandsTest::saveWritesTheChartWhereTheDialogSays() {
     QCOMPARE(QDir(m_fixture.Path("elsewhere")).entryList(QDir::Files), QStringList{"chart.any"});
     QCOMPARE(FileBytes(mainPath), Bytes(Chart().m_points.Vector()));
     QCOMPARE(FileBytes(m_fixture.Path(kColumnCompanion)), Bytes(Chart().m_column));
-    QCOMPARE(FileBytes(m_fixture.Path(kGridCompanion)), Bytes(Chart().m_grid));
+    QCOMPARE(FileBytes(m_fixture.Path(kGridCompanion)), Bytes(Chart().m_grid.Rows()));
     QCOMPARE(FileBytes(m_fixture.Path(kGridCompanion)).size(), qsizetype(160 * 16));
 }
 

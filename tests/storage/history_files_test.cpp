@@ -55,7 +55,7 @@ TEST_F(HistoryFiles, SaveWritesTheMainFileAndCompanionsInTheStartDirectory) {
     }
     EXPECT_EQ(main, Bytes(state.m_points.Vector()));
     EXPECT_EQ(testing::FileText(Companion(kColumnCompanion)), Bytes(state.m_column));
-    EXPECT_EQ(testing::FileText(Companion(kGridCompanion)), Bytes(state.m_grid));
+    EXPECT_EQ(testing::FileText(Companion(kGridCompanion)), Bytes(state.m_grid.Rows()));
 }
 
 TEST_F(HistoryFiles, ChartWithoutPointsSavesNothing) {
