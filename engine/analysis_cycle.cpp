@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -71,7 +72,7 @@ void CSignalEngine::ReadPriceTick() {
 
 void CSignalEngine::AnalyseLine(std::string_view line) {
     if (m_symbol.empty()) m_symbol = SymbolFromPath(m_dataPath);
-    const std::string pointCount = std::to_string(m_points.size());
+    const std::size_t pointCount = m_points.size();
 
     if (m_instrumentKind == KIND_UNSET) {
         switch (m_startup) {
@@ -98,10 +99,9 @@ void CSignalEngine::AnalyseLine(std::string_view line) {
         }
     }
 
-    m_priceText = Leading(line, PriceTextLength(m_instrumentKind));
+    m_priceText.assign(Leading(line, PriceTextLength(m_instrumentKind)));
     m_host.SetPriceText(m_priceText);
-    m_host.SetCaption("working...    " + m_symbol + " : " + m_priceText +
-                      "    analyse progress: " + pointCount);
+    ShowProgress({"working...    ", m_symbol, " : ", m_priceText}, pointCount);
     const double price = ParsePrice(m_priceText);
     m_price = price;
     if (!m_gridReady) {
@@ -118,6 +118,17 @@ void CSignalEngine::AnalyseLine(std::string_view line) {
         PlacePrice();
         RateSignals();
     }
+}
+
+void CSignalEngine::ShowProgress(std::initializer_list<std::string_view> head,
+                                 std::size_t pointCount) {
+    m_caption.clear();
+    for (const std::string_view part : head) m_caption += part;
+    m_caption += "    analyse progress: ";
+    std::array<char, 24> digits;
+    m_caption.append(digits.data(),
+                     std::to_chars(digits.data(), digits.data() + digits.size(), pointCount).ptr);
+    m_host.SetCaption(m_caption);
 }
 
 void CSignalEngine::DetectInstrumentKind(std::string_view line) {

@@ -38,7 +38,8 @@ const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price, const PriceT
 
 void CSignalEngine::PlacePrice() {
     try {
-        m_priceDisplay = Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind));
+        m_priceDisplay.assign(
+            Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind)));
         m_newPoint = S_PUNKT{};
         const auto last = [this] { return ElementAt(m_points, PointCount() - 1); };
         const double price = m_points.empty() ? m_price : Snap(last(), m_price);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "match_strength.h"
 #include "signal_engine.h"
@@ -21,6 +22,15 @@ template <std::size_t N>
 std::string_view TextOf(const std::array<char, N>& field) {
     return {field.data(),
             static_cast<std::size_t>(std::find(field.begin(), field.end(), '\0') - field.begin())};
+}
+
+// A count as strtoll reads it. The digits the engine writes are read
+// without a copy; white space, a plus sign or overflow take strtoll's way.
+std::int64_t ReadCount(std::string_view text) {
+    std::int64_t value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{})
+        return value;
+    return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 
 // Writes the text and the number after it; the field keeps its final zero.
@@ -74,9 +84,8 @@ std::int32_t MatchStrength(const std::vector<PatternMatch>& matches,
         const std::string_view label = TextOf(match.label);
         for (std::size_t level = 0; level < kLevelTags.size(); ++level) {
             if (label.find(kLevelTags[level], 1) == std::string_view::npos) continue;
-            const std::int64_t repeats = std::clamp<std::int64_t>(
-                std::strtoll(std::string(TextOf(match.repeatText)).c_str(), nullptr, 10), -kMax - 1,
-                kMax);
+            const std::int64_t repeats =
+                std::clamp<std::int64_t>(ReadCount(TextOf(match.repeatText)), -kMax - 1, kMax);
             sum += weight[level] + repeats * multiplier[level];
             break;
         }

@@ -12,10 +12,10 @@ constexpr int kStepsPerDirection = 50;
 
 // Construction and rating at the current price; the price file is not read.
 void CSignalEngine::StepRight() {
-    const std::string pointCount = std::to_string(m_points.size());
-    m_priceText = Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind));
+    const std::size_t pointCount = m_points.size();
+    m_priceText.assign(Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind)));
     m_host.SetPriceText(m_priceText);
-    m_host.SetCaption("working... " + m_priceText + "    analyse progress: " + pointCount);
+    ShowProgress({"working... ", m_priceText}, pointCount);
     PlacePrice();
     RateSignals();
 }

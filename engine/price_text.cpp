@@ -31,8 +31,8 @@ double ParsePrice(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string Leading(std::string_view text, int n) {
-    return std::string(text.substr(0, static_cast<std::size_t>(n)));
+std::string_view Leading(std::string_view text, int n) {
+    return text.substr(0, static_cast<std::size_t>(n));
 }
 
 }  // namespace quillmark

@@ -29,6 +29,6 @@ std::string FormatPrice(double price);
 double ParsePrice(std::string_view text);
 
 // The first n characters of text, or all of it when it is shorter.
-std::string Leading(std::string_view text, int n);
+std::string_view Leading(std::string_view text, int n);
 
 }  // namespace quillmark

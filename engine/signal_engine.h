@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -156,11 +157,16 @@ private:
     // Moves every point, the current column and the extremes.
     void MoveChart(std::int64_t dx, std::int64_t dy);
 
+    // Shows the caption of a working tick: the head, then the point count.
+    void ShowProgress(std::initializer_list<std::string_view> head, std::size_t pointCount);
+
     // Learning from the new point.
     void Learn();
     Extreme ExtremeAt(std::int32_t index) const;
 
     std::uint64_t m_comparisons = 0;
+    // The caption's text; it keeps its memory from tick to tick.
+    std::string m_caption;
 };
 
 // The symbol of a price file: its name without folders, every ".dat" removed.

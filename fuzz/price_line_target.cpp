@@ -20,7 +20,7 @@ void PriceLine(Input input) {
         from = end + 1;
 
         const InstrumentKind kind = KindFromPriceLine(line);
-        const std::string kept = Leading(line, PriceTextLength(kind));
+        const std::string kept(Leading(line, PriceTextLength(kind)));
         const double price = ParsePrice(kept);
         // A price text reads back as a price that prints as the same text.
         const PriceText printed(price);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/match_strength.h"
 #include "engine_fixture.h"
@@ -182,6 +185,27 @@ TEST(MatchStrength, WeighsEachMatchByTheLevelInItsLabel) {
               1 + 16);
     // A level marker at the first character or none at all adds nothing.
     EXPECT_EQ(MatchStrength({Match("|10|", "9"), Match("D", "9")}, weight, multiplier), 0);
+}
+
+// Repeat texts are read as strtoll reads them, whatever wrote them.
+TEST(MatchStrength, ReadsRepeatTextsAsStrtoll) {
+    const std::array<std::int32_t, 4> weight{1, 4, 8, 16}, multiplier{4, 8, 16, 32};
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::vector<std::pair<const char*, std::int32_t>> cases{
+        {" 5", 21},
+        {"+5", 21},
+        {"-3", -11},
+        {"12abc", 49},
+        {"", 1},
+        {"- 3", 1},
+        {"1e3", 5},
+        {"0x10", 1},
+        {"\t7", 29},
+        {"99999999999999999999", kMax},
+        {"-99999999999999999999", -kMax - 1},
+        {"536870912", kMax}};
+    for (const auto& [text, strength] : cases)
+        EXPECT_EQ(MatchStrength({Match("DS|10|0", text)}, weight, multiplier), strength) << text;
 }
 
 }  // namespace
