@@ -19,7 +19,7 @@ constexpr double kSameTextWindow = 4e-6;
 
 // The first row whose price prints as `text`. A grid in ascending order
 // (as laid) is searched only near the price; any other grid row by row.
-const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price, const PriceText& text) {
+const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price) {
     auto from = grid.begin();
     auto to = grid.end();
     if (std::isfinite(price) && grid.Ascending()) {
@@ -31,7 +31,7 @@ const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price, const PriceT
         });
     }
     const auto row =
-        std::find_if(from, to, [&](const S_CENA& r) { return PriceText(r.price) == text; });
+        std::find_if(from, to, [price](const S_CENA& r) { return PrintAlike(r.price, price); });
     return row == to ? nullptr : &*row;
 }
 }  // namespace
@@ -71,8 +71,7 @@ double CSignalEngine::Snap(const S_PUNKT& last, double price) const {
 // for at most the grid's own height, so that a jump does not freeze the chart;
 // the vertical scroll then brings the point back into view.
 bool CSignalEngine::FindRow(double price) {
-    const PriceText text(price);
-    if (const S_CENA* row = FirstRowPrinting(m_grid, price, text)) {
+    if (const S_CENA* row = FirstRowPrinting(m_grid, price)) {
         m_newPoint.price = row->price;
         m_newPoint.y = row->y;
         return true;
@@ -85,7 +84,7 @@ bool CSignalEngine::FindRow(double price) {
     if (!(k >= 1 && k <= static_cast<double>(m_grid.size()))) return false;
     const int sign = above ? 1 : -1;
     const double rowPrice = edge.price + sign * k * m_boxSize;
-    if (!(PriceText(rowPrice) == text)) return false;
+    if (!PrintAlike(rowPrice, price)) return false;
     m_newPoint.price = rowPrice;
     m_newPoint.y = Offset(edge.y, sign * static_cast<std::int64_t>(k) * m_cell);
     return true;

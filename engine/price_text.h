@@ -24,6 +24,11 @@ private:
 
 std::string FormatPrice(double price);
 
+// Whether two prices print as the same "%f" text, mostly without printing
+// them: away from the halfway points between texts, and for prices below a
+// million, rounding the price in millionths decides it.
+bool PrintAlike(double a, double b);
+
 // Reads the longest leading decimal number the way atof does (leading white
 // space skipped, optional sign); 0 when the text does not start with one.
 double ParsePrice(std::string_view text);
