@@ -44,32 +44,29 @@ void SetText(std::array<char, N>& field, std::string_view text, std::int64_t num
     std::copy_n(digits.begin(), std::min<std::ptrdiff_t>(end - digits.begin(), last - at), at);
 }
 
-// The kinds of the newest points as a comparison takes them: packed when
-// they all pack, else one by one, newest first.
-struct NewestKinds {
-    std::optional<std::uint64_t> packed;
-    std::array<std::int32_t, PointList::kPackedKinds> kinds{};
-};
+// The kinds of the newest points, newest first.
+using NewestKinds = std::array<std::int32_t, PointList::kPackedKinds>;
 
 // The newest point is compared with the first stored value; the oldest
-// stored value takes no part.
+// stored value takes no part. The kinds are compared packed when they pack,
+// else one by one.
 template <int N>
-void MatchStore(const PatternStore<N>& store, const NewestKinds& newest, std::string_view label,
+void MatchStore(const PatternStore<N>& store, std::optional<std::uint64_t> packed,
+                const NewestKinds& kinds, std::string_view label,
                 std::vector<PatternMatch>& matches) {
     const auto add = [&](std::size_t j) {
-        PatternMatch match;
+        PatternMatch& match = matches.emplace_back();
         match.patternIndex = static_cast<std::int32_t>(j);
         match.matched = 1;
         SetText(match.label, label, static_cast<std::int64_t>(j));
         SetText(match.repeatText, {}, store[j].repeatCount);
-        matches.push_back(match);
     };
-    if (newest.packed) {
-        store.ForEachMatch(*newest.packed & ((std::uint64_t{1} << (2 * (N - 1))) - 1), add);
+    if (packed) {
+        store.ForEachMatch(*packed & ((std::uint64_t{1} << (2 * (N - 1))) - 1), add);
         return;
     }
     typename PatternStore<N>::Key key;
-    std::copy_n(newest.kinds.begin(), N - 1, key.begin());
+    std::copy_n(kinds.begin(), N - 1, key.begin());
     store.ForEachMatch(key, add);
 }
 
@@ -97,21 +94,22 @@ std::int32_t MatchStrength(const std::vector<PatternMatch>& matches,
 void CSignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
-    NewestKinds newest{m_points.NewestKinds()};
-    if (!newest.packed) {
-        for (std::size_t i = 0; i < newest.kinds.size(); ++i)
-            newest.kinds[i] = m_points.Kind(m_points.size() - 1 - i);
+    const std::optional<std::uint64_t> packed = m_points.NewestKinds();
+    NewestKinds kinds;  // read only when they do not pack
+    if (!packed) {
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            kinds[i] = m_points.Kind(m_points.size() - 1 - i);
     }
     m_sellMatches.clear();
-    MatchStore(m_stores.m_sellStore10, newest, "DS|10|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore15, newest, "DS|15|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore20, newest, "DS|20|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore25, newest, "DS|25|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore10, packed, kinds, "DS|10|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore15, packed, kinds, "DS|15|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore20, packed, kinds, "DS|20|", m_sellMatches);
+    MatchStore(m_stores.m_sellStore25, packed, kinds, "DS|25|", m_sellMatches);
     m_buyMatches.clear();
-    MatchStore(m_stores.m_buyStore10, newest, "DB|10|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore15, newest, "DB|15|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore20, newest, "DB|20|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore25, newest, "DB|25|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore10, packed, kinds, "DB|10|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore15, packed, kinds, "DB|15|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore20, packed, kinds, "DB|20|", m_buyMatches);
+    MatchStore(m_stores.m_buyStore25, packed, kinds, "DB|25|", m_buyMatches);
 }
 
 void CSignalEngine::RateSignals() {

@@ -92,19 +92,16 @@ void PointList::Set(std::size_t i, const S_PUNKT& point) {
     m_kindsKnown = false;
 }
 
-std::optional<std::uint64_t> PointList::NewestKinds() const {
-    if (m_size < kPackedKinds) return std::nullopt;
-    if (!m_kindsKnown) {
-        std::uint64_t packed = 0;
-        for (std::size_t i = m_size - kPackedKinds; i < m_size; ++i) {
-            const auto kind = static_cast<std::uint16_t>(Stored(i).kind);
-            if (kind > 3u) return std::nullopt;
-            packed = packed << 2 | kind;
-        }
-        m_newestKinds = packed;
-        m_kindsKnown = true;
+std::optional<std::uint64_t> PointList::GatherNewestKinds() const {
+    std::uint64_t packed = 0;
+    for (std::size_t i = m_size - kPackedKinds; i < m_size; ++i) {
+        const auto kind = static_cast<std::uint16_t>(Stored(i).kind);
+        if (kind > 3u) return std::nullopt;
+        packed = packed << 2 | kind;
     }
-    return m_newestKinds;
+    m_newestKinds = packed;
+    m_kindsKnown = true;
+    return packed;
 }
 
 void PointList::Move(std::int64_t dx, std::int64_t dy) {

@@ -76,7 +76,11 @@ public:
     // kind is outside 0..3. Kept up to date as points are appended, so that
     // comparing after every box does not gather the kinds again.
     static constexpr std::size_t kPackedKinds = 24;
-    std::optional<std::uint64_t> NewestKinds() const;
+    std::optional<std::uint64_t> NewestKinds() const {
+        if (m_size < kPackedKinds) return std::nullopt;
+        if (m_kindsKnown) return m_newestKinds;
+        return GatherNewestKinds();
+    }
     S_PUNKT front() const { return (*this)[0]; }
     S_PUNKT back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
@@ -126,6 +130,8 @@ private:
         for (auto& chunk : m_chunks)
             for (S_PUNKT& point : chunk) f(point);
     }
+
+    std::optional<std::uint64_t> GatherNewestKinds() const;
 
     // Stores a placed point relative to the origin; false when it does not fit.
     bool Store(const S_PUNKT& point, S_PUNKT& stored) const;

@@ -1,12 +1,12 @@
 #include "price_series.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,10 +24,15 @@ std::string ReadWholeFile(const std::string& path) {
         throw std::runtime_error("cannot read price series \"" + path +
                                  "\": " + std::strerror(errno));
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    // Read in blocks into room for the whole file: a file that grows or
+    // shrinks meanwhile is read as far as it goes.
+    std::string content;
+    content.reserve(static_cast<std::size_t>(std::filesystem::file_size(path, ec)) + 1);
+    std::array<char, 1 << 16> block;
+    while (file.read(block.data(), block.size()) || file.gcount() > 0)
+        content.append(block.data(), static_cast<std::size_t>(file.gcount()));
     if (file.bad()) throw std::runtime_error("error while reading price series \"" + path + "\"");
-    return std::move(content).str();
+    return content;
 }
 
 // Calls `line` with each line, its end ("\n" or "\r\n") stripped; a final
