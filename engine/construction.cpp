@@ -37,6 +37,14 @@ const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price) {
 }  // namespace
 
 void CSignalEngine::PlacePrice() {
+    struct Deferral {
+        CSignalEngine& engine;
+        explicit Deferral(CSignalEngine& e) : engine(e) { engine.m_deferComparisons = true; }
+        ~Deferral() {
+            engine.m_deferComparisons = false;
+            engine.CompleteComparison();
+        }
+    } deferral(*this);
     try {
         m_priceDisplay.assign(
             Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind)));

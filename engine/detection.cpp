@@ -94,25 +94,35 @@ std::int32_t MatchStrength(const std::vector<PatternMatch>& matches,
 void CSignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
-    const std::optional<std::uint64_t> packed = m_points.NewestKinds();
-    NewestKinds kinds;  // read only when they do not pack
-    if (!packed) {
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            kinds[i] = m_points.Kind(m_points.size() - 1 - i);
+    m_dueKinds = m_points.NewestKinds();
+    if (!m_dueKinds) {
+        for (std::size_t i = 0; i < m_dueKindList.size(); ++i)
+            m_dueKindList[i] = m_points.Kind(m_points.size() - 1 - i);
     }
+    m_comparisonDue = true;
+    if (!m_deferComparisons) CompleteComparison();
+}
+
+void CSignalEngine::CompleteComparison() {
+    if (!m_comparisonDue) return;
+    m_comparisonDue = false;
+    const auto compare = [this](const auto& store, std::string_view label, auto& matches) {
+        MatchStore(store, m_dueKinds, m_dueKindList, label, matches);
+    };
     m_sellMatches.clear();
-    MatchStore(m_stores.m_sellStore10, packed, kinds, "DS|10|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore15, packed, kinds, "DS|15|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore20, packed, kinds, "DS|20|", m_sellMatches);
-    MatchStore(m_stores.m_sellStore25, packed, kinds, "DS|25|", m_sellMatches);
+    compare(m_stores.m_sellStore10, "DS|10|", m_sellMatches);
+    compare(m_stores.m_sellStore15, "DS|15|", m_sellMatches);
+    compare(m_stores.m_sellStore20, "DS|20|", m_sellMatches);
+    compare(m_stores.m_sellStore25, "DS|25|", m_sellMatches);
     m_buyMatches.clear();
-    MatchStore(m_stores.m_buyStore10, packed, kinds, "DB|10|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore15, packed, kinds, "DB|15|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore20, packed, kinds, "DB|20|", m_buyMatches);
-    MatchStore(m_stores.m_buyStore25, packed, kinds, "DB|25|", m_buyMatches);
+    compare(m_stores.m_buyStore10, "DB|10|", m_buyMatches);
+    compare(m_stores.m_buyStore15, "DB|15|", m_buyMatches);
+    compare(m_stores.m_buyStore20, "DB|20|", m_buyMatches);
+    compare(m_stores.m_buyStore25, "DB|25|", m_buyMatches);
 }
 
 void CSignalEngine::RateSignals() {
+    CompleteComparison();
     std::int32_t buy = 0;
     std::int32_t sell = 0;
     if (!m_points.empty()) {

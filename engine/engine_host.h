@@ -22,6 +22,8 @@ public:
     // Starts the 500 ms analysis timer.
     virtual void StartTimer() = 0;
 
+    // Asks for a repaint later. The engine may be amid a placement, its
+    // match lists not yet made for the newest box.
     virtual void InvalidateView(bool eraseBackground) = 0;
 
     // A new signal: direction 0 buy, 1 sell; the raw strength.

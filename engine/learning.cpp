@@ -40,6 +40,8 @@ Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
 }
 
 void CSignalEngine::Learn() {
+    // A comparison still due compares with the stores as they are now.
+    CompleteComparison();
     const auto s = static_cast<std::int32_t>(m_points.size());
     const double p = ElementAt(m_points, s - 1).price;
 

@@ -3,6 +3,7 @@
 // the application and outlive it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -160,11 +161,22 @@ private:
     // Shows the caption of a working tick: the head, then the point count.
     void ShowProgress(std::initializer_list<std::string_view> head, std::size_t pointCount);
 
+    // Compares the kinds of the comparison made last, if its lists are due.
+    void CompleteComparison();
+
     // Learning from the new point.
     void Learn();
     Extreme ExtremeAt(std::int32_t index) const;
 
     std::uint64_t m_comparisons = 0;
+    // While a placement adds its boxes, each box's comparison only notes the
+    // newest kinds: nothing reads the match lists before the placement ends,
+    // and each box's comparison replaces the one before. The lists are made
+    // when the placement ends, or before learning may change the stores.
+    bool m_deferComparisons = false;
+    bool m_comparisonDue = false;
+    std::optional<std::uint64_t> m_dueKinds;                          // packed, when they pack
+    std::array<std::int32_t, PointList::kPackedKinds> m_dueKindList;  // newest first
     // The caption's text; it keeps its memory from tick to tick.
     std::string m_caption;
 };
