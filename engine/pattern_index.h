@@ -51,17 +51,40 @@ public:
 
     // Indexes the next record under its packed key, or among the odd ones.
     void Add(std::optional<std::uint64_t> packed) {
-        const auto j = static_cast<std::uint32_t>(m_next.size());
-        m_next.push_back(kNone);
         if (!packed) {
-            m_odd.push_back(j);
+            m_odd.push_back(static_cast<std::uint32_t>(m_next.size()));
+            m_next.push_back(kNone);
             return;
         }
-        m_seen[SeenBit(*packed) / 64] |= std::uint64_t{1} << (SeenBit(*packed) % 64);
+        AddAt(*FindSlot(*packed, [](std::uint32_t) { return false; }), *packed);
+    }
+
+    // Visits the records under a packed key as ForEach does. When no visit
+    // returns true, gives the slot where AddAt indexes the next record under
+    // the key, so that looking up and adding take one probe.
+    template <typename F>
+    std::optional<std::size_t> FindSlot(std::uint64_t packed, F&& visit) {
         if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(m_keys + 1));
-        Slot& slot = m_slots[SlotOf(*packed)];
+        const std::size_t at = SlotOf(packed);
+        for (std::uint32_t j = m_slots[at].first; j != kNone; j = m_next[j])
+            if (visit(j)) return std::nullopt;
+        return at;
+    }
+
+    // Starts loading the slot of a key that is looked up soon.
+    void Prefetch(std::uint64_t packed) const {
+        if (!m_slots.empty()) __builtin_prefetch(&m_slots[Home(packed)]);
+    }
+
+    // Indexes the next record under the packed key, in the slot FindSlot gave
+    // for it with nothing added since.
+    void AddAt(std::size_t at, std::uint64_t packed) {
+        const auto j = static_cast<std::uint32_t>(m_next.size());
+        m_next.push_back(kNone);
+        m_seen[SeenBit(packed) / 64] |= std::uint64_t{1} << (SeenBit(packed) % 64);
+        Slot& slot = m_slots[at];
         if (slot.key == kEmpty) {
-            slot = {*packed, j, j};
+            slot = {packed, j, j};
             ++m_keys;
         } else {
             m_next[slot.last] = j;

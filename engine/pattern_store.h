@@ -91,7 +91,23 @@ public:
             m_records[j].repeatCount = AbsorbedCount(m_records[j].repeatCount, record.repeatCount);
             return true;
         };
-        if (!VisitUntil(KeyOf(record.pattern), merge)) m_records.push_back(record);
+        const Key key = KeyOf(record.pattern);
+        if (const auto packed = PatternIndex::Pack(key)) {
+            // One probe finds an equal record or the place of the new one.
+            if (const auto slot = m_index.FindSlot(*packed, merge)) {
+                m_records.push_back(record);
+                m_index.AddAt(*slot, *packed);
+            }
+        } else if (!VisitUntil(key, merge)) {
+            m_records.push_back(record);
+        }
+    }
+
+    // Starts loading what merging the record looks at, so that merging many
+    // records does not wait for memory one record at a time.
+    void Prefetch(const value_type& record) const {
+        if (const auto packed = PatternIndex::Pack(KeyOf(record.pattern)))
+            m_index.Prefetch(*packed);
     }
 
     // Visits the positions of the records whose newest N - 1 values are

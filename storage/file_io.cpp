@@ -98,11 +98,16 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
-                                                       std::size_t maxBytes) {
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                   std::size_t maxBytes) {
+    bytes.clear();
     const FilePtr file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
+    if (!file) return false;
+    // Room for the whole of a regular file at once; a file that grows
+    // meanwhile is read on, up to maxBytes.
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
     std::uint8_t chunk[65536];
     while (bytes.size() < maxBytes) {
         const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
@@ -110,7 +115,13 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
         bytes.insert(bytes.end(), chunk, chunk + got);
         if (got < want) break;
     }
-    if (std::ferror(file.get())) return std::nullopt;
+    return !std::ferror(file.get());
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
+                                                       std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes, maxBytes)) return std::nullopt;
     return bytes;
 }
 

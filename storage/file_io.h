@@ -18,6 +18,10 @@ namespace quillmark {
 // opened or read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(
     const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// The same into `bytes`, whose memory serves again when one buffer reads
+// file after file; false when the file cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // Replaces the file whole; false (and the old file untouched) on any failure.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -73,10 +73,10 @@ void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings
     const std::string& folder = files.m_signalFolder;
     if (folder.empty()) return;
     const std::string suffix = SignalFileSuffix(settings.sensitivity, settings.profitLevel);
+    std::vector<std::uint8_t> bytes;  // one buffer for the eight files
     ForEachSignalFile(stores, [&](auto& store, std::string_view baseName) {
-        const auto bytes = ReadFileBytes(SignalFilePath(folder, baseName, suffix));
-        if (!bytes) return;
-        MergeRecords(store, DecodeRecords<RecordOf<decltype(store)>>(*bytes));
+        if (ReadFileBytes(SignalFilePath(folder, baseName, suffix), bytes))
+            MergeEncodedRecords(store, bytes);
     });
 }
 

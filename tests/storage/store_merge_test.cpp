@@ -39,6 +39,32 @@ TEST(MergeRecords, GivesWhatAppendingEachRecordGives) {
     }
 }
 
+// A file's bytes merge into an indexed store as its records merge one by
+// one: more records than the merge decodes ahead, values only a damaged file
+// holds, and bytes after the last whole record.
+TEST(MergeRecords, EncodedRecordsGiveWhatAppendingEachGives) {
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> odd(0, 30), garbage(-9, 9);
+    for (int round = 0; round < 20; ++round) {
+        auto records = RandomRecords(random, 5 + round * 7);
+        for (auto& r : records)
+            if (odd(random) == 0)
+                r.pattern[static_cast<std::size_t>(odd(random) % 10)] = garbage(random);
+        std::vector<PatternRecord<10>> literal;
+        for (const auto& r : RandomRecords(random, 8)) AppendAndMerge(literal, r);
+        PatternStore<10> store(literal);
+        for (const auto& r : records) AppendAndMerge(literal, r);
+        std::vector<std::uint8_t> bytes = EncodeRecords<PatternRecord<10>>(records);
+        bytes.resize(bytes.size() + static_cast<std::size_t>(round % 3) * 20, 0xAB);
+        MergeEncodedRecords(store, bytes);
+        ASSERT_EQ(store.size(), literal.size()) << round;
+        for (std::size_t i = 0; i < literal.size(); ++i) {
+            ASSERT_EQ(store[i].pattern, literal[i].pattern) << round;
+            ASSERT_EQ(store[i].repeatCount, literal[i].repeatCount) << round;
+        }
+    }
+}
+
 TEST(MergeRecords, GarbageCountsWrapInsteadOfOverflowing) {
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     std::vector<PatternRecord<10>> store{Pattern<10>({1}, kMax)};
