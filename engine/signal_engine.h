@@ -176,7 +176,7 @@ private:
     bool m_deferComparisons = false;
     bool m_comparisonDue = false;
     std::optional<std::uint64_t> m_dueKinds;                          // packed, when they pack
-    std::array<std::int32_t, PointList::kPackedKinds> m_dueKindList;  // newest first
+    std::array<std::int32_t, PointList::kPackedKinds> m_dueKindList{};  // newest first
     // The caption's text; it keeps its memory from tick to tick.
     std::string m_caption;
 };
