@@ -62,16 +62,7 @@ void ExpectSameChart(const EnginePair& p) {
                     x.strength == y.strength && x.valid == y.valid)
             << i;
     }
-    const CPatternStores& s = p.fastStores;
-    const oracle::CPatternStores& t = p.literalStores;
-    ASSERT_TRUE(testing::SameStore(s.m_buyStore10, t.m_buyStore10));
-    ASSERT_TRUE(testing::SameStore(s.m_buyStore15, t.m_buyStore15));
-    ASSERT_TRUE(testing::SameStore(s.m_buyStore20, t.m_buyStore20));
-    ASSERT_TRUE(testing::SameStore(s.m_buyStore25, t.m_buyStore25));
-    ASSERT_TRUE(testing::SameStore(s.m_sellStore10, t.m_sellStore10));
-    ASSERT_TRUE(testing::SameStore(s.m_sellStore15, t.m_sellStore15));
-    ASSERT_TRUE(testing::SameStore(s.m_sellStore20, t.m_sellStore20));
-    ASSERT_TRUE(testing::SameStore(s.m_sellStore25, t.m_sellStore25));
+    ASSERT_TRUE(testing::SameStores(p.fastStores, p.literalStores));
 }
 
 struct KindFormat {

@@ -71,4 +71,16 @@ bool SameStore(const PatternStore<N>& fast, const std::vector<PatternRecord<N>>&
     return true;
 }
 
+// The eight stores, record for record.
+inline bool SameStores(const CPatternStores& fast, const oracle::CPatternStores& literal) {
+    return SameStore(fast.m_buyStore10, literal.m_buyStore10) &&
+           SameStore(fast.m_buyStore15, literal.m_buyStore15) &&
+           SameStore(fast.m_buyStore20, literal.m_buyStore20) &&
+           SameStore(fast.m_buyStore25, literal.m_buyStore25) &&
+           SameStore(fast.m_sellStore10, literal.m_sellStore10) &&
+           SameStore(fast.m_sellStore15, literal.m_sellStore15) &&
+           SameStore(fast.m_sellStore20, literal.m_sellStore20) &&
+           SameStore(fast.m_sellStore25, literal.m_sellStore25);
+}
+
 }  // namespace quillmark::testing

@@ -46,12 +46,7 @@ TEST_P(BundledSeries, EngineAndLiteralFormAgree) {
     EXPECT_EQ(a.m_grid, b.m_grid);
     EXPECT_EQ(p.fastHost.signals, p.literalHost.signals);
     EXPECT_EQ(p.fastHost.exports, p.literalHost.exports);
-    const CPatternStores& f = p.fastStores;
-    const oracle::CPatternStores& l = p.literalStores;
-    EXPECT_TRUE(testing::SameStore(f.m_buyStore10, l.m_buyStore10));
-    EXPECT_TRUE(testing::SameStore(f.m_buyStore25, l.m_buyStore25));
-    EXPECT_TRUE(testing::SameStore(f.m_sellStore10, l.m_sellStore10));
-    EXPECT_TRUE(testing::SameStore(f.m_sellStore25, l.m_sellStore25));
+    EXPECT_TRUE(testing::SameStores(p.fastStores, p.literalStores));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BundledSeries,
