@@ -6,7 +6,7 @@
 
 #include "engine/signal_engine.h"
 #include "storage/chart_settings.h"
-#include "storage/startup_configuration.h"
+#include "storage/settings_file.h"
 
 namespace quillmark::fuzz {
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <system_error>
 
 namespace quillmark {
 
@@ -125,25 +126,29 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
     return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         std::string* reason) {
     RemoveStaleTemporaries(path);
     std::string temp;
     const int fd = CreateTemporary(path, temp);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = CloseRetrying(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) error = errno;
+        if (CloseRetrying(fd) != 0 && error == 0) error = errno;
+        if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+        if (error != 0) ::unlink(temp.c_str());
+    }
+    if (error != 0) {
+        if (reason) *reason = std::generic_category().message(error);
         return false;
     }
     SyncFolderOf(path);
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view text) {
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* reason) {
     return WriteFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), reason);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

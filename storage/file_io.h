@@ -23,9 +23,12 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-// Replaces the file whole; false (and the old file untouched) on any failure.
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-bool WriteFileAtomically(const std::string& path, std::string_view text);
+// Replaces the file whole; false (and the old file untouched) on any failure,
+// with the system's reason in `reason` when asked for.
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         std::string* reason = nullptr);
+bool WriteFileAtomically(const std::string& path, std::string_view text,
+                         std::string* reason = nullptr);
 
 // Joins a folder and a name; a name alone when the folder is empty.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -21,19 +21,20 @@ std::string ExportLine(int buyStrength, int sellStrength, const std::tm* localTi
            std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second);
 }
 
-void SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStrength) {
+bool SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStrength) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     const bool known = now != static_cast<std::time_t>(-1) && localtime_r(&now, &local);
-    Write(dataPath, buyStrength, sellStrength, known ? &local : nullptr);
+    return Write(dataPath, buyStrength, sellStrength, known ? &local : nullptr);
 }
 
-void SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStrength,
+bool SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStrength,
                          const std::tm* localTime) {
-    if (dataPath.empty() || (buyStrength < 1 && sellStrength < 1)) return;
+    if (dataPath.empty() || (buyStrength < 1 && sellStrength < 1)) return true;
     if (m_exportPath.empty()) m_exportPath = ExportFilePath(dataPath);
     // Readers see the old line or the new one, never a part of it.
-    WriteFileAtomically(m_exportPath, ExportLine(buyStrength, sellStrength, localTime));
+    return WriteFileAtomically(m_exportPath, ExportLine(buyStrength, sellStrength, localTime),
+                               &m_lastError);
 }
 
 }  // namespace quillmark

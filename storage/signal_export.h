@@ -18,17 +18,20 @@ std::string ExportLine(int buyStrength, int sellStrength, const std::tm* localTi
 class SignalExport {
 public:
     // Rewrites the export file with the strengths and the local time, unless
-    // both strengths are below 1 or no price file is known.
-    void Write(std::string_view dataPath, int buyStrength, int sellStrength);
+    // both strengths are below 1 or no price file is known; false when the
+    // file could not be written (LastError says why).
+    bool Write(std::string_view dataPath, int buyStrength, int sellStrength);
     // The same at a given local time (none when the clock failed).
-    void Write(std::string_view dataPath, int buyStrength, int sellStrength,
+    bool Write(std::string_view dataPath, int buyStrength, int sellStrength,
                const std::tm* localTime);
+    const std::string& LastError() const { return m_lastError; }
 
     // Empty until the first export.
     const std::string& Path() const { return m_exportPath; }
 
 private:
     std::string m_exportPath;
+    std::string m_lastError;
 };
 
 }  // namespace quillmark

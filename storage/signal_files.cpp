@@ -49,10 +49,11 @@ std::string SignalFilePath(std::string_view folder, std::string_view baseName,
     return JoinPath(folder, std::string(baseName) + std::string(suffix) + ".sig");
 }
 
-void SaveSignals(const SignalFiles& files, const CPatternStores& stores,
-                 const ChartSettings& settings) {
+SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
+                        const ChartSettings& settings) {
+    SaveOutcome outcome;
     const std::string& folder = files.m_signalFolder;
-    if (folder.empty()) return;
+    if (folder.empty()) return outcome;
     // The folder may have gone since start-up; the patterns must not.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -60,8 +61,12 @@ void SaveSignals(const SignalFiles& files, const CPatternStores& stores,
     ForEachSignalFile(stores, [&](const auto& store, std::string_view baseName) {
         if (store.empty()) return;
         using Record = RecordOf<decltype(store)>;
-        WriteFileAtomically(SignalFilePath(folder, baseName, suffix), EncodeRecords<Record>(store));
+        const std::string path = SignalFilePath(folder, baseName, suffix);
+        std::string reason;
+        if (!WriteFileAtomically(path, EncodeRecords<Record>(store), &reason) && outcome.Ok())
+            outcome = {path, reason.empty() ? "cannot be written" : reason};
     });
+    return outcome;
 }
 
 void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings& settings) {

@@ -26,10 +26,19 @@ std::string SignalFolderFor(std::string_view signalsRoot, std::string_view symbo
 std::string SignalFilePath(std::string_view folder, std::string_view baseName,
                            std::string_view suffix);
 
+// What became of a save: the first file that could not be written and why;
+// both empty when every file was written.
+struct SaveOutcome {
+    std::string file;
+    std::string reason;
+    bool Ok() const { return reason.empty(); }
+};
+
 // Writes every non-empty store to its file of the settings in force; an empty
 // store leaves its file as it was. Nothing happens without a signal folder.
-void SaveSignals(const SignalFiles& files, const CPatternStores& stores,
-                 const ChartSettings& settings);
+// A file that cannot be written does not keep the others from being written.
+SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
+                        const ChartSettings& settings);
 
 // Merges the files of the settings in force into the stores, after the legacy
 // files on the first load with sensitivity 3 and profit level 20, and clears

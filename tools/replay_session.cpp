@@ -4,9 +4,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "session/startup_configuration.h"
 #include "storage/file_io.h"
 #include "storage/history_files.h"
-#include "storage/startup_configuration.h"
+#include "storage/settings_file.h"
 
 namespace quillmark {
 
@@ -55,14 +56,21 @@ void ReplaySession::SaveHistoryFile() const {
 }
 
 void ReplaySession::SaveSignalFiles() const {
-    SaveSignals(m_host.signalFiles, m_stores, m_host.settings);
+    const SaveOutcome saved = SaveSignals(m_host.signalFiles, m_stores, m_host.settings);
+    if (!saved.Ok())
+        throw std::runtime_error("cannot save signals: " + saved.file + ": " + saved.reason);
 }
 
 // The program's own configuration, with the options as the user's answer
 // to the settings dialog.
 bool ReplaySession::Host::ConfigureStartup() {
     quillmark::ConfigureStartup(
-        *engine, {*stores, signalFiles, settings, options.signalsDir},
+        *engine,
+        {settings, options.signalsDir,
+         [this](const std::string& folder) {
+             signalFiles.m_signalFolder = folder;
+             LoadSignals(signalFiles, *stores, settings);
+         }},
         [this] {
             settings.sensitivity = options.sensitivity;
             settings.profitLevel = options.profitLevel;

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "storage/history_files.h"
+#include "storage/settings_file.h"
 #include "storage/signal_export.h"
 #include "storage/signal_files.h"
-#include "storage/startup_configuration.h"
 #include "storage_fixture.h"
 
 namespace quillmark {
