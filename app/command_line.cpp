@@ -8,8 +8,16 @@ namespace {
 
 using Action = CommandLineInfo::Action;
 
+// An action that opens nothing, with its text.
+CommandLineInfo Telling(Action action, const QString& text) {
+    CommandLineInfo info;
+    info.action = action;
+    info.text = text;
+    return info;
+}
+
 CommandLineInfo Invalid(const QString& error) {
-    return {Action::Invalid, {}, {}, error + QStringLiteral(" (see --help)")};
+    return Telling(Action::Invalid, error + QStringLiteral(" (see --help)"));
 }
 
 }  // namespace
@@ -31,7 +39,20 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
                                           QStringLiteral("Register the .drw file type and end."));
     const QCommandLineOption unregistration(QStringLiteral("unregister"),
                                             QStringLiteral("Remove the .drw file type and end."));
-    parser.addOptions({help, version, print, printTo, registration, unregistration});
+    const QCommandLineOption price(
+        QStringLiteral("price"),
+        QStringLiteral("Watch the instrument of the price FILE.dat in a new drawing, without "
+                       "asking for the price file; may be given more than once."),
+        QStringLiteral("FILE.dat"));
+    const QCommandLineOption savedSettings(
+        QStringLiteral("saved-settings"),
+        QStringLiteral("With --price: start an instrument that has a settings file with it, "
+                       "without the settings dialog."));
+    const QCommandLineOption newInstance(
+        QStringLiteral("new-instance"),
+        QStringLiteral("Start a program of its own, even when one runs already."));
+    parser.addOptions({help, version, print, printTo, registration, unregistration, price,
+                       savedSettings, newInstance});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -41,18 +62,25 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
 
     CommandLineInfo info;
     info.files = parser.positionalArguments();
+    info.prices = parser.values(price);
+    info.savedSettings = parser.isSet(savedSettings);
+    info.newInstance = parser.isSet(newInstance);
     if (parser.isSet(help)) {
         // Parsed before the application exists, so the program names itself.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quillmark"));
-        return {Action::Help, {}, {}, text};
+        return Telling(Action::Help, text);
     }
     if (parser.isSet(version)) {
-        return {Action::Version, {}, {}, QStringLiteral("quillmark " QUILLMARK_VERSION "\n")};
+        return Telling(Action::Version, QStringLiteral("quillmark " QUILLMARK_VERSION "\n"));
     }
     const int switches = parser.isSet(print) + parser.isSet(printTo) + parser.isSet(registration) +
                          parser.isSet(unregistration);
     if (switches > 1) return Invalid(QStringLiteral("choose one of the switches"));
+    if (switches > 0 && !info.prices.isEmpty())
+        return Invalid(QStringLiteral("--price does not go with that switch"));
+    if (info.savedSettings && info.prices.isEmpty())
+        return Invalid(QStringLiteral("--saved-settings goes with --price"));
     if (parser.isSet(print) || parser.isSet(printTo)) {
         if (info.files.size() != 1) return Invalid(QStringLiteral("printing takes one FILE"));
         info.action = Action::Print;
@@ -63,7 +91,7 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         info.action = Action::Register;
     } else if (parser.isSet(unregistration)) {
         info.action = Action::Unregister;
-    } else if (!info.files.isEmpty()) {
+    } else if (!info.files.isEmpty() || !info.prices.isEmpty()) {
         info.action = Action::FileOpen;
     }
     return info;

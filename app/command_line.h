@@ -1,7 +1,7 @@
 // What the program was asked to do on its command line: with no argument a
-// new untitled document, with file names those files, a registration switch
-// that registers or removes the file type and ends, or printing a drawing
-// without showing a window.
+// new untitled document, with file names those files, with price files a
+// drawing watching each, a registration switch that registers or removes the
+// file type and ends, or printing a drawing without showing a window.
 #pragma once
 
 #include <QString>
@@ -15,6 +15,12 @@ struct CommandLineInfo {
     QStringList files;
     QString printer;  // for Print: empty for the default printer; "*.pdf" prints into that file
     QString text;     // for Help and Version: what to print; for Invalid: the error
+    // Price files each watched in a new drawing without asking for them; with
+    // savedSettings an instrument's settings file stands for the settings dialog.
+    QStringList prices;
+    bool savedSettings = false;
+    // A program of its own even when one runs already.
+    bool newInstance = false;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

@@ -82,6 +82,26 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
             break;
     }
 
+    OpenRequest request{{}, {}, commandLine.savedSettings};
+    for (const QString& file : commandLine.files)
+        request.drawings << QFileInfo(file).absoluteFilePath();
+    for (const QString& file : commandLine.prices)
+        request.prices << QFileInfo(file).absoluteFilePath();
+    if (!commandLine.newInstance) {
+        // The program of this user that runs already opens them instead.
+        if (const auto problems = InstanceChannel::HandOver(request)) {
+            for (const QString& problem : *problems)
+                std::fprintf(stderr, "quillmark: %s\n", qPrintable(problem));
+            m_exitCode = problems->isEmpty() ? 0 : 1;
+            return false;
+        }
+        m_channel = std::make_unique<InstanceChannel>(
+            [this](const OpenRequest& later) { return OnOpenRequest(later); });
+        if (!m_channel->Listen())
+            std::fprintf(stderr, "quillmark: later starts cannot reach this program at %s\n",
+                         qPrintable(InstanceChannel::ServerName()));
+    }
+
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     connect(m_mainFrame.get(), &CMainFrame::ended, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
@@ -91,7 +111,8 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
     for (const QString& file : commandLine.files) {
         if (!OpenDocumentFile(file)) return false;
     }
-    if (commandLine.files.isEmpty()) OnFileNew();
+    for (const QString& file : request.prices) OpenPriceFile(file, request.savedSettings);
+    if (commandLine.files.isEmpty() && request.prices.isEmpty()) OnFileNew();
 
     m_mainFrame->showMaximized();
     return true;
@@ -104,11 +125,38 @@ CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<CDrawDoc> document) {
     return frame;
 }
 
-void CDrawApp::OnFileNew() {
+CSplitFrame* CDrawApp::NewUntitledFrame() {
     auto document = std::make_shared<CDrawDoc>(
         QStringLiteral("%1%2").arg(QString::fromLatin1(kDocumentBaseName)).arg(++m_untitledCount));
     document->OnNewDocument();
-    CreateFrame(std::move(document));
+    return CreateFrame(std::move(document));
+}
+
+void CDrawApp::OnFileNew() {
+    NewUntitledFrame();
+}
+
+// The view's board asks for its price file at its first paint, which comes
+// later: the file is given to the view before then.
+void CDrawApp::OpenPriceFile(const QString& path, bool savedSettings) {
+    if (CDrawView* view = NewUntitledFrame()->ActiveView())
+        view->PresetPriceFile(path, savedSettings);
+}
+
+QStringList CDrawApp::OnOpenRequest(const OpenRequest& request) {
+    QStringList problems;
+    if (!m_mainFrame) return {QStringLiteral("the program is ending")};
+    for (const QString& file : request.drawings) {
+        // A file that is not there is the caller's to hear of; a damaged one
+        // is said here too, where the drawing would have opened.
+        if (!QFileInfo::exists(file))
+            problems << QStringLiteral("cannot open %1: there is no such file").arg(file);
+        else if (!OpenDocumentFile(file))
+            problems << QStringLiteral("cannot open %1").arg(file);
+    }
+    for (const QString& file : request.prices) OpenPriceFile(file, request.savedSettings);
+    if (request.drawings.isEmpty() && request.prices.isEmpty()) OnFileNew();
+    return problems;
 }
 
 void CDrawApp::OpenNewWindow(const std::shared_ptr<CDrawDoc>& document) {
@@ -175,7 +223,7 @@ bool CDrawApp::SaveAllModified() {
 }
 
 void CDrawApp::EndProgram() {
-    if (m_mainFrame) m_mainFrame->close();
+    if (m_mainFrame) m_mainFrame->End();
 }
 
 void CDrawApp::SaveAllSignals() {

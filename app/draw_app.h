@@ -1,13 +1,14 @@
 // The application object: start-up, the documents and their frames, and the
-// pattern stores that every view learns into for the whole run.
+// signal-file sets that the views' sessions learn into.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
-#include "engine/pattern_stores.h"
+#include "instance_channel.h"
 #include "recent_file_list.h"
+#include "session/store_registry.h"
 
 class QPrinter;
 
@@ -38,6 +39,12 @@ public:
 
     // A new untitled document with its frame and view.
     void OnFileNew();
+    // A new untitled document whose view watches the price file, without
+    // asking for it; with `savedSettings` a saved settings file stands for
+    // the settings dialog.
+    void OpenPriceFile(const QString& path, bool savedSettings);
+    // What a later start of the program asks it to open; the problems met.
+    QStringList OnOpenRequest(const OpenRequest& request);
     // Opens a drawing, or brings its frame to the front when it is open;
     // false, after telling the user what is wrong, when it cannot.
     bool OpenDocumentFile(const QString& path);
@@ -57,12 +64,13 @@ public:
     // Writes the signal files of every view, keeping the program running.
     void SaveAllSignals();
 
-    // The pattern stores of the whole run; declared first so that they
-    // outlive every view.
-    CPatternStores m_stores;
+    // The pattern stores of each signal-file set in use; declared first so
+    // that the registry outlives every view.
+    StoreRegistry m_stores;
 
 private:
     CSplitFrame* CreateFrame(std::shared_ptr<CDrawDoc> document);
+    CSplitFrame* NewUntitledFrame();
     CSplitFrame* FrameOf(const QString& path) const;
     void OnFileOpen();
     void OnPrintSetup();
@@ -71,6 +79,7 @@ private:
     RecentFileList m_recentFiles;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<InstanceChannel> m_channel;
     int m_untitledCount = 0;
     int m_exitCode = 1;
 };

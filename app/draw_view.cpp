@@ -21,17 +21,12 @@
 namespace quillmark {
 
 namespace {
-constexpr int kAnalysisPeriodMs = 500;
 constexpr int kChartShift = 100;
 const char* const kMusicFile = "Dance_X_B.wav";
 }  // namespace
 
-CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_document(document),
-      m_stores(stores),
-      m_engine(stores, *this, QDir::currentPath().toStdString()),
-      m_autosave(stores, [this] { return AutosaveTarget(); }) {
+CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_session(stores) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers its area whole, from an off-screen picture.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,8 +34,7 @@ CDrawView::CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent
     viewport()->setMouseTracking(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    m_timer.setInterval(kAnalysisPeriodMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { m_engine.ReadPriceTick(); });
+    connect(&m_session, &ChartSession::viewInvalidated, viewport(), qOverload<>(&QWidget::update));
 }
 
 CDrawView::~CDrawView() {
@@ -51,9 +45,7 @@ CDrawView::~CDrawView() {
 void CDrawView::EndAnalysis() {
     if (m_ended) return;
     m_ended = true;
-    m_timer.stop();
-    m_autosave.Stop();
-    SaveSignalFiles();
+    m_session.End();
     if (m_signalWindow) {
         // The window may be inside one of its own handlers (its Exit item).
         m_signalWindow->m_pView = nullptr;
@@ -64,9 +56,11 @@ void CDrawView::EndAnalysis() {
 
 void CDrawView::OnInitialUpdate() {
     SetPageSize();
-    m_engine.LayOutChart(m_document.m_pageSize.width(), m_document.m_pageSize.height());
+    Engine().LayOutChart(m_document.m_pageSize.width(), m_document.m_pageSize.height());
     m_signalWindow = new CChartDialog(nullptr);
     m_signalWindow->m_pView = this;
+    m_board = BoardLink(m_signalWindow);
+    m_session.SetBoard(&m_board);
     m_signalWindow->show();
 }
 
@@ -96,13 +90,13 @@ bool CDrawView::OnCommand(int command) {
     if (OnEditCommand(command)) return true;
     switch (command) {
         case cmd::StepRight:
-            m_engine.StepRight();
+            m_session.Run([this] { Engine().StepRight(); });
             return true;
         case cmd::StepLeft:
-            m_engine.StepLeft();
+            m_session.Run([this] { Engine().StepLeft(); });
             return true;
         case cmd::ReplayRun:
-            m_engine.ReplayRun();
+            m_session.Run([this] { Engine().ReplayRun(); });
             return true;
         case cmd::PropertyDialog:
             OpenPropertyDialog();
@@ -111,16 +105,16 @@ bool CDrawView::OnCommand(int command) {
             SaveSignalFiles();
             return true;
         case cmd::LoadSignal:
-            LoadSignalFiles();
+            m_session.LoadSignalFiles();
             return true;
         case cmd::ChartUp:
-            m_engine.ShiftChart(kChartShift);
+            m_session.Run([this] { Engine().ShiftChart(kChartShift); });
             return true;
         case cmd::ChartDown:
-            m_engine.ShiftChart(-kChartShift);
+            m_session.Run([this] { Engine().ShiftChart(-kChartShift); });
             return true;
         case cmd::ToggleCellSize:
-            m_engine.ToggleCellSize();
+            m_session.Run([this] { Engine().ToggleCellSize(); });
             return true;
         case cmd::ViewGrid:
             m_showGrid = !m_showGrid;
@@ -162,14 +156,19 @@ void CDrawView::OnViewNotify(int code) {
             break;
         case NOTIFY_EXIT:
             // Closing the main frame closes every document, and with them this
-            // view, whose destruction saves the signal files.
-            window()->close();
+            // view, whose end saves the signal files; a modified drawing is
+            // asked about first, and the user may stay.
+            if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+                if (!frame->RequestExit() && m_signalWindow) m_signalWindow->ExitCancelled();
+            } else {
+                window()->close();
+            }
             return;  // `this` may be gone
         case NOTIFY_STEP_RIGHT:
-            m_engine.StepRight();
+            m_session.Run([this] { Engine().StepRight(); });
             break;
         case NOTIFY_STEP_LEFT:
-            m_engine.StepLeft();
+            m_session.Run([this] { Engine().StepLeft(); });
             break;
         default:
             break;
@@ -237,7 +236,7 @@ void CDrawView::OnDraw(QPainter& painter, bool printing) {
 
 void CDrawView::DrawChartLayer(QPainter& painter) {
     const int signalCount =
-        m_chartLayer.DrawChart(painter, m_engine, m_document.m_pageSize, m_document.PaperColour());
+        m_chartLayer.DrawChart(painter, Engine(), m_document.m_pageSize, m_document.PaperColour());
     if (m_signalWindow && m_signalWindow->m_signalCount != signalCount) {
         m_signalWindow->m_signalCount = signalCount;
         m_signalWindow->update();

@@ -1,23 +1,20 @@
-// The chart view: a scroll view of the drawing document that also hosts the
-// signal engine, its analysis timer and its signal window.
+// The chart view: a scroll view of the drawing document that shows the chart
+// of its session, whose signal window it creates.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 #include <vector>
 
+#include "board_link.h"
 #include "chart/chart_layer.h"
 #include "draw_doc.h"
-#include "engine/engine_host.h"
 #include "engine/signal_engine.h"
-#include "signal_autosave.h"
+#include "session/chart_session.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/view_link.h"
-#include "storage/signal_export.h"
-#include "storage/signal_files.h"
 
 class QMimeData;
 
@@ -26,11 +23,11 @@ namespace quillmark {
 class CDrawOleObj;
 class CMy_Prop_Dialog;
 
-class CDrawView : public QAbstractScrollArea, public EngineHost, public CViewLink {
+class CDrawView : public QAbstractScrollArea, public CViewLink {
     Q_OBJECT
 
 public:
-    CDrawView(CDrawDoc& document, CPatternStores& stores, QWidget* parent = nullptr);
+    CDrawView(CDrawDoc& document, StoreRegistry& stores, QWidget* parent = nullptr);
     ~CDrawView() override;
 
     // Lays out the chart from the page and creates and shows the signal window.
@@ -80,13 +77,15 @@ public:
     void SetPageSize();
 
     // Writes the learned patterns to the signal files of the settings in force.
-    void SaveSignalFiles();
-    // Between those saves, the stores are saved in the background soon after
-    // they change.
-    SignalAutosave& Autosave() { return m_autosave; }
+    void SaveSignalFiles() { m_session.SaveSignalFiles(); }
     // The view's end: stops the analysis, saves the signal files and lets
     // its signal window go. Runs once; the destructor runs it if nobody did.
     void EndAnalysis();
+    // A price file to open instead of asking for one when the window first
+    // paints; with `savedSettings` a saved settings file stands for the dialog.
+    void PresetPriceFile(const QString& path, bool savedSettings);
+
+    ChartSession& Session() { return m_session; }
 
     // Page units of the document to pixels of the viewport, at the scroll position.
     QTransform PageTransform() const;
@@ -104,27 +103,17 @@ public:
 
     CDrawDoc& Document() const { return m_document; }
     CChartDialog* SignalWindow() const { return m_signalWindow; }
-    bool AnalysisTimerActive() const { return m_timer.isActive(); }
+    bool AnalysisTimerActive() const { return m_session.AnalysisTimerActive(); }
     const std::vector<std::unique_ptr<CMy_Prop_Dialog>>& PropertyDialogs() const {
         return m_propDialogs;
     }
 
     // CViewLink
-    CSignalEngine& Engine() override { return m_engine; }
-    bool SignalFilesLoaded() const override { return !m_signalFiles.m_firstLoadPending; }
+    CSignalEngine& Engine() override { return m_session.Engine(); }
+    bool SignalFilesLoaded() const override { return m_session.SignalFilesLoaded(); }
     void OnViewNotify(int code) override;
     void PromptForPriceFile() override;
     void ShowChart() override;
-
-    // EngineHost
-    void SetCaption(const std::string& text) override;
-    void SetPriceText(const std::string& text) override;
-    bool ConfigureStartup() override;
-    void ApplySettingsInForce() override;
-    void StartTimer() override;
-    void InvalidateView(bool eraseBackground) override;
-    void AddSignal(int direction, int strength) override;
-    void ExportSignal(int buyStrength, int sellStrength) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -163,9 +152,6 @@ private:
     void ToggleMusic(QPoint client);
     void ChoosePaperColour();
     void DrawChartLayer(QPainter& painter);
-    void LoadSignalFiles();
-    std::optional<SignalAutosave::Target> AutosaveTarget() const;
-    void ShowSignalCount();
     void OpenPropertyDialog();
     // The history's main file from the file dialog, the start directory made
     // current again afterwards; empty when cancelled.
@@ -174,14 +160,11 @@ private:
     void OnHistoryOpen();
 
     CDrawDoc& m_document;
-    CPatternStores& m_stores;
-    CSignalEngine m_engine;
+    ChartSession m_session;
     CChartLayer m_chartLayer;
-    SignalFiles m_signalFiles;
-    SignalExport m_export;
     QPointer<CChartDialog> m_signalWindow;
-    QTimer m_timer;  // timer 1: the analysis cycle
-    SignalAutosave m_autosave;
+    BoardLink m_board;
+    QString m_presetPriceFile;
     QSize m_scrollSize;
     bool m_ended = false;
     std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;

@@ -6,6 +6,7 @@
 
 #include "draw_view.h"
 #include "signalwindow/modal.h"
+#include "storage/file_io.h"
 #include "storage/history_files.h"
 
 namespace quillmark {
@@ -19,8 +20,8 @@ const char* const kMessageTitle = "Zel";
 }  // namespace
 
 QString CDrawView::AskForHistoryFile(const char* title) {
-    m_engine.SetStartDir(QDir::currentPath().toStdString());
-    const QString startDir = QString::fromStdString(m_engine.State().m_startDir);
+    Engine().SetStartDir(QDir::currentPath().toStdString());
+    const QString startDir = QString::fromStdString(Engine().State().m_startDir);
 
     // Both ask in the save style: the file need not exist, and an existing
     // one is replaced without a question.
@@ -38,19 +39,29 @@ QString CDrawView::AskForHistoryFile(const char* title) {
 }
 
 void CDrawView::OnHistorySave() {
-    if (m_engine.State().m_points.empty()) return;
+    if (Engine().State().m_points.empty()) return;
     const QString path = AskForHistoryFile(kSaveTitle);
     if (path.isEmpty()) return;
-    SaveHistory(m_engine.State(), path.toStdString());
+    if (SaveHistory(Engine().State(), path.toStdString())) return;
+    // The user chose the file and waits for it: say that it is not there.
+    const std::string& dir = Engine().State().m_startDir;
+    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
+                        QStringLiteral("Cannot save the history \"%1\" with \"%2\" and \"%3\".")
+                            .arg(path, QString::fromStdString(JoinPath(dir, kColumnCompanion)),
+                                 QString::fromStdString(JoinPath(dir, kGridCompanion))),
+                        QMessageBox::Ok);
+    RunModal(message);
 }
 
 void CDrawView::OnHistoryOpen() {
     const QString path = AskForHistoryFile(kOpenTitle);
     if (path.isEmpty()) return;
-    if (OpenHistory(m_engine, path.toStdString())) return;
+    bool opened = true;
+    m_session.Run([&] { opened = OpenHistory(Engine(), path.toStdString()); });
+    if (opened) return;
     // The program goes on with what was read; the user learns why the chart
     // is not the whole history.
-    const EngineState& chart = m_engine.State();
+    const EngineState& chart = Engine().State();
     QMessageBox message(
         QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
         QString::fromStdString(ShortGridMessage(chart.m_startDir, chart.m_grid.size())),

@@ -1,5 +1,6 @@
 #include "split_frame.h"
 
+#include <QCloseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -18,8 +19,7 @@ QSplitter* RowAt(QSplitter* rows, int index) {
 }
 }  // namespace
 
-CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& stores,
-                         QWidget* parent)
+CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores, QWidget* parent)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_stores(stores) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_document->Title());
@@ -30,6 +30,11 @@ CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& sto
     m_rows->addWidget(row);
     setWidget(m_rows);
     setFocusProxy(NewPane(row));
+}
+
+void CSplitFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Q_EMIT closeRequested(this);
 }
 
 // The views go first: they tell the document they leave, and the frame may

@@ -12,7 +12,7 @@ namespace quillmark {
 
 class CDrawDoc;
 class CDrawView;
-struct CPatternStores;
+class StoreRegistry;
 
 class CSplitFrame : public QMdiSubWindow {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     static constexpr int kMaxRows = 2;
     static constexpr int kMaxColumns = 2;
 
-    CSplitFrame(std::shared_ptr<CDrawDoc> document, CPatternStores& stores,
+    CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores,
                 QWidget* parent = nullptr);
     ~CSplitFrame() override;
 
@@ -39,13 +39,21 @@ public:
     // Moves the focus to the next or previous pane.
     void ActivateNextPane(bool forward);
 
+Q_SIGNALS:
+    // The close box or the system menu's Close: the main frame decides,
+    // asking about a modified document as File -> Close does.
+    void closeRequested(quillmark::CSplitFrame* frame);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     CDrawView* NewPane(QSplitter* row);
     // A pane dragged shut leaves the splitter, ending its views.
     void RemoveCollapsedPanes();
 
     std::shared_ptr<CDrawDoc> m_document;
-    CPatternStores& m_stores;
+    StoreRegistry& m_stores;
     QSplitter* m_rows = nullptr;       // holds one horizontal splitter per row
     QPointer<CDrawView> m_activePane;  // the pane last made active
 };

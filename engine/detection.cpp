@@ -110,15 +110,15 @@ void CSignalEngine::CompleteComparison() {
         MatchStore(store, m_dueKinds, m_dueKindList, label, matches);
     };
     m_sellMatches.clear();
-    compare(m_stores.m_sellStore10, "DS|10|", m_sellMatches);
-    compare(m_stores.m_sellStore15, "DS|15|", m_sellMatches);
-    compare(m_stores.m_sellStore20, "DS|20|", m_sellMatches);
-    compare(m_stores.m_sellStore25, "DS|25|", m_sellMatches);
+    compare(m_stores->m_sellStore10, "DS|10|", m_sellMatches);
+    compare(m_stores->m_sellStore15, "DS|15|", m_sellMatches);
+    compare(m_stores->m_sellStore20, "DS|20|", m_sellMatches);
+    compare(m_stores->m_sellStore25, "DS|25|", m_sellMatches);
     m_buyMatches.clear();
-    compare(m_stores.m_buyStore10, "DB|10|", m_buyMatches);
-    compare(m_stores.m_buyStore15, "DB|15|", m_buyMatches);
-    compare(m_stores.m_buyStore20, "DB|20|", m_buyMatches);
-    compare(m_stores.m_buyStore25, "DB|25|", m_buyMatches);
+    compare(m_stores->m_buyStore10, "DB|10|", m_buyMatches);
+    compare(m_stores->m_buyStore15, "DB|15|", m_buyMatches);
+    compare(m_stores->m_buyStore20, "DB|20|", m_buyMatches);
+    compare(m_stores->m_buyStore25, "DB|25|", m_buyMatches);
 }
 
 void CSignalEngine::RateSignals() {

@@ -70,11 +70,11 @@ void CSignalEngine::Learn() {
     if (p - m_low.price >= m_profitDistance) {
         m_low = ExtremeAt(s - 1);
         m_patternEnd = s - 1;
-        if (learnable) m_stores.ForEachBuyStore(Recorder(KindsBefore(m_points, m_patternEnd)));
+        if (learnable) m_stores->ForEachBuyStore(Recorder(KindsBefore(m_points, m_patternEnd)));
     }
     if (m_high.price - p >= m_profitDistance) {
         m_patternEnd = m_high.index;
-        if (learnable) m_stores.ForEachSellStore(Recorder(KindsBefore(m_points, m_patternEnd)));
+        if (learnable) m_stores->ForEachSellStore(Recorder(KindsBefore(m_points, m_patternEnd)));
         m_high = ExtremeAt(s - 1);
     }
 }

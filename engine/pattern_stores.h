@@ -57,6 +57,14 @@ struct CPatternStores {
     void ForEachBuyStore(F&& f) {
         f(m_buyStore10), f(m_buyStore15), f(m_buyStore20), f(m_buyStore25);
     }
+    template <typename F>
+    void ForEachSellStore(F&& f) const {
+        f(m_sellStore10), f(m_sellStore15), f(m_sellStore20), f(m_sellStore25);
+    }
+    template <typename F>
+    void ForEachBuyStore(F&& f) const {
+        f(m_buyStore10), f(m_buyStore15), f(m_buyStore20), f(m_buyStore25);
+    }
 };
 
 }  // namespace quillmark

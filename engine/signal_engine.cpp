@@ -12,7 +12,7 @@ constexpr double kInitialPriceStep = 0.0001;
 }  // namespace
 
 CSignalEngine::CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir)
-    : m_stores(stores), m_host(host) {
+    : m_stores(&stores), m_host(host) {
     if (startDir.empty()) {
         std::error_code ec;
         startDir = std::filesystem::current_path(ec).string();

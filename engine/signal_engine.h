@@ -1,6 +1,6 @@
 // The signal engine: the chart state of one instrument and the operations of
-// the analysis cycle. Owned by the chart view; the pattern stores belong to
-// the application and outlive it.
+// the analysis cycle. Owned by a chart session; the pattern stores are shared
+// by every session of one instrument and settings, and outlive the engine.
 #pragma once
 
 #include <array>
@@ -109,7 +109,10 @@ public:
 
     // Everything the engine holds, for reading.
     const EngineState& State() const { return *this; }
-    const CPatternStores& Stores() const { return m_stores; }
+    const CPatternStores& Stores() const { return *m_stores; }
+    // The stores to match against and learn into from now on; the chart
+    // stays as it is.
+    void UseStores(CPatternStores& stores) { m_stores = &stores; }
 
     // How many times the newest points were compared with the stores.
     std::uint64_t ComparisonCount() const { return m_comparisons; }
@@ -117,7 +120,7 @@ public:
 private:
     friend struct testing::EngineAccess;  // tests arrange the state directly
 
-    CPatternStores& m_stores;
+    CPatternStores* m_stores;
     EngineHost& m_host;
 
     // One placement in progress: the last point before it, the new row, the
@@ -175,7 +178,7 @@ private:
     // when the placement ends, or before learning may change the stores.
     bool m_deferComparisons = false;
     bool m_comparisonDue = false;
-    std::optional<std::uint64_t> m_dueKinds;                          // packed, when they pack
+    std::optional<std::uint64_t> m_dueKinds;                            // packed, when they pack
     std::array<std::int32_t, PointList::kPackedKinds> m_dueKindList{};  // newest first
     // The caption's text; it keeps its memory from tick to tick.
     std::string m_caption;

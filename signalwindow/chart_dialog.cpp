@@ -27,6 +27,13 @@ namespace {
 constexpr const char* kStartSound = "./Musik/B2.WAV";
 constexpr int kTemplateHeight = 137;  // template 128, dialog units
 constexpr int kGapAboveDesktopBottom = 60;
+
+// The boards of the program in the order they came: each stands above the
+// ones before it.
+QList<CChartDialog*>& Boards() {
+    static QList<CChartDialog*> boards;
+    return boards;
+}
 }  // namespace
 
 CChartDialog::CChartDialog(QWidget* parent)
@@ -54,11 +61,16 @@ CChartDialog::CChartDialog(QWidget* parent)
     m_forumButton->hide();
     connect(m_forumButton, &QPushButton::clicked, this, [this] { OnCommand(ID_FORUM_BUTTON); });
 
+    Boards().append(this);
     PlaceAlongDesktopBottom();
     setWindowIcon(AppIcon());
 }
 
-CChartDialog::~CChartDialog() = default;
+// The boards above close up.
+CChartDialog::~CChartDialog() {
+    Boards().removeAll(this);
+    for (CChartDialog* board : Boards()) board->PlaceAlongDesktopBottom();
+}
 
 QWidget* CChartDialog::Board() const {
     return m_board;
@@ -87,7 +99,8 @@ void CChartDialog::BuildMenu() {
 }
 
 // Full desktop width, the bottom edge 60 pixels above the desktop's bottom:
-// the template's height less 60, measured from the desktop's bottom.
+// the template's height less 60, measured from the desktop's bottom. Each
+// further board stands on the one before it, as far as the desktop reaches.
 void CChartDialog::PlaceAlongDesktopBottom() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -95,7 +108,12 @@ void CChartDialog::PlaceAlongDesktopBottom() {
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int windowHeight =
         DialogUnits(font()).Y(kTemplateHeight) + m_menuBar->sizeHint().height() + titleBar;
-    const int top = desktop.y() + desktop.height() - windowHeight;
+    int below = 0;
+    for (const CChartDialog* board : Boards()) {
+        if (board == this) break;
+        below += board->frameGeometry().height();
+    }
+    const int top = std::max(desktop.y(), desktop.y() + desktop.height() - windowHeight - below);
     // The window manager puts its title bar above the client area.
     setGeometry(desktop.x(), top + titleBar, desktop.width(),
                 std::max(1, windowHeight - kGapAboveDesktopBottom - titleBar));
@@ -190,6 +208,10 @@ void CChartDialog::RestoreFromTray() {
 void CChartDialog::ExitProgram() {
     m_tray->Delete();
     if (m_pView) m_pView->OnViewNotify(NOTIFY_EXIT);
+}
+
+void CChartDialog::ExitCancelled() {
+    if (!isVisible()) m_tray->Add();
 }
 
 // The way back to the chart, which the first paint hid.

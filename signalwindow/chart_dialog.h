@@ -77,10 +77,12 @@ public:
 
     // The settings file of m_symbol in the view's start directory.
     bool LoadSettings();
-    void SaveSettings();
+    bool SaveSettings();
 
     // Runs a command of the menu or of a hidden control by its number.
     void OnCommand(int id);
+    // The user chose to stay after Exit: a board in the tray goes back there.
+    void ExitCancelled();
 
     CTrayIcon& Tray() { return *m_tray; }
     QMenuBar* MenuBar() const { return m_menuBar; }

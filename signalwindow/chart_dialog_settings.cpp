@@ -1,5 +1,5 @@
 #include "chart_dialog.h"
-#include "storage/startup_configuration.h"
+#include "storage/settings_file.h"
 
 namespace quillmark {
 
@@ -12,9 +12,15 @@ bool CChartDialog::LoadSettings() {
     return quillmark::LoadSettings(StartDir(), m_symbol, m_settings);
 }
 
-void CChartDialog::SaveSettings() {
-    // A file that cannot be written is skipped.
-    quillmark::SaveSettings(StartDir(), m_symbol, m_settings);
+// A file that cannot be written leaves the settings in force for this run;
+// the log and the caption say so.
+bool CChartDialog::SaveSettings() {
+    if (quillmark::SaveSettings(StartDir(), m_symbol, m_settings)) return true;
+    const QString text = QStringLiteral("cannot save settings: %1")
+                             .arg(QString::fromStdString(SettingsFilePath(StartDir(), m_symbol)));
+    qWarning("quillmark: %s", qPrintable(text));
+    setWindowTitle(text);
+    return false;
 }
 
 }  // namespace quillmark

@@ -15,7 +15,7 @@
 #include "chart_dialog.h"
 #include "clamping_spin_box.h"
 #include "dialog_units.h"
-#include "storage/startup_configuration.h"
+#include "storage/settings_file.h"
 
 namespace quillmark {
 

@@ -43,6 +43,8 @@ public:
         static QTemporaryDir userFolders;  // settings paths are fixed once per process
         qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", userFolders.filePath(QStringLiteral("data")).toUtf8());
+        // A program of this test's own: no other test's program takes its starts.
+        qputenv("XDG_RUNTIME_DIR", userFolders.path().toUtf8());
         m_folder = std::make_unique<QTemporaryDir>();
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_folder->path());

@@ -172,7 +172,7 @@ void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
 void DrawViewTest::loadSignalCountsTheLevel25Stores() {
     QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
     StartWithPriceFile();
-    CPatternStores& stores = m_fixture.app->m_stores;
+    CPatternStores& stores = m_fixture.View()->Session().Stores();
     T_P_B_25 buy;
     buy.pattern[0] = Up;
     stores.m_buyStore25.push_back(buy);

@@ -9,7 +9,7 @@
 #include "engine/record_codec.h"
 #include "signalwindow/view_notify.h"
 #include "storage/history_files.h"
-#include "storage/startup_configuration.h"
+#include "storage/settings_file.h"
 #include "tools/replay_command.h"
 
 using namespace quillmark;
@@ -148,7 +148,7 @@ void HistoryCommandsTest::openReplacesTheChartAndReplaysItsSignals() {
     StartWithPriceFile();
     T_P_B_10 allDown;
     allDown.pattern.fill(Down);
-    m_fixture.app->m_stores.m_buyStore10.push_back(allDown);
+    m_fixture.View()->Session().Stores().m_buyStore10.push_back(allDown);
     std::vector<S_PUNKT> points(42, S_PUNKT{-400, 100, 1.2101, Down, 0});
     WriteHistory(points, 160);
     Choose(m_fixture.Path("h.his"));

@@ -38,7 +38,7 @@ private:
         m_fixture.Start();
         T_P_B_25 learned;
         learned.pattern[0] = Up;
-        m_fixture.app->m_stores.m_buyStore25.push_back(learned);
+        m_fixture.View()->Session().Stores().m_buyStore25.push_back(learned);
     }
     QString SignalFile() const { return m_fixture.Path("signals/EURUSD/Signal_By_25_s1p20.sig"); }
 
@@ -101,13 +101,13 @@ void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
         }
         dialog.setModal(true);
         dialog.show();
-        m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
         m_fixture.app->EndProgram();
         dialog.hide();
         return int(QDialog::Accepted);
     });
     m_fixture.Start();
     QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);  // still there after the dialog
+    m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
     m_fixture.app.reset();
     QCOMPARE(QFileInfo(SignalFile()).size(), 112);
 }
@@ -116,7 +116,7 @@ void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
 // not write the shared stores under a sensitivity and profit level of 0.
 void ProgramEndTest::viewWithoutSettingsWritesNoSignalFiles() {
     m_fixture.Start();  // the price file prompt is cancelled
-    m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
+    m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
     m_fixture.View()->OnViewNotify(NOTIFY_EXIT);
     QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
     for (const QString& folder : {m_fixture.Path("."), QDir::rootPath()}) {
@@ -128,20 +128,22 @@ void ProgramEndTest::viewWithoutSettingsWritesNoSignalFiles() {
 // learns reaches the files while it runs, and again after each change.
 void ProgramEndTest::learningReachesTheFilesWhileTheProgramRuns() {
     StartAndLearn();
-    SignalAutosave& autosave = m_fixture.View()->Autosave();
-    autosave.SetInterval(std::chrono::milliseconds(20));
+    StoreSet& set = *m_fixture.View()->Session().Set();
+    set.SetCheckInterval(std::chrono::milliseconds(20));
     QTRY_COMPARE(QFileInfo(SignalFile()).size(), 112);
 
-    m_fixture.app->m_stores.m_buyStore25.push_back(T_P_B_25{});
+    m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
     QTRY_COMPARE(QFileInfo(SignalFile()).size(), 224);
-    auto& store = m_fixture.app->m_stores.m_buyStore25;
+    auto& store = m_fixture.View()->Session().Stores().m_buyStore25;
     store[store.size() - 1].repeatCount = 5;
     QTRY_VERIFY(ReadFileBytes(SignalFile().toStdString()).value_or(std::vector<std::uint8_t>{}) ==
-                EncodeRecords<T_P_B_25>(m_fixture.app->m_stores.m_buyStore25));
+                EncodeRecords<T_P_B_25>(m_fixture.View()->Session().Stores().m_buyStore25));
 
     // Nothing changed: nothing is written.
-    autosave.WaitForSave();
-    QVERIFY(!autosave.SaveIfChanged());
+    set.StopChecks();
+    set.Drain();
+    QCoreApplication::processEvents();
+    QVERIFY(!set.SaveIfChanged());
 }
 
 QTEST_MAIN(ProgramEndTest)

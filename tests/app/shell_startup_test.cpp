@@ -21,6 +21,8 @@ private Q_SLOTS:
 
     void commandLine_data();
     void commandLine();
+    void priceFilesOnTheCommandLine_data();
+    void priceFilesOnTheCommandLine();
     void registrationIsWrittenOnlyWhenItDiffers();
     void installedProgramNeedsNoOwnRegistration();
     void execArgumentIsQuoted_data();
@@ -73,6 +75,36 @@ void ShellStartupTest::commandLine() {
     const bool hasText =
         action == Action::Invalid || action == Action::Help || action == Action::Version;
     QCOMPARE(info.text.isEmpty(), !hasText);
+}
+
+void ShellStartupTest::priceFilesOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("prices");
+    QTest::addColumn<bool>("savedSettings");
+
+    QTest::newRow("two price files") << QStringList{"--price", "a.dat", "--price", "b.dat"}
+                                     << Action::FileOpen << QStringList{"a.dat", "b.dat"} << false;
+    QTest::newRow("with saved settings") << QStringList{"--saved-settings", "--price", "a.dat"}
+                                         << Action::FileOpen << QStringList{"a.dat"} << true;
+    QTest::newRow("saved settings alone")
+        << QStringList{"--saved-settings"} << Action::Invalid << QStringList{} << false;
+    QTest::newRow("price while printing") << QStringList{"--price", "a.dat", "--print", "a.drw"}
+                                          << Action::Invalid << QStringList{} << false;
+    QTest::newRow("price without a file")
+        << QStringList{"--price"} << Action::Invalid << QStringList{} << false;
+}
+
+void ShellStartupTest::priceFilesOnTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QStringList, prices);
+    QFETCH(bool, savedSettings);
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    QCOMPARE(info.action, action);
+    QCOMPARE(info.prices, prices);
+    QCOMPARE(info.savedSettings, savedSettings);
+    QVERIFY(ParseCommandLine({"--new-instance"}).newInstance);
 }
 
 void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {

@@ -1,0 +1,44 @@
+#include "board_link.h"
+
+#include "signalwindow/chart_settings_dlg.h"
+#include "signalwindow/modal.h"
+
+namespace quillmark {
+
+void BoardLink::ShowCaption(const std::string& text) {
+    if (m_window) m_window->setWindowTitle(QString::fromStdString(text));
+}
+
+void BoardLink::SetPriceText(const std::string& text) {
+    if (m_window) m_window->m_priceText = text;
+}
+
+void BoardLink::AddSignal(int direction, int strength) {
+    if (m_window) m_window->AddSignal(direction, strength);
+}
+
+void BoardLink::ShowSignalCount(int count) {
+    if (!m_window) return;
+    m_window->m_signalCount = count;
+    m_window->update();
+}
+
+void BoardLink::SetSymbol(const std::string& symbol) {
+    if (m_window) m_window->m_symbol = symbol;
+}
+
+ChartSettings BoardLink::Settings() const {
+    return m_window ? m_window->Settings() : ChartSettings{};
+}
+
+void BoardLink::SetSettings(const ChartSettings& settings) {
+    if (m_window) m_window->SetSettings(settings);
+}
+
+bool BoardLink::RunSettingsDialog() {
+    if (!m_window) return false;
+    CChartSettingsDlg dialog(*m_window);
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,28 @@
+// A view's signal window as the board of its chart session.
+#pragma once
+
+#include <QPointer>
+
+#include "session/session_board.h"
+#include "signalwindow/chart_dialog.h"
+
+namespace quillmark {
+
+class BoardLink : public SessionBoard {
+public:
+    explicit BoardLink(CChartDialog* window = nullptr) : m_window(window) {}
+
+    void ShowCaption(const std::string& text) override;
+    void SetPriceText(const std::string& text) override;
+    void AddSignal(int direction, int strength) override;
+    void ShowSignalCount(int count) override;
+    void SetSymbol(const std::string& symbol) override;
+    ChartSettings Settings() const override;
+    void SetSettings(const ChartSettings& settings) override;
+    bool RunSettingsDialog() override;
+
+private:
+    QPointer<CChartDialog> m_window;
+};
+
+}  // namespace quillmark

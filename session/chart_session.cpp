@@ -1,0 +1,179 @@
+#include "chart_session.h"
+
+#include <QDir>
+#include <QtGlobal>
+#include <exception>
+
+#include "startup_configuration.h"
+#include "storage/settings_file.h"
+
+namespace quillmark {
+
+ChartSession::ChartSession(StoreRegistry& registry, QObject* parent)
+    : QObject(parent),
+      m_registry(registry),
+      m_engine(m_ownStores, *this, QDir::currentPath().toStdString()) {
+    m_timer.setInterval(kAnalysisPeriodMs);
+    connect(&m_timer, &QTimer::timeout, this, &ChartSession::Tick);
+}
+
+ChartSession::~ChartSession() {
+    End();
+}
+
+CPatternStores& ChartSession::Stores() {
+    return m_set ? m_set->Stores() : m_ownStores;
+}
+
+void ChartSession::OpenPriceFile(const std::string& path) {
+    m_engine.SetDataPath(path);
+    if (m_engine.State().m_symbol.empty() && m_board) {
+        m_engine.SetSymbol(SymbolFromPath(path));
+        m_board->SetSymbol(m_engine.State().m_symbol);
+        ChartSettings settings = m_board->Settings();
+        SetFieldText(settings.dataPath, path);
+        m_board->SetSettings(settings);
+    }
+    Tick();
+    if (m_fault.empty() && m_engine.State().m_startup == Startup::Pending) m_timer.start();
+}
+
+void ChartSession::Tick() {
+    Run([this] { m_engine.ReadPriceTick(); });
+}
+
+void ChartSession::Run(const std::function<void()>& step) {
+    if (!m_fault.empty()) return;
+    try {
+        step();
+    } catch (const std::exception& error) {
+        StopOnFault(error.what());
+    } catch (...) {
+        StopOnFault("unknown error");
+    }
+}
+
+// What was learned so far is saved: the engine's state may be damaged, the
+// stores are whole, since a record is appended and merged at once.
+void ChartSession::StopOnFault(const std::string& reason) {
+    m_timer.stop();
+    m_fault = "analysis stopped: " + reason;
+    qWarning("quillmark: %s: %s", m_engine.State().m_symbol.c_str(), m_fault.c_str());
+    try {
+        if (m_set) m_set->SaveNow();
+    } catch (const std::exception& error) {
+        qWarning("quillmark: cannot save signals: %s", error.what());
+    }
+    ShowCaption();
+}
+
+void ChartSession::SaveSignalFiles() {
+    if (!m_set) return;
+    m_set->SaveNow();
+    ShowCaption();
+}
+
+void ChartSession::LoadSignalFiles() {
+    if (!m_set) return;
+    m_set->LoadFiles();
+    QDir::setCurrent(QString::fromStdString(m_engine.State().m_startDir));
+    InvalidateView(true);
+    ShowSignalCount();
+}
+
+void ChartSession::End() {
+    if (m_ended) return;
+    m_ended = true;
+    m_timer.stop();
+    SaveSignalFiles();
+    m_board = nullptr;
+}
+
+void ChartSession::ShowSignalCount() {
+    if (!m_board) return;
+    const CPatternStores& stores = Stores();
+    m_board->ShowSignalCount(
+        static_cast<int>(stores.m_buyStore25.size() + stores.m_sellStore25.size()));
+}
+
+void ChartSession::SetCaption(const std::string& text) {
+    m_caption = text;
+    ShowCaption();
+}
+
+void ChartSession::ShowCaption() {
+    if (!m_board) return;
+    std::string notice = m_fault;
+    if (m_set && !m_set->Notice().empty())
+        notice += (notice.empty() ? "" : " | ") + m_set->Notice();
+    m_board->ShowCaption(notice.empty() ? m_caption : notice + " | " + m_caption);
+}
+
+void ChartSession::SetPriceText(const std::string& text) {
+    if (m_board) m_board->SetPriceText(text);
+}
+
+bool ChartSession::ConfigureStartup() {
+    if (!m_board) return false;
+    // The dialog edits the board's record; the configuration works on a copy
+    // that follows it.
+    ChartSettings settings = m_board->Settings();
+    const bool confirmed = quillmark::ConfigureStartup(
+        m_engine,
+        {settings, SignalsRootOf(m_engine.State().m_startDir),
+         [this, &settings](const std::string& folder) { JoinSet(folder, settings); },
+         m_useSavedSettings},
+        [this, &settings] {
+            m_board->SetSettings(settings);
+            const bool accepted = m_board->RunSettingsDialog();
+            if (m_board) settings = m_board->Settings();
+            return accepted;
+        },
+        [this] { StartTimer(); });
+    if (m_board) m_board->SetSettings(settings);
+    if (!confirmed) {
+        m_timer.stop();
+        return false;
+    }
+    InvalidateView(true);
+    ShowSignalCount();
+    return true;
+}
+
+void ChartSession::JoinSet(const std::string& folder, const ChartSettings& settings) {
+    m_set = m_registry.Acquire(folder, m_engine.State().m_symbol, settings);
+    m_signalFiles.m_signalFolder = folder;
+    m_signalFiles.m_firstLoadPending = false;
+    m_engine.UseStores(m_set->Stores());
+    connect(m_set.get(), &StoreSet::noticeChanged, this, &ChartSession::ShowCaption);
+    ShowCaption();
+}
+
+void ChartSession::ApplySettingsInForce() {
+    if (m_board) ApplySettings(m_engine, m_board->Settings());
+}
+
+void ChartSession::StartTimer() {
+    if (!m_ended) m_timer.start();
+}
+
+void ChartSession::InvalidateView(bool) {
+    Q_EMIT viewInvalidated();
+}
+
+void ChartSession::AddSignal(int direction, int strength) {
+    if (m_board) m_board->AddSignal(direction, strength);
+}
+
+// The export is for other programs; its failures are said once per run of
+// failures, in the log, and the analysis goes on.
+void ChartSession::ExportSignal(int buyStrength, int sellStrength) {
+    const bool written = m_export.Write(m_engine.State().m_dataPath, buyStrength, sellStrength);
+    if (!written && !m_exportFailing) {
+        qWarning("quillmark: cannot write %s: %s", m_export.Path().c_str(),
+                 m_export.LastError().c_str());
+    }
+    m_exportFailing = !written;
+}
+
+}  // namespace quillmark

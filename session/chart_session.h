@@ -1,0 +1,99 @@
+// A chart session: the signal engine of one view with its analysis timer,
+// its price and export files, its signal-file set and the board it reports
+// to. Whatever goes wrong inside a cycle stops this session only.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine_host.h"
+#include "engine/signal_engine.h"
+#include "session_board.h"
+#include "storage/signal_export.h"
+#include "storage/signal_files.h"
+#include "store_registry.h"
+
+namespace quillmark {
+
+class ChartSession : public QObject, public EngineHost {
+    Q_OBJECT
+
+public:
+    static constexpr int kAnalysisPeriodMs = 500;
+
+    explicit ChartSession(StoreRegistry& registry, QObject* parent = nullptr);
+    ~ChartSession() override;  // ends the session if nobody did
+
+    // The board that shows the session's caption and signals; none: nothing shown.
+    void SetBoard(SessionBoard* board) { m_board = board; }
+
+    CSignalEngine& Engine() { return m_engine; }
+    const CSignalEngine& Engine() const { return m_engine; }
+    // The stores of the session's set; its own empty ones until it has a set.
+    CPatternStores& Stores();
+    StoreSet* Set() const { return m_set.get(); }
+    // Whether the signal files were loaded: their settings then stay fixed.
+    bool SignalFilesLoaded() const { return !m_signalFiles.m_firstLoadPending; }
+    bool AnalysisTimerActive() const { return m_timer.isActive(); }
+    // Why the analysis stopped; empty while it runs.
+    const std::string& Fault() const { return m_fault; }
+
+    // An instrument whose settings file exists starts with it, without the dialog.
+    void UseSavedSettings(bool use) { m_useSavedSettings = use; }
+    // Takes the price file and runs the first cycle at once; while the file
+    // cannot be read before the settings are confirmed, every cycle tries again.
+    void OpenPriceFile(const std::string& path);
+    // One analysis cycle.
+    void Tick();
+    // Runs a step of the engine (a command, a history) the way a cycle runs:
+    // a fault stops the session's analysis instead of the program.
+    void Run(const std::function<void()>& step);
+
+    // The commands Save Signal and Load Signal.
+    void SaveSignalFiles();
+    void LoadSignalFiles();
+    // Stops the analysis and saves the signal files. Runs once.
+    void End();
+
+    // The board's signal count from the level-25 stores.
+    void ShowSignalCount();
+
+    // EngineHost
+    void SetCaption(const std::string& text) override;
+    void SetPriceText(const std::string& text) override;
+    bool ConfigureStartup() override;
+    void ApplySettingsInForce() override;
+    void StartTimer() override;
+    void InvalidateView(bool eraseBackground) override;
+    void AddSignal(int direction, int strength) override;
+    void ExportSignal(int buyStrength, int sellStrength) override;
+
+Q_SIGNALS:
+    // The chart changed and wants a repaint.
+    void viewInvalidated();
+
+private:
+    void JoinSet(const std::string& folder, const ChartSettings& settings);
+    void StopOnFault(const std::string& reason);
+    // The last caption, behind whatever the session has to say first.
+    void ShowCaption();
+
+    StoreRegistry& m_registry;
+    CPatternStores m_ownStores;  // before the set is known; never saved
+    CSignalEngine m_engine;
+    std::shared_ptr<StoreSet> m_set;
+    SignalFiles m_signalFiles;
+    SignalExport m_export;
+    SessionBoard* m_board = nullptr;
+    QTimer m_timer;  // timer 1: the analysis cycle
+    std::string m_caption;
+    std::string m_fault;
+    bool m_exportFailing = false;
+    bool m_useSavedSettings = false;
+    bool m_ended = false;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,29 @@
+// What a chart session needs of the signal board it reports to.
+#pragma once
+
+#include <string>
+
+#include "storage/chart_settings.h"
+
+namespace quillmark {
+
+class SessionBoard {
+public:
+    virtual ~SessionBoard() = default;
+
+    virtual void ShowCaption(const std::string& text) = 0;
+    virtual void SetPriceText(const std::string& text) = 0;
+    // A new signal: direction 0 buy, 1 sell; the raw strength.
+    virtual void AddSignal(int direction, int strength) = 0;
+    // The number of learned level-25 patterns, buy and sell.
+    virtual void ShowSignalCount(int count) = 0;
+    virtual void SetSymbol(const std::string& symbol) = 0;
+
+    // The live settings record, which the settings dialog edits.
+    virtual ChartSettings Settings() const = 0;
+    virtual void SetSettings(const ChartSettings& settings) = 0;
+    // The settings dialog on the board's record; true on OK.
+    virtual bool RunSettingsDialog() = 0;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,31 @@
+// The program's signal-file sets: one set of pattern stores per instrument
+// folder, sensitivity and profit level, alive while any session uses it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "save_queue.h"
+#include "store_set.h"
+
+namespace quillmark {
+
+class StoreRegistry {
+public:
+    // `write` replaces the signal files' own save in every set (tests).
+    explicit StoreRegistry(SaveQueue::Writer write = {}) : m_write(std::move(write)) {}
+
+    // The set of the folder and settings: the one in use when a session has
+    // it, else a new one, whose files are loaded once.
+    std::shared_ptr<StoreSet> Acquire(const std::string& folder, const std::string& symbol,
+                                      const ChartSettings& settings);
+    // The sets in use now.
+    std::vector<std::shared_ptr<StoreSet>> Sets() const;
+
+private:
+    SaveQueue::Writer m_write;
+    std::map<std::string, std::weak_ptr<StoreSet>> m_sets;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,103 @@
+#include "store_set.h"
+
+#include <QtGlobal>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace quillmark {
+
+StoreSet::StoreSet(std::string folder, std::string symbol, const ChartSettings& settings,
+                   SaveQueue::Writer write)
+    : m_settings(settings), m_symbol(std::move(symbol)), m_queue(std::move(write)) {
+    m_files.m_signalFolder = std::move(folder);
+    std::error_code ignored;
+    std::filesystem::create_directories(m_files.m_signalFolder, ignored);
+    m_lock = std::make_unique<SetLock>(SetLockPath(m_files.m_signalFolder, Suffix()));
+    // A folder that cannot be written cannot hold the lock either; its saves
+    // fail, are said and retried, so the set is used all the same.
+    m_inUseElsewhere = m_lock->Result() == SetLock::State::HeldElsewhere;
+    if (m_inUseElsewhere) {
+        qWarning("quillmark: %s", Notice().c_str());
+        m_files.m_signalFolder.clear();  // nothing is read or written
+    } else {
+        LoadSignals(m_files, m_stores, m_settings);
+    }
+    m_savedFingerprint = Fingerprint();
+
+    connect(&m_queue, &SaveQueue::saved, this, &StoreSet::OnSaved);
+    m_check.setInterval(kCheckInterval);
+    connect(&m_check, &QTimer::timeout, this, [this] { SaveIfChanged(); });
+    m_check.start();
+}
+
+StoreSet::~StoreSet() = default;
+
+std::string StoreSet::Suffix() const {
+    return SignalFileSuffix(m_settings.sensitivity, m_settings.profitLevel);
+}
+
+std::string StoreSet::Notice() const {
+    if (m_inUseElsewhere)
+        return "signals " + Suffix() + " of " + m_symbol + " are in use by another program";
+    return m_saveError;
+}
+
+void StoreSet::LoadFiles() {
+    if (m_inUseElsewhere) return;
+    m_queue.Drain();
+    LoadSignals(m_files, m_stores, m_settings);
+}
+
+SaveJob StoreSet::Snapshot() {
+    return {m_stores, m_files, m_settings, ++m_posted, Fingerprint()};
+}
+
+SaveOutcome StoreSet::SaveNow() {
+    if (m_inUseElsewhere) return {};
+    SaveJob job = Snapshot();
+    const std::uint64_t sequence = job.sequence;
+    const std::uint64_t fingerprint = job.fingerprint;
+    const SaveOutcome outcome = m_queue.Run(std::move(job));
+    OnSaved(sequence, fingerprint, outcome);
+    return outcome;
+}
+
+bool StoreSet::SaveIfChanged() {
+    if (m_inUseElsewhere || m_completed < m_background) return false;  // one at a time
+    if (Fingerprint() == m_savedFingerprint && m_saveError.empty()) return false;
+    SaveJob job = Snapshot();
+    m_background = job.sequence;
+    m_queue.Post(std::move(job));
+    return true;
+}
+
+void StoreSet::OnSaved(std::uint64_t sequence, std::uint64_t fingerprint,
+                       const SaveOutcome& outcome) {
+    if (sequence <= m_completed) return;  // a newer save was heard of first
+    m_completed = sequence;
+    const std::string before = m_saveError;
+    if (outcome.Ok()) {
+        m_savedFingerprint = fingerprint;
+        m_saveError.clear();
+    } else {
+        m_saveError = "cannot save signals: " + outcome.file + ": " + outcome.reason;
+        if (m_saveError != before) qWarning("quillmark: %s", m_saveError.c_str());
+    }
+    if (m_saveError != before) Q_EMIT noticeChanged();
+}
+
+std::uint64_t StoreSet::Fingerprint() const {
+    std::uint64_t fingerprint = 0;
+    const auto add = [&fingerprint](const auto& store) {
+        std::uint64_t repeats = 0;
+        for (const auto& record : store) repeats += static_cast<std::uint32_t>(record.repeatCount);
+        fingerprint = fingerprint * 1'000'003 + store.size();
+        fingerprint = fingerprint * 1'000'003 + repeats;
+    };
+    m_stores.ForEachSellStore(add);
+    m_stores.ForEachBuyStore(add);
+    return fingerprint;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,84 @@
+// The pattern stores of one signal-file set (an instrument's signal folder,
+// sensitivity and profit level), shared by every session of that set in the
+// program and saved through the set's own queue: in the background soon after
+// they change, at once when a session asks. A failed save is retried at the
+// next check and said in the set's notice until one succeeds.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/pattern_stores.h"
+#include "save_queue.h"
+#include "set_lock.h"
+#include "storage/chart_settings.h"
+#include "storage/signal_files.h"
+
+namespace quillmark {
+
+class StoreSet : public QObject {
+    Q_OBJECT
+
+public:
+    // Half a minute between checks: a change is on disk within a minute,
+    // even when a save was still running at the first check after it.
+    static constexpr std::chrono::milliseconds kCheckInterval{30'000};
+
+    // Takes the set's lock and, when it is this program's, loads the files.
+    StoreSet(std::string folder, std::string symbol, const ChartSettings& settings,
+             SaveQueue::Writer write = {});
+    ~StoreSet() override;  // finishes every queued save
+
+    CPatternStores& Stores() { return m_stores; }
+    const CPatternStores& Stores() const { return m_stores; }
+    const std::string& Folder() const { return m_files.m_signalFolder; }
+    std::string Suffix() const;
+    // Another program uses the set: this one neither loads nor saves it.
+    bool InUseElsewhere() const { return m_inUseElsewhere; }
+    // What the set's sessions say in their captions; empty when all is well.
+    std::string Notice() const;
+
+    // Merges the files into the stores again, after every queued save.
+    void LoadFiles();
+    // Saves the stores as they are now, after every queued save.
+    SaveOutcome SaveNow();
+    // At the check: a background save when the stores changed since the last
+    // completed save or the last save failed; true when one was queued.
+    bool SaveIfChanged();
+    // Checks from now on every `interval`.
+    void SetCheckInterval(std::chrono::milliseconds interval) { m_check.start(interval); }
+    void StopChecks() { m_check.stop(); }
+    // Waits for the saves queued so far.
+    void Drain() { m_queue.Drain(); }
+
+Q_SIGNALS:
+    void noticeChanged();
+
+private:
+    SaveJob Snapshot();
+    void OnSaved(std::uint64_t sequence, std::uint64_t fingerprint, const SaveOutcome& outcome);
+    // Changes whenever learning or loading changes the stores: records are
+    // only appended or absorbed into another's repeat count.
+    std::uint64_t Fingerprint() const;
+
+    CPatternStores m_stores;
+    SignalFiles m_files;
+    ChartSettings m_settings;
+    std::string m_symbol;
+    std::unique_ptr<SetLock> m_lock;
+    bool m_inUseElsewhere = false;
+
+    SaveQueue m_queue;
+    QTimer m_check;
+    std::uint64_t m_posted = 0;      // sequence of the last save queued
+    std::uint64_t m_background = 0;  // sequence of the last background save
+    std::uint64_t m_completed = 0;   // sequence of the last save heard of
+    std::uint64_t m_savedFingerprint = 0;
+    std::string m_saveError;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,314 @@
+#include "session/chart_session.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/record_codec.h"
+#include "fake_board.h"
+#include "session/set_lock.h"
+#include "storage/file_io.h"
+#include "support/file_size_limit.h"
+#include "tools/replay_command.h"
+
+using namespace quillmark;
+
+namespace {
+
+const std::string kSeries = QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv";
+
+// The price texts of quotes [from, from + count) of the bundled series.
+std::vector<std::string> Prices(std::size_t from, std::size_t count) {
+    std::ifstream in(kSeries);
+    std::vector<std::string> prices;
+    std::string line;
+    std::getline(in, line);  // the header
+    for (std::size_t i = 0; std::getline(in, line) && prices.size() < count; ++i) {
+        if (i >= from) prices.push_back(line.substr(line.find(',') + 1));
+    }
+    return prices;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// As a feed rewrites its price file, without the cost of making it durable.
+void WritePrice(const std::string& path, const std::string& price) {
+    std::ofstream(path, std::ios::trunc) << price << '\n';
+}
+
+// The signal files of a folder, by name.
+std::map<std::string, std::string> SigFilesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".sig")
+            files[entry.path().filename().string()] = Read(entry.path().string());
+    }
+    return files;
+}
+
+// One instrument watched by a session of the program.
+struct Watch {
+    Watch(StoreRegistry& registry, std::string name, int sensitivity, int profitLevel)
+        : symbol(std::move(name)), session(registry) {
+        board.sensitivity = sensitivity;
+        board.profitLevel = profitLevel;
+        session.SetBoard(&board);
+        session.Engine().LayOutChart(1000, 700);  // the replay's page
+        priceFile = QDir::current().filePath(QString::fromStdString(symbol + ".dat")).toStdString();
+    }
+    void Start(const std::string& price) {
+        WritePrice(priceFile, price);
+        session.OpenPriceFile(priceFile);
+    }
+    void Feed(const std::string& price) {
+        WritePrice(priceFile, price);
+        session.Tick();
+    }
+    std::string Folder() const {
+        return QDir::current().filePath("signals/").toStdString() + symbol;
+    }
+
+    std::string symbol;
+    std::string priceFile;
+    testing::FakeBoard board;
+    ChartSession session;
+};
+
+}  // namespace
+
+class ChartSessionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        // Every signal rewrites the export file durably; in memory that costs nothing.
+        const QString memory = QStringLiteral("/dev/shm");
+        m_folder = QFileInfo(memory).isWritable()
+                       ? std::make_unique<QTemporaryDir>(memory + "/chart_session_test-XXXXXX")
+                       : std::make_unique<QTemporaryDir>();
+        m_previous = QDir::currentPath();
+        QDir::setCurrent(m_folder->path());
+    }
+    void cleanup() {
+        QDir::setCurrent(m_previous);
+        m_folder.reset();
+    }
+
+    void instrumentsLearnAndSaveAsIfAlone();
+    void sessionsOfOneSetShareTheirStores();
+    void failedSaveIsShownRetriedAndLands();
+    void faultStopsOnlyItsSession();
+    void setInUseByAnotherProgramIsNeitherLoadedNorSaved();
+    void missingPriceFileIsSaidAndTriedAgain();
+
+private:
+    // The signal files the replay writes for the prices alone.
+    std::map<std::string, std::string> ReplayedAlone(const std::string& symbol,
+                                                     const std::vector<std::string>& prices,
+                                                     int sensitivity, int profitLevel) {
+        const std::string dir =
+            m_folder->filePath(QString::fromStdString("alone-" + symbol)).toStdString();
+        std::filesystem::create_directories(dir);
+        std::string csv = "price\n";
+        for (const std::string& price : prices) csv += price + "\n";
+        const std::string series = dir + "/" + symbol + ".csv";
+        if (!WriteFileAtomically(series, csv)) return {};
+        std::ostringstream out, err;
+        const int status =
+            ReplayCommand({"--column", "price", "--symbol", symbol, "--sensitivity",
+                           std::to_string(sensitivity), "--profit", std::to_string(profitLevel),
+                           "--signals", dir + "/signals", "--start-dir", dir, series},
+                          out, err);
+        if (status != 0) qWarning("%s", err.str().c_str());
+        return SigFilesIn(dir + "/signals/" + symbol);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_previous;
+};
+
+// Two instruments in one program learn, match and save as two programs would.
+void ChartSessionTest::instrumentsLearnAndSaveAsIfAlone() {
+    const auto usdchf = Prices(0, 3000);
+    const auto eurusd = Prices(20000, 3000);
+    {
+        StoreRegistry registry;
+        Watch a(registry, "USDCHF", 3, 20);
+        Watch b(registry, "EURUSD", 5, 50);
+        a.Start(usdchf[0]);
+        b.Start(eurusd[0]);
+        QVERIFY(a.session.Set() && b.session.Set() && a.session.Set() != b.session.Set());
+        for (std::size_t i = 1; i < usdchf.size(); ++i) {
+            a.Feed(usdchf[i]);
+            b.Feed(eurusd[i]);
+        }
+        QVERIFY(!a.session.Stores().m_buyStore25.empty());
+        QVERIFY(!b.session.Stores().m_sellStore25.empty());
+    }  // the sessions end and save
+    const auto aloneA = ReplayedAlone("USDCHF", usdchf, 3, 20);
+    const auto aloneB = ReplayedAlone("EURUSD", eurusd, 5, 50);
+    QCOMPARE(aloneA.size(), std::size_t{8});
+    QCOMPARE(aloneB.size(), std::size_t{8});
+    QVERIFY(SigFilesIn(m_folder->filePath("signals/USDCHF").toStdString()) == aloneA);
+    QVERIFY(SigFilesIn(m_folder->filePath("signals/EURUSD").toStdString()) == aloneB);
+}
+
+// Two views of one instrument and settings learn into one set: what one
+// learns the other matches, and the files are read once.
+void ChartSessionTest::sessionsOfOneSetShareTheirStores() {
+    T_P_B_25 stored{};
+    stored.pattern[0] = Up;
+    const auto storeOne = [&stored] {
+        std::filesystem::create_directories("signals/USDCHF");
+        QVERIFY(WriteFileAtomically("signals/USDCHF/Signal_By_25_s5p20.sig",
+                                    EncodeRecords<T_P_B_25>(std::vector{stored})));
+    };
+    const auto prices = Prices(0, 2000);
+    int alone = 0;
+    {
+        // The same start in a program of its own, in a folder of its own.
+        QDir::setCurrent(m_folder->path());
+        QDir().mkpath("solo");
+        QDir::setCurrent(m_folder->filePath("solo"));
+        storeOne();
+        StoreRegistry registry;
+        Watch solo(registry, "USDCHF", 5, 20);
+        solo.Start(prices[0]);
+        for (std::size_t i = 1; i < prices.size(); ++i) solo.Feed(prices[i]);
+        alone = solo.board.signals;
+    }
+    QDir::setCurrent(m_folder->path());
+    storeOne();
+
+    StoreRegistry registry;
+    Watch a(registry, "USDCHF", 5, 20);
+    Watch b(registry, "USDCHF", 5, 20);
+    b.priceFile = a.priceFile;
+    a.Start(prices[0]);
+    b.Start(prices[0]);
+    QVERIFY(a.session.Set() == b.session.Set());
+    QCOMPARE(&a.session.Stores(), &b.session.Stores());
+    QCOMPARE(a.session.Stores().m_buyStore25.size(), std::size_t{1});
+    QCOMPARE(a.session.Stores().m_buyStore25[0].repeatCount, 0);  // read once, not twice
+
+    for (std::size_t i = 1; i < prices.size(); ++i) a.Feed(prices[i]);
+    QVERIFY(a.session.Stores().m_buyStore25.size() > 1);
+    for (std::size_t i = 1; i < prices.size(); ++i) b.Feed(prices[i]);
+    // b met a's lessons from its first box on, where a solo run knew nothing yet.
+    QVERIFY2(b.board.signals > alone,
+             qPrintable(QStringLiteral("%1 <= %2").arg(b.board.signals).arg(alone)));
+}
+
+// A save that fails (a full disk here) is said in the caption and tried
+// again at each check until it lands.
+void ChartSessionTest::failedSaveIsShownRetriedAndLands() {
+    StoreRegistry registry;
+    Watch a(registry, "USDCHF", 1, 20);
+    a.Start("1.1930");
+    StoreSet* set = a.session.Set();
+    QVERIFY(set);
+    a.session.Stores().m_buyStore25.push_back(T_P_B_25{});
+    const std::string file = a.Folder() + "/Signal_By_25_s1p20.sig";
+    {
+        testing::FileSizeLimit full(16);
+        QVERIFY(full.active());
+        set->SetCheckInterval(std::chrono::milliseconds(10));
+        const std::string expected = "cannot save signals: " + file + ": File too large";
+        QTRY_VERIFY2(a.board.caption.starts_with(expected), a.board.caption.c_str());
+        a.Feed("1.1931");  // the next cycle's caption keeps saying it
+        QVERIFY2(a.board.caption.starts_with(expected), a.board.caption.c_str());
+        QVERIFY(!std::filesystem::exists(file));
+        set->StopChecks();
+        set->Drain();
+    }
+    set->SetCheckInterval(std::chrono::milliseconds(10));
+    set->SaveIfChanged();
+    QTRY_VERIFY2(a.board.caption.starts_with("working..."), a.board.caption.c_str());
+    QCOMPARE(std::filesystem::file_size(file), std::uintmax_t{112});
+}
+
+// A fault inside one session's cycle stops that session only, after saving
+// what it learned; the other goes on.
+void ChartSessionTest::faultStopsOnlyItsSession() {
+    const auto usdchf = Prices(0, 4000);
+    const auto eurusd = Prices(20000, 4000);
+    StoreRegistry registry;
+    Watch a(registry, "USDCHF", 5, 20);
+    Watch b(registry, "EURUSD", 3, 20);
+    a.Start(usdchf[0]);
+    b.Start(eurusd[0]);
+    std::size_t i = 1;
+    for (; i < usdchf.size() && a.session.Stores().m_buyStore25.empty(); ++i) {
+        a.Feed(usdchf[i]);
+        b.Feed(eurusd[i]);
+    }
+    a.board.throwOnSignal = true;
+    for (; i < usdchf.size() && a.session.Fault().empty(); ++i) {
+        a.Feed(usdchf[i]);
+        b.Feed(eurusd[i]);
+    }
+    QCOMPARE(a.session.Fault(), std::string("analysis stopped: injected fault"));
+    QVERIFY(a.board.caption.starts_with("analysis stopped: injected fault"));
+    QVERIFY(!a.session.AnalysisTimerActive());
+    // Saved at the fault, every record of the set.
+    QCOMPARE(Read(a.Folder() + "/Signal_By_25_s5p20.sig"),
+             std::string(reinterpret_cast<const char*>(
+                             EncodeRecords<T_P_B_25>(a.session.Stores().m_buyStore25).data()),
+                         a.session.Stores().m_buyStore25.size() * 112));
+
+    const std::size_t stopped = a.session.Engine().State().m_points.size();
+    const std::size_t before = b.session.Engine().State().m_points.size();
+    for (std::size_t j = i; j < i + 500; ++j) {
+        a.Feed(usdchf[j]);
+        b.Feed(eurusd[j]);
+    }
+    QCOMPARE(a.session.Engine().State().m_points.size(), stopped);
+    QVERIFY(b.session.Engine().State().m_points.size() > before);
+    QVERIFY(b.board.caption.starts_with("working..."));
+}
+
+// Another program holds the set: this one shows it and keeps off its files.
+void ChartSessionTest::setInUseByAnotherProgramIsNeitherLoadedNorSaved() {
+    std::filesystem::create_directories("signals/USDCHF");
+    const std::vector<std::uint8_t> stored = EncodeRecords<T_P_B_25>(std::vector{T_P_B_25{}});
+    QVERIFY(WriteFileAtomically("signals/USDCHF/Signal_By_25_s1p20.sig", stored));
+    SetLock other(SetLockPath("signals/USDCHF", "_s1p20"));
+    QCOMPARE(other.Result(), SetLock::State::Held);
+    {
+        StoreRegistry registry;
+        Watch a(registry, "USDCHF", 1, 20);
+        a.Start("1.1930");
+        QVERIFY(a.session.Set()->InUseElsewhere());
+        QVERIFY(a.session.Stores().m_buyStore25.empty());
+        QVERIFY2(a.board.caption.starts_with(
+                     "signals _s1p20 of USDCHF are in use by another program | working..."),
+                 a.board.caption.c_str());
+        a.session.Stores().m_buyStore25.push_back(T_P_B_25{});
+        a.session.Stores().m_buyStore25.push_back(T_P_B_25{});
+    }
+    QCOMPARE(*ReadFileBytes("signals/USDCHF/Signal_By_25_s1p20.sig"), stored);
+}
+
+// A price file that is not there yet is said, and read as soon as it is.
+void ChartSessionTest::missingPriceFileIsSaidAndTriedAgain() {
+    StoreRegistry registry;
+    Watch a(registry, "USDCHF", 1, 20);
+    a.session.OpenPriceFile(a.priceFile);
+    QCOMPARE(a.board.caption, std::string(kDataErrorCaption));
+    QVERIFY(a.session.AnalysisTimerActive());
+    QCOMPARE(a.board.dialogs, 0);
+    WritePrice(a.priceFile, "1.1930");
+    QTRY_COMPARE(a.board.dialogs, 1);
+    QVERIFY(a.session.Set());
+    QVERIFY(a.board.caption.starts_with("working..."));
+}
+
+QTEST_GUILESS_MAIN(ChartSessionTest)
+#include "chart_session_test.moc"

@@ -1,0 +1,42 @@
+// A board that keeps what a session shows it and answers the settings dialog.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "session/session_board.h"
+
+namespace quillmark::testing {
+
+struct FakeBoard : SessionBoard {
+    std::string caption;
+    std::string priceText;
+    std::string symbol;
+    int signals = 0;
+    int signalCount = 0;
+    int dialogs = 0;
+    ChartSettings settings{};
+    int sensitivity = 1;  // the user's answer to the settings dialog
+    int profitLevel = 20;
+    bool throwOnSignal = false;  // a fault inside the engine's cycle
+
+    void ShowCaption(const std::string& text) override { caption = text; }
+    void SetPriceText(const std::string& text) override { priceText = text; }
+    void AddSignal(int, int) override {
+        if (throwOnSignal) throw std::length_error("injected fault");
+        ++signals;
+    }
+    void ShowSignalCount(int count) override { signalCount = count; }
+    void SetSymbol(const std::string& name) override { symbol = name; }
+    ChartSettings Settings() const override { return settings; }
+    void SetSettings(const ChartSettings& record) override { settings = record; }
+    bool RunSettingsDialog() override {
+        ++dialogs;
+        settings.sensitivity = sensitivity;
+        settings.profitLevel = profitLevel;
+        return true;
+    }
+};
+
+}  // namespace quillmark::testing
