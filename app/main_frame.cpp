@@ -41,6 +41,7 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::AddDocumentFrame(CSplitFrame* frame) {
+    connect(frame, &CSplitFrame::closeRequested, this, &CMainFrame::CloseDocumentFrame);
     m_mdiArea->addSubWindow(frame);
     frame->showMaximized();
     m_mdiArea->setActiveSubWindow(frame);
@@ -115,10 +116,7 @@ bool CMainFrame::OnFrameCommand(int command) {
     CSplitFrame* frame = ActiveFrame();
     switch (command) {
         case cmd::FileClose:
-            // The last frame of a document closes the document.
-            if (FramesOf(*frame->Document()).size() == 1 && !m_app.SaveModified(*frame->Document()))
-                return true;
-            CloseFrame(frame);
+            CloseDocumentFrame(frame);
             return true;
         case cmd::FileSave:
         case cmd::FileSaveAs:
@@ -178,6 +176,30 @@ void CMainFrame::CloseFrame(CSplitFrame* frame) {
     m_mdiArea->removeSubWindow(frame);
     frame->deleteLater();
     OnFrameActivated();
+    // With the last board gone, this window is the only way left to the program.
+    if (!m_ending && DocumentFrames().isEmpty() && !isVisible()) {
+        m_behindBoard = false;
+        showMaximized();
+    }
+}
+
+// The last frame of a document closes the document.
+bool CMainFrame::CloseDocumentFrame(CSplitFrame* frame) {
+    if (FramesOf(*frame->Document()).size() == 1 && !m_app.SaveModified(*frame->Document()))
+        return false;
+    CloseFrame(frame);
+    return true;
+}
+
+bool CMainFrame::RequestExit() {
+    if (!m_app.SaveAllModified()) return false;
+    End();
+    return true;
+}
+
+void CMainFrame::End() {
+    m_ending = true;
+    close();
 }
 
 void CMainFrame::CloseAllDocuments() {
@@ -211,7 +233,9 @@ void CMainFrame::HideBehindBoard() {
 
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !m_behindBoard || !isMinimized()) return;
+    if (event->type() != QEvent::WindowStateChange || !m_behindBoard || !isMinimized() ||
+        DocumentFrames().isEmpty())
+        return;
     // Hiding inside the state change confuses some window managers.
     QTimer::singleShot(0, this, [this] {
         if (isMinimized()) hide();
@@ -219,12 +243,19 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // The window manager's close box only hides a frame the board stands for;
-    // the program's own close (File -> Exit, the board's Exit) goes through.
-    if (m_behindBoard && event->spontaneous()) {
-        event->ignore();
-        hide();
-        return;
+    if (!m_ending) {
+        // The close box only hides a frame that a board stands for; without
+        // a board it ends the program as File -> Exit does, asking first.
+        if (m_behindBoard && !DocumentFrames().isEmpty()) {
+            event->ignore();
+            hide();
+            return;
+        }
+        if (!m_app.SaveAllModified()) {
+            event->ignore();
+            return;
+        }
+        m_ending = true;
     }
     // A modal dialog may have a view's work on the stack beneath it; the
     // documents then close once the event loops have returned.

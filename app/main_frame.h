@@ -44,6 +44,15 @@ public:
     // removes it; the frame itself is deleted from the event loop, since
     // the request may come from inside one of its views.
     void CloseFrame(CSplitFrame* frame);
+    // Closes a frame as File -> Close does: the last frame of a modified
+    // document asks first; false when the user cancelled.
+    bool CloseDocumentFrame(CSplitFrame* frame);
+    // Ends the program as its Exit does, after asking about every modified
+    // drawing; false, and nothing happens, when the user cancels.
+    bool RequestExit();
+    // Ends the program without asking (the questions were asked, or nobody
+    // can answer them).
+    void End();
     // Closes every document frame.
     void CloseAllDocuments();
 
@@ -77,6 +86,7 @@ private:
     std::vector<QMenu*> m_documentMenus;  // menu 3
     const std::vector<QMenu*>* m_currentMenus = nullptr;
     bool m_behindBoard = false;
+    bool m_ending = false;  // the frame is closing: its documents go with it
 };
 
 }  // namespace quillmark
