@@ -35,7 +35,10 @@ void ReplaySession::Run(const std::vector<std::string>& ticks) {
 void ReplaySession::Analyse(const std::string& line) {
     m_host.tick = static_cast<std::int64_t>(m_ticks++);
     m_engine.AnalyseLine(line);
-    if (m_host.evaluation) m_host.evaluation->Quote(m_host.tick, m_engine.State().m_price);
+    if (m_host.evaluation) {
+        const EngineState& state = m_engine.State();
+        m_host.evaluation->Quote(m_host.tick, state.m_price, state.m_profitDistance);
+    }
 }
 
 void ReplaySession::OpenHistoryFile() {
@@ -90,6 +93,10 @@ void ReplaySession::Host::AddSignal(int direction, int strength) {
         const EngineState& state = engine->State();
         evaluation->Signal(tick, direction, strength, state.m_price, state.m_profitDistance);
     }
+}
+
+double ReplaySession::PriceStep() const {
+    return m_engine.State().m_profitDistance / m_host.options.profitLevel;
 }
 
 std::string ReplaySymbol(const std::string& path) {

@@ -46,6 +46,10 @@ public:
     const CPatternStores& Stores() const { return m_stores; }
     std::size_t Ticks() const { return m_ticks; }
     std::size_t Signals() const { return m_host.signals; }
+    const ReplayOptions& Options() const { return m_host.options; }
+    // The price of one step of the profit level, as the engine's profit
+    // distance gives it.
+    double PriceStep() const;
 
 private:
     // Confirms the settings at once and records the signals.

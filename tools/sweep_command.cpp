@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 
 #include "price_series.h"
 #include "replay_options.h"
+#include "signal_evaluation.h"
 #include "sweep_chart.h"
 #include "sweep_options.h"
 #include "sweep_runner.h"
@@ -70,22 +72,46 @@ void WriteTable(const std::string& path, const std::vector<SweepRow>& rows) {
     if (!file) throw std::runtime_error("cannot write \"" + path + "\"");
 }
 
-// One line on the error output, rewritten in place as settings finish.
+// One line on the error output, rewritten in place as settings finish, with
+// the best row so far: its hit rate, the rate's interval and the base.
 class Progress {
 public:
     Progress(std::ostream& err, std::size_t total) : m_err(err), m_total(total) {}
 
-    void Done(std::size_t done) {
+    void Done(std::size_t done, const std::vector<SweepRow>& rows) {
+        for (const SweepRow& row : rows) {
+            if (row.Total().Decided() == 0) continue;
+            std::vector<SweepRow> pair{row};
+            if (m_best) pair.push_back(*m_best);
+            SortSweepTable(pair);
+            m_best = pair.front();
+        }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - m_start;
-        char line[96];
-        std::snprintf(line, sizeof line, "\rquillmark-sweep: %zu of %zu settings replayed, %.1f s",
+        char text[96];
+        std::snprintf(text, sizeof text, "quillmark-sweep: %zu of %zu settings replayed, %.1f s",
                       done, m_total, seconds.count());
-        m_err << line << (done == m_total ? "\n" : "") << std::flush;
+        std::string line = text;
+        if (m_best) {
+            const RowFigures f = FiguresOf(*m_best);
+            line += "; best so far sensitivity " + std::to_string(m_best->sensitivity) +
+                    " profit " + std::to_string(m_best->profit) + " strength " +
+                    std::to_string(m_best->minStrength) + ": hit " + HitRateText(m_best->Total()) +
+                    " (" + RateText(f.interval.low, 3) + " to " + RateText(f.interval.high, 3) +
+                    ") base " + (f.baseKnown ? RateText(f.base, 3) : std::string("-")) +
+                    " n=" + std::to_string(m_best->Total().Decided());
+        }
+        // Spaces clear what a longer line before left behind.
+        const std::size_t length = line.size();
+        if (line.size() < m_length) line.append(m_length - line.size(), ' ');
+        m_length = length;
+        m_err << '\r' << line << (done == m_total ? "\n" : "") << std::flush;
     }
 
 private:
     std::ostream& m_err;
     std::size_t m_total;
+    std::size_t m_length = 0;
+    std::optional<SweepRow> m_best;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
@@ -120,8 +146,14 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             const unsigned jobs =
                 options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
             Progress progress(err, settings.size());
-            rows = RunSweep(ticks, options.seriesPath, options.learn, settings, jobs,
-                            [&](std::size_t done) { progress.Done(done); });
+            SweepPlan plan;
+            plan.learn = options.learn;
+            plan.strengths = options.strengths;
+            plan.cost = options.cost;
+            rows = RunSweep(ticks, options.seriesPath, plan, settings, jobs,
+                            [&](std::size_t done, const std::vector<SweepRow>& finished) {
+                                progress.Done(done, finished);
+                            });
             SortSweepTable(rows);
         }
         if (!options.tablePath.empty()) WriteTable(options.tablePath, rows);

@@ -76,6 +76,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
     SweepOptions options;
     std::string sensitivities = "1..30";
     std::string profits = "20,50,100,150";
+    std::string strengths = "1";
     bool settingsGiven = false;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -98,6 +99,12 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             settingsGiven = true;
         } else if (name == "--profit") {
             profits = value;
+            settingsGiven = true;
+        } else if (name == "--strength") {
+            strengths = value;
+            settingsGiven = true;
+        } else if (name == "--cost") {
+            options.cost = ParseCost(value);
             settingsGiven = true;
         } else if (name == "--column") {
             if (value.empty()) throw UsageError("--column needs a column name or number");
@@ -140,6 +147,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
     options.seriesPath = files.front();
     options.sensitivities = ParseSettingList("--sensitivity", sensitivities);
     options.profits = ParseSettingList("--profit", profits);
+    options.strengths = ParseSettingList("--strength", strengths);
     return options;
 }
 

@@ -8,26 +8,33 @@
 namespace quillmark {
 
 inline constexpr const char* kSweepUsage =
-    "usage: quillmark-sweep [--sensitivity LIST|A..B] [--profit LIST|A..B] [--column NAME|INDEX]\n"
-    "                       [--learn N] [--jobs N] [--shard K/N] [--table FILE.csv]\n"
-    "                       [--chart FILE.png] SERIES\n"
+    "usage: quillmark-sweep [--sensitivity LIST|A..B] [--profit LIST|A..B] [--strength LIST|A..B]\n"
+    "                       [--column NAME|INDEX] [--learn N] [--cost STEPS] [--jobs N]\n"
+    "                       [--shard K/N] [--table FILE.csv] [--chart FILE.png] SERIES\n"
     "       quillmark-sweep --merge [--table FILE.csv] [--chart FILE.png] TABLES...\n"
     "Replays SERIES (one price per line, or the CSV column of --column) once for every\n"
     "sensitivity and profit level, judges each signal as quillmark-replay --evaluate\n"
-    "does, and prints one line per setting, the best out-of-sample hit rate first.\n"
+    "does, and prints one line per setting and strength threshold, the best lower end\n"
+    "of the hit rate's 95% interval first, beside the base rate of blind bets and\n"
+    "the result after costs.\n"
     "  --sensitivity LIST   box sizes in price steps: 1,2,5 or 1..30 or both, 1..30,40\n"
     "                       (default 1..30)\n"
     "  --profit LIST        profit levels in price steps, the same way (default\n"
     "                       20,50,100,150)\n"
+    "  --strength LIST      strength thresholds, the same way: a row for the signals\n"
+    "                       of each threshold or more (default 1: every signal)\n"
+    "  --cost STEPS         the cost of a trade in price steps (default 0)\n"
     "  --learn N            the engine learns on the first N quotes; only the signals\n"
     "                       after them are scored (default 0: every signal)\n"
     "  --jobs N             settings replayed at once (default: one per core); the\n"
     "                       results do not depend on it\n"
     "  --shard K/N          only the K-th of N equal slices of the settings, for\n"
     "                       spreading one sweep over several machines\n"
-    "  --table FILE         the table as CSV: sensitivity,profit,quotes,learn,signals,\n"
-    "                       scored,wins,losses,open,hit_rate,buy_wins,buy_losses,\n"
-    "                       sell_wins,sell_losses\n"
+    "  --table FILE         the table as CSV: sensitivity,profit,min_strength,quotes,\n"
+    "                       learn,signals,scored,wins,losses,open,hit_rate,hit_low,\n"
+    "                       hit_high,buy_base,sell_base,base,edge,mean_steps,total_steps,\n"
+    "                       mean_price,total_price,buy_wins,buy_losses,sell_wins,\n"
+    "                       sell_losses,base_wins,base_losses,cost,price_step\n"
     "  --chart FILE         a heat map of the hit rate over sensitivity and profit\n"
     "                       level, of the image type its extension names (.png)\n"
     "  --merge TABLES...    joins the --table files of the slices of one sweep into\n"
@@ -37,6 +44,8 @@ inline constexpr const char* kSweepUsage =
 struct SweepOptions {
     std::vector<int> sensitivities;
     std::vector<int> profits;
+    std::vector<int> strengths;
+    double cost = 0;
     std::string column;
     std::size_t learn = 0;
     unsigned jobs = 0;  // 0: one per core

@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--evaluate", "", "@p.csv"}, 2, "--evaluate needs a file name"},
+        FailureCase{{"--evaluate", "@e.csv", "--cost", "-1", "@p.csv"}, 2, "--cost needs"},
+        FailureCase{{"--evaluate", "@e.csv", "--cost", "two", "@p.csv"}, 2, "--cost needs"},
+        FailureCase{{"--evaluate", "@e.csv", "--cost", "nan", "@p.csv"}, 2, "--cost needs"},
+        FailureCase{
+            {"--evaluate", "@e.csv", "--min-strength", "0", "@p.csv"}, 2, "--min-strength needs"},
+        FailureCase{{"--cost", "2", "@p.csv"}, 2, "--evaluate, which is missing"},
         FailureCase{
             {"--column", "price", "--evaluate", "@no/such/e.csv", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--open-history", "@none.his", "@p.csv"}, 1, "cannot read"},

@@ -10,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "tools/sweep_chart.h"
 #include "tools/sweep_command.h"
+#include "tools/sweep_table.h"
 
 namespace quillmark {
 namespace {
@@ -22,17 +23,35 @@ int CountPixels(const QImage& image, QColor colour) {
     return count;
 }
 
+SweepRow Cell(int sensitivity, int profit, HitCount buy, HitCount sell) {
+    SweepRow row;
+    row.sensitivity = sensitivity;
+    row.profit = profit;
+    row.quotes = 900;
+    row.learn = 100;
+    row.buy = buy;
+    row.sell = sell;
+    row.open = 1;
+    row.scored = row.Total().Decided() + row.open;
+    row.signals = row.scored + 10;
+    row.blindBuys = {400, 400};
+    row.priceStep = 0.0001;
+    return row;
+}
+
+std::string TableText(const std::vector<SweepRow>& rows) {
+    std::ostringstream out;
+    WriteSweepCsv(out, rows);
+    return out.str();
+}
+
 // A merged table drawn as a heat map: a cell of 0.800 in full green, one of
-// 0.200 in full red, one without a decided signal in grey.
+// 0.100 in full red, one without a decided signal in grey.
 TEST(SweepChart, HeatMapOfAMergedTable) {
     testing::TempDir dir;
-    const std::string table = dir.Write(
-        "t.csv",
-        "sensitivity,profit,quotes,learn,signals,scored,wins,losses,open,hit_rate,buy_wins,"
-        "buy_losses,sell_wins,sell_losses\n"
-        "1,20,900,100,30,20,16,4,0,0.8000,8,2,8,2\n"
-        "1,50,900,100,30,12,2,8,2,0.2000,1,4,1,4\n"
-        "2,20,900,100,3,1,0,0,1,,0,0,0,0\n");
+    const std::string table =
+        dir.Write("t.csv", TableText({Cell(1, 20, {8, 2}, {8, 2}), Cell(1, 50, {1, 14}, {2, 13}),
+                                      Cell(2, 20, {}, {})}));
     const auto chart = MakeSweepChart();
     ASSERT_TRUE(chart);
     std::ostringstream out;
