@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -14,8 +13,10 @@
 #include "price_series.h"
 #include "replay_options.h"
 #include "signal_evaluation.h"
+#include "storage/file_io.h"
 #include "sweep_chart.h"
 #include "sweep_options.h"
+#include "sweep_record.h"
 #include "sweep_runner.h"
 #include "sweep_table.h"
 
@@ -59,17 +60,38 @@ void CheckSeries(const std::vector<std::string>& ticks, const SweepOptions& opti
     }
 }
 
-std::vector<SweepRow> ReadTable(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read \"" + path + "\"");
-    return ReadSweepCsv(file, path);
+// A table bigger than this is none of ours; it is refused, not read whole.
+constexpr std::size_t kMaxTableBytes = (256u << 20) + 1;
+
+SweepTable ReadTable(const std::string& path) {
+    const auto bytes = ReadFileBytes(path, kMaxTableBytes);
+    if (!bytes) throw std::runtime_error("cannot read \"" + path + "\"");
+    return ParseSweepTable(*bytes, path);
 }
 
-void WriteTable(const std::string& path, const std::vector<SweepRow>& rows) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    WriteSweepCsv(file, rows);
-    file.close();
-    if (!file) throw std::runtime_error("cannot write \"" + path + "\"");
+// Written beside the old table and renamed over it: a job killed while
+// writing leaves the old table or none, never half of one.
+void WriteTable(const std::string& path, const SweepTable& table) {
+    if (!WriteFileAtomically(path, SweepTableText(table)))
+        throw std::runtime_error("cannot write \"" + path + "\"");
+}
+
+SweepRecord RecordOf(const SweepOptions& options, const std::vector<std::string>& ticks) {
+    const auto bytes = ReadFileBytes(options.seriesPath);
+    if (!bytes) throw std::runtime_error("cannot read \"" + options.seriesPath + "\"");
+    SweepRecord record;
+    record.sensitivities = options.sensitivities;
+    record.profits = options.profits;
+    record.strengths = options.strengths;
+    record.learn = static_cast<std::int64_t>(options.learn);
+    record.cost = options.cost;
+    record.column = options.column;
+    record.shard = options.shard;
+    record.shards = options.shards;
+    record.quotes = static_cast<std::int64_t>(ticks.size());
+    record.seriesBytes = bytes->size();
+    record.checksum = SeriesChecksum(*bytes);
+    return record;
 }
 
 // One line on the error output, rewritten in place as settings finish, with
@@ -132,15 +154,17 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     try {
-        std::vector<SweepRow> rows;
+        SweepTable table;
+        std::vector<SweepRow>& rows = table.rows;
         if (options.merge) {
-            std::vector<std::vector<SweepRow>> tables;
-            for (const std::string& path : options.mergePaths) tables.push_back(ReadTable(path));
-            rows = MergeSweepTables(tables);
+            std::vector<SweepTable> slices;
+            for (const std::string& path : options.mergePaths) slices.push_back(ReadTable(path));
+            table = MergeSweepSlices(slices, options.mergePaths);
         } else {
             const std::vector<std::string> ticks =
                 ReadPriceSeries(options.seriesPath, options.column);
             CheckSeries(ticks, options);
+            table.record = RecordOf(options, ticks);
             const auto settings = SweepSettings(options.sensitivities, options.profits,
                                                 options.shard, options.shards);
             const unsigned jobs =
@@ -156,7 +180,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                             });
             SortSweepTable(rows);
         }
-        if (!options.tablePath.empty()) WriteTable(options.tablePath, rows);
+        if (!options.tablePath.empty()) WriteTable(options.tablePath, table);
         if (!options.chartPath.empty()) chart->Write(options.chartPath, rows);
         PrintSweepTable(out, rows);
         return 0;

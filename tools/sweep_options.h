@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillmark {
@@ -30,7 +33,14 @@ inline constexpr const char* kSweepUsage =
     "                       results do not depend on it\n"
     "  --shard K/N          only the K-th of N equal slices of the settings, for\n"
     "                       spreading one sweep over several machines\n"
-    "  --table FILE         the table as CSV: sensitivity,profit,min_strength,quotes,\n"
+    "  --shard auto         K/N from a Slurm job array (SLURM_ARRAY_TASK_ID with\n"
+    "                       SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT)\n"
+    "                       or a Kubernetes Indexed Job (JOB_COMPLETION_INDEX, with\n"
+    "                       --shards N)\n"
+    "  --table FILE         the table as CSV after a first line that records the\n"
+    "                       sweep (its lists, learning count, cost, column, slice and\n"
+    "                       the series' size and checksum): "
+    "sensitivity,profit,min_strength,quotes,\n"
     "                       learn,signals,scored,wins,losses,open,hit_rate,hit_low,\n"
     "                       hit_high,buy_base,sell_base,base,edge,mean_steps,total_steps,\n"
     "                       mean_price,total_price,buy_wins,buy_losses,sell_wins,\n"
@@ -38,7 +48,8 @@ inline constexpr const char* kSweepUsage =
     "  --chart FILE         a heat map of the hit rate over sensitivity and profit\n"
     "                       level, of the image type its extension names (.png)\n"
     "  --merge TABLES...    joins the --table files of the slices of one sweep into\n"
-    "                       the table one run over all settings gives\n"
+    "                       the table one run over all settings gives; refuses tables\n"
+    "                       cut short, of other sweeps, and slices missing or twice\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad input.\n";
 
 struct SweepOptions {
@@ -59,9 +70,22 @@ struct SweepOptions {
     bool help = false;
 };
 
+// The value of an environment variable; nothing when it is not set.
+using Environment = std::function<std::optional<std::string>(const char* name)>;
+// The process's own environment.
+std::optional<std::string> ProcessEnvironment(const char* name);
+
 // Options as given after the program name, "--name value" or "--name=value".
 // Throws UsageError (replay_options.h) for a command line that cannot be run.
-SweepOptions ParseSweepOptions(const std::vector<std::string>& args);
+// `--shard auto` reads the slice from `environment`.
+SweepOptions ParseSweepOptions(const std::vector<std::string>& args,
+                               const Environment& environment = ProcessEnvironment);
+
+// The slice K/N a batch scheduler gave this task: a Slurm job array or a
+// Kubernetes Indexed Job with `shards` slices (0: not given). Throws
+// UsageError when neither is set, or the variables do not agree.
+std::pair<std::size_t, std::size_t> SchedulerShard(const Environment& environment,
+                                                   std::size_t shards);
 
 // "1,2,5", "1..30" or a mix ("1..5,10"): the values in increasing order,
 // each once; throws UsageError for an empty or unknown range.

@@ -122,7 +122,8 @@ void WriteSweepCsv(std::ostream& out, const std::vector<SweepRow>& rows) {
     for (const SweepRow& row : rows) out << SweepCsvLine(row) << '\n';
 }
 
-std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name) {
+std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name,
+                                   std::size_t firstLine) {
     std::string line;
     const auto next = [&] {
         if (!std::getline(in, line)) return false;
@@ -130,10 +131,11 @@ std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name) {
         return true;
     };
     if (!next() || line != kCsvHeader) {
-        throw SweepTableError("\"" + name + "\" is no table of quillmark-sweep");
+        throw SweepTableError("\"" + name + "\" line " + std::to_string(firstLine) +
+                              ": not the column names of a table of quillmark-sweep");
     }
     std::vector<SweepRow> rows;
-    for (std::size_t number = 2; next(); ++number) {
+    for (std::size_t number = firstLine + 1; next(); ++number) {
         const std::string where = "\"" + name + "\" line " + std::to_string(number);
         const std::vector<std::string> f = SplitCsvLine(line);
         if (f.size() != kCsvFields) {

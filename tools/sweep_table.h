@@ -57,9 +57,11 @@ void SortSweepTable(std::vector<SweepRow>& rows);
 
 // The column names and a line per row.
 void WriteSweepCsv(std::ostream& out, const std::vector<SweepRow>& rows);
-// Reads a table of WriteSweepCsv; `name` names it in the messages. Each row's
-// line must be the one its counts give, so that no figure is taken on trust.
-std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name);
+// Reads a table of WriteSweepCsv; `name` names it in the messages, where its
+// column names are line `firstLine`. Each row's line must be the one its
+// counts give, so that no figure is taken on trust.
+std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name,
+                                   std::size_t firstLine = 1);
 
 // The table for the user: aligned columns, rates with three decimals.
 void PrintSweepTable(std::ostream& out, const std::vector<SweepRow>& rows);

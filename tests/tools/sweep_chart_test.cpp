@@ -10,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "tools/sweep_chart.h"
 #include "tools/sweep_command.h"
+#include "tools/sweep_record.h"
 #include "tools/sweep_table.h"
 
 namespace quillmark {
@@ -40,9 +41,14 @@ SweepRow Cell(int sensitivity, int profit, HitCount buy, HitCount sell) {
 }
 
 std::string TableText(const std::vector<SweepRow>& rows) {
-    std::ostringstream out;
-    WriteSweepCsv(out, rows);
-    return out.str();
+    SweepTable table;
+    table.record.sensitivities = {1, 2};
+    table.record.profits = {20, 50};
+    table.record.strengths = {1};
+    table.record.learn = 100;
+    table.record.quotes = 900;
+    table.rows = rows;
+    return SweepTableText(table);
 }
 
 // A merged table drawn as a heat map: a cell of 0.800 in full green, one of
@@ -51,7 +57,7 @@ TEST(SweepChart, HeatMapOfAMergedTable) {
     testing::TempDir dir;
     const std::string table =
         dir.Write("t.csv", TableText({Cell(1, 20, {8, 2}, {8, 2}), Cell(1, 50, {1, 14}, {2, 13}),
-                                      Cell(2, 20, {}, {})}));
+                                      Cell(2, 20, {}, {}), Cell(2, 50, {5, 5}, {5, 5})}));
     const auto chart = MakeSweepChart();
     ASSERT_TRUE(chart);
     std::ostringstream out;
