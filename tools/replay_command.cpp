@@ -75,6 +75,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         session.Run(ticks);
         session.SaveSignalFiles();
         session.SaveHistoryFile();
+        session.SaveSettingsFile();
 
         if (events) {
             events->close();

@@ -86,6 +86,10 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
+        if (name == "--save-settings") {
+            options.saveSettings = true;
+            continue;
+        }
         if (name.rfind("--", 0) != 0) {
             if (havePrices) throw UsageError("more than one price file: \"" + name + "\"");
             options.pricesPath = name;
@@ -141,6 +145,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
     if (options.openHistoryPath.empty()) throw UsageError("no price file given");
     // The signal files are loaded by the first quote's cycle, which needs a quote.
     if (!options.signalsDir.empty()) throw UsageError("--signals needs a price file");
+    // The settings are put in force by the first quote's cycle too.
+    if (options.saveSettings) throw UsageError("--save-settings needs a price file");
     return options;
 }
 

@@ -14,7 +14,7 @@ inline constexpr const char* kReplayUsage =
     "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
     "                        [--signals DIR] [--evaluate FILE [--min-strength N] [--cost STEPS]]\n"
     "                        [--chart FILE] [--start-dir DIR]\n"
-    "                        [--save-history FILE] [--open-history FILE] PRICES\n"
+    "                        [--save-history FILE] [--open-history FILE] [--save-settings] PRICES\n"
     "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
     "row of the CSV column given by --column), and prints a summary line.\n"
     "  --points FILE        every point of the chart: x,y,price,kind\n"
@@ -44,6 +44,9 @@ inline constexpr const char* kReplayUsage =
     "  --start-dir DIR      the folder of the history's companions \"COLHistori1.col\"\n"
     "                       and \"CENHistori1.cen\" (default: the current directory)\n"
     "  --save-history FILE  at the end, save the chart as a history, as the program does\n"
+    "  --save-settings      at the end, save the sensitivity and profit level as the\n"
+    "                       instrument's settings in --start-dir (SYMBOL_st.zel), as\n"
+    "                       the settings dialog's OK does; the program opens with them\n"
     "  --open-history FILE  open a history as the program does, replaying its signals:\n"
     "                       after the first quote, or at once when PRICES is left out\n";
 
@@ -65,6 +68,7 @@ struct ReplayOptions {
     std::string startDir;  // empty: the current directory
     std::string saveHistoryPath;
     std::string openHistoryPath;
+    bool saveSettings = false;
     std::string pricesPath;  // empty only with openHistoryPath
     bool help = false;
 };

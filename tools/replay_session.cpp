@@ -57,6 +57,15 @@ void ReplaySession::SaveHistoryFile() const {
                              JoinPath(dir, kGridCompanion) + "\"");
 }
 
+void ReplaySession::SaveSettingsFile() {
+    if (!m_host.options.saveSettings) return;
+    const EngineState& state = m_engine.State();
+    if (!SaveSettings(state.m_startDir, state.m_symbol, m_host.settings)) {
+        throw std::runtime_error("cannot write the settings \"" +
+                                 SettingsFilePath(state.m_startDir, state.m_symbol) + "\"");
+    }
+}
+
 void ReplaySession::SaveSignalFiles() const {
     SaveSignals(m_host.signalFiles, m_stores, m_host.settings);
 }
