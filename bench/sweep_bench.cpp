@@ -15,9 +15,12 @@ void BM_SweepBundledSeries(benchmark::State& state) {
     for (int s = 1; s <= 30; ++s) sensitivities.push_back(s);
     const auto settings = SweepSettings(sensitivities, {20, 50, 100, 150});
     std::int64_t scored = 0;
+    SweepPlan plan;
+    plan.learn = 46896;
     for (auto _ : state) {
-        const auto rows = RunSweep(ticks, "usdchf.csv", 46896, settings,
-                                   static_cast<unsigned>(state.range(0)), [](std::size_t) {});
+        const auto rows =
+            RunSweep(ticks, "usdchf.csv", plan, settings, static_cast<unsigned>(state.range(0)),
+                     [](std::size_t, const std::vector<SweepRow>&) {});
         scored = 0;
         for (const SweepRow& row : rows) scored += row.scored;
     }

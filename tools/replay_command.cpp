@@ -75,6 +75,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         session.Run(ticks);
         session.SaveSignalFiles();
         session.SaveHistoryFile();
+        session.SaveSettingsFile();
 
         if (events) {
             events->close();
@@ -85,8 +86,12 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         WriteOutput(options.storesPath,
                     [&](std::ostream& file) { WriteStores(file, session.Stores()); });
         if (evaluation) {
+            std::vector<EvaluatedSignal> judged = evaluation->Results();
+            std::erase_if(judged, [&](const EvaluatedSignal& signal) {
+                return !MeetsStrength(signal, options.minStrength);
+            });
             WriteOutput(options.evaluatePath,
-                        [&](std::ostream& file) { WriteEvaluation(file, evaluation->Results()); });
+                        [&](std::ostream& file) { WriteEvaluation(file, judged); });
         }
         if (!options.chartPath.empty()) {
             chart->Write(options.chartPath, session.Engine(), options.pageWidth,

@@ -1,6 +1,7 @@
 #include "replay_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace quillmark {
@@ -44,6 +45,26 @@ const std::string& NonEmpty(const std::string& name, const std::string& value, c
 
 }  // namespace
 
+double ParseCost(const std::string& text) {
+    double cost = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), cost);
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() ||
+        !std::isfinite(cost) || cost < 0 || cost > 1e9) {
+        throw UsageError(
+            "--cost needs a number of price steps of 0 or more, for example 2, not \"" + text +
+            "\"");
+    }
+    return cost;
+}
+
+int ParseMinStrength(const std::string& name, const std::string& text) {
+    const auto value = ParseInt(text);
+    if (!value || *value < 1) {
+        throw UsageError(name + " needs a whole number of 1 or more, not \"" + text + "\"");
+    }
+    return *value;
+}
+
 std::string TakeOptionValue(std::string& name, const std::vector<std::string>& args,
                             std::size_t& i) {
     if (const auto equals = name.find('='); equals != std::string::npos) {
@@ -58,10 +79,15 @@ std::string TakeOptionValue(std::string& name, const std::vector<std::string>& a
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
     ReplayOptions options;
     bool havePrices = false;
+    bool judging = false;  // an option of --evaluate was given
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         if (name == "-h" || name == "--help") {
             options.help = true;
+            continue;
+        }
+        if (name == "--save-settings") {
+            options.saveSettings = true;
             continue;
         }
         if (name.rfind("--", 0) != 0) {
@@ -93,6 +119,12 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.signalsDir = value;
         } else if (name == "--evaluate") {
             options.evaluatePath = NonEmpty(name, value, "a file name");
+        } else if (name == "--min-strength") {
+            options.minStrength = ParseMinStrength(name, value);
+            judging = true;
+        } else if (name == "--cost") {
+            options.cost = ParseCost(value);
+            judging = true;
         } else if (name == "--chart") {
             options.chartPath = NonEmpty(name, value, "a file name");
         } else if (name == "--start-dir") {
@@ -105,10 +137,16 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             throw UsageError("unknown option " + name);
         }
     }
-    if (options.help || havePrices) return options;
+    if (options.help) return options;
+    if (judging && options.evaluatePath.empty())
+        throw UsageError(
+            "--min-strength and --cost judge the signals of --evaluate, which is missing");
+    if (havePrices) return options;
     if (options.openHistoryPath.empty()) throw UsageError("no price file given");
     // The signal files are loaded by the first quote's cycle, which needs a quote.
     if (!options.signalsDir.empty()) throw UsageError("--signals needs a price file");
+    // The settings are put in force by the first quote's cycle too.
+    if (options.saveSettings) throw UsageError("--save-settings needs a price file");
     return options;
 }
 

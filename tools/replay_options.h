@@ -12,8 +12,9 @@ namespace quillmark {
 inline constexpr const char* kReplayUsage =
     "usage: quillmark-replay [--sensitivity N] [--profit N] [--page WxH] [--column NAME|INDEX]\n"
     "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
-    "                        [--signals DIR] [--evaluate FILE] [--chart FILE] [--start-dir DIR]\n"
-    "                        [--save-history FILE] [--open-history FILE] PRICES\n"
+    "                        [--signals DIR] [--evaluate FILE [--min-strength N] [--cost STEPS]]\n"
+    "                        [--chart FILE] [--start-dir DIR]\n"
+    "                        [--save-history FILE] [--open-history FILE] [--save-settings] PRICES\n"
     "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
     "row of the CSV column given by --column), and prints a summary line.\n"
     "  --points FILE        every point of the chart: x,y,price,kind\n"
@@ -26,13 +27,26 @@ inline constexpr const char* kReplayUsage =
     "                       outcome,quotes; a buy is a win when a later price rises by\n"
     "                       the profit distance before one falls by it (else a loss),\n"
     "                       a sell the other way round, open when the prices end\n"
-    "                       first; the summary adds hit rates by side and strength\n"
+    "                       first; the summary adds hit rates by side and strength,\n"
+    "                       the 95% interval of the hit rate (hit_low, hit_high), the\n"
+    "                       rate a blind buy or sell at every quote reaches (buy_base,\n"
+    "                       sell_base, base of the signals' sides), edge=yes when the\n"
+    "                       interval lies above the base, and the result per decided\n"
+    "                       signal and in all, in steps and in price: +profit - cost\n"
+    "                       for a win, -profit - cost for a loss\n"
+    "  --min-strength N     judge only the signals of strength N or more (default 1:\n"
+    "                       every signal)\n"
+    "  --cost STEPS         the cost of a trade in price steps, the spread for example\n"
+    "                       (default 0)\n"
     "  --chart FILE         the chart at the end, one pixel per page unit of --page: an\n"
     "                       SVG for FILE.svg, else an image of the type its extension\n"
     "                       names (.png)\n"
     "  --start-dir DIR      the folder of the history's companions \"COLHistori1.col\"\n"
     "                       and \"CENHistori1.cen\" (default: the current directory)\n"
     "  --save-history FILE  at the end, save the chart as a history, as the program does\n"
+    "  --save-settings      at the end, save the sensitivity and profit level as the\n"
+    "                       instrument's settings in --start-dir (SYMBOL_st.zel), as\n"
+    "                       the settings dialog's OK does; the program opens with them\n"
     "  --open-history FILE  open a history as the program does, replaying its signals:\n"
     "                       after the first quote, or at once when PRICES is left out\n";
 
@@ -48,10 +62,13 @@ struct ReplayOptions {
     std::string storesPath;
     std::string signalsDir;
     std::string evaluatePath;
+    int minStrength = 1;
+    double cost = 0;  // price steps per decided signal
     std::string chartPath;
     std::string startDir;  // empty: the current directory
     std::string saveHistoryPath;
     std::string openHistoryPath;
+    bool saveSettings = false;
     std::string pricesPath;  // empty only with openHistoryPath
     bool help = false;
 };
@@ -66,6 +83,11 @@ public:
 // its "=value") or as the next argument (i moves past it).
 std::string TakeOptionValue(std::string& name, const std::vector<std::string>& args,
                             std::size_t& i);
+
+// A cost of a trade in price steps: a finite number of 0 or more.
+double ParseCost(const std::string& text);
+// A strength threshold: a whole number of 1 or more.
+int ParseMinStrength(const std::string& name, const std::string& text);
 
 // Options as given after the program name, "--name value" or "--name=value".
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);

@@ -56,7 +56,21 @@ std::string SummaryLine(const ReplaySession& session, double seconds,
         std::to_string(
             Records(s.m_sellStore10, s.m_sellStore15, s.m_sellStore20, s.m_sellStore25)) +
         " signals=" + std::to_string(session.Signals());
-    if (evaluation) line.append(" ").append(EvaluationSummary(Tally(evaluation->Results())));
+    if (evaluation) {
+        const ReplayOptions& options = session.Options();
+        const EvaluationTally tally = Tally(evaluation->Results(), options.minStrength);
+        const HitCount total{tally.side[0].wins + tally.side[1].wins,
+                             tally.side[0].losses + tally.side[1].losses};
+        const TradeResult result = ResultOf(total, options.profitLevel, options.cost);
+        line.append(" ")
+            .append(EvaluationSummary(tally))
+            .append(" ")
+            .append(ConfidenceSummary(tally, evaluation->BlindBuys()))
+            .append(" mean_steps=" + StepsText(result.meanSteps))
+            .append(" total_steps=" + StepsText(result.totalSteps))
+            .append(" mean_price=" + PriceAmountText(result.meanSteps * session.PriceStep()))
+            .append(" total_price=" + PriceAmountText(result.totalSteps * session.PriceStep()));
+    }
     return line.append(" seconds=").append(time);
 }
 

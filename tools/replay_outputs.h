@@ -15,7 +15,9 @@ void WritePoints(std::ostream& out, const CSignalEngine& engine);
 // store,index,repeatCount,kinds (the pattern's values, the first one first).
 void WriteStores(std::ostream& out, const CPatternStores& stores);
 
-// With an evaluation, the hit rates and open signals come before the time.
+// With an evaluation, the hit rates, their intervals and base rates, the
+// open signals and the results come before the time; the evaluation counts
+// only the signals of the replay options' strength threshold.
 std::string SummaryLine(const ReplaySession& session, double seconds,
                         const SignalEvaluation* evaluation = nullptr);
 

@@ -36,7 +36,10 @@ void ReplaySession::Run(const std::vector<std::string>& ticks) {
 void ReplaySession::Analyse(const std::string& line) {
     m_host.tick = static_cast<std::int64_t>(m_ticks++);
     m_engine.AnalyseLine(line);
-    if (m_host.evaluation) m_host.evaluation->Quote(m_host.tick, m_engine.State().m_price);
+    if (m_host.evaluation) {
+        const EngineState& state = m_engine.State();
+        m_host.evaluation->Quote(m_host.tick, state.m_price, state.m_profitDistance);
+    }
 }
 
 void ReplaySession::OpenHistoryFile() {
@@ -53,6 +56,15 @@ void ReplaySession::SaveHistoryFile() const {
     throw std::runtime_error("cannot write the history \"" + path + "\" with \"" +
                              JoinPath(dir, kColumnCompanion) + "\" and \"" +
                              JoinPath(dir, kGridCompanion) + "\"");
+}
+
+void ReplaySession::SaveSettingsFile() {
+    if (!m_host.options.saveSettings) return;
+    const EngineState& state = m_engine.State();
+    if (!SaveSettings(state.m_startDir, state.m_symbol, m_host.settings)) {
+        throw std::runtime_error("cannot write the settings \"" +
+                                 SettingsFilePath(state.m_startDir, state.m_symbol) + "\"");
+    }
 }
 
 void ReplaySession::SaveSignalFiles() const {
@@ -98,6 +110,10 @@ void ReplaySession::Host::AddSignal(int direction, int strength) {
         const EngineState& state = engine->State();
         evaluation->Signal(tick, direction, strength, state.m_price, state.m_profitDistance);
     }
+}
+
+double ReplaySession::PriceStep() const {
+    return m_engine.State().m_profitDistance / m_host.options.profitLevel;
 }
 
 std::string ReplaySymbol(const std::string& path) {

@@ -36,6 +36,9 @@ public:
     // Saves the chart as the history of --save-history, if one was asked for;
     // throws std::runtime_error when a file of it could not be written.
     void SaveHistoryFile() const;
+    // Saves the settings in force as the instrument's settings file, if
+    // --save-settings asked for it; throws std::runtime_error when it cannot.
+    void SaveSettingsFile();
 
     // Judges every signal from here on; may be null.
     void Evaluate(SignalEvaluation* evaluation) { m_host.evaluation = evaluation; }
@@ -46,6 +49,10 @@ public:
     const CPatternStores& Stores() const { return m_stores; }
     std::size_t Ticks() const { return m_ticks; }
     std::size_t Signals() const { return m_host.signals; }
+    const ReplayOptions& Options() const { return m_host.options; }
+    // The price of one step of the profit level, as the engine's profit
+    // distance gives it.
+    double PriceStep() const;
 
 private:
     // Confirms the settings at once and records the signals.

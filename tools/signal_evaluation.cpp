@@ -48,7 +48,7 @@ void SignalEvaluation::Signal(std::int64_t tick, int direction, int strength, do
     if (IsQuote(price)) m_pending.push_back({m_signals.size() - 1, distance});
 }
 
-void SignalEvaluation::Quote(std::int64_t tick, double price) {
+void SignalEvaluation::Quote(std::int64_t tick, double price, double distance) {
     m_lastTick = tick;
     // Signals of earlier quotes are judged on this one; those of this quote
     // only from the next quote on.
@@ -59,21 +59,42 @@ void SignalEvaluation::Quote(std::int64_t tick, double price) {
     m_pending.erase(m_pending.begin(), earlier);
 
     if (IsQuote(price)) {
-        for (auto& [distance, book] : m_books) {
-            // The differences exactly as the rule states them: p - price and
-            // price - p, each against the distance.
-            while (!book.lowest.empty() && price - book.lowest.top().first >= distance) {
-                Close(book.lowest.top().second, true, tick);
-                book.lowest.pop();
-            }
-            while (!book.highest.empty() && book.highest.top().first - price >= distance) {
-                Close(book.highest.top().second, false, tick);
-                book.highest.pop();
-            }
+        for (auto& [d, book] : m_books) {
+            Settle(book, price, d, [&](std::size_t index, bool rose) { Close(index, rose, tick); });
+        }
+        for (auto& [d, book] : m_blindBooks) {
+            Settle(book, price, d, [&](std::size_t index, bool rose) { CloseBlind(index, rose); });
         }
     }
     for (const Pending& signal : m_pending) Open(signal);
     m_pending.clear();
+
+    if (tick >= m_firstScoredTick && IsQuote(price) && distance > 0) {
+        Book& book = m_blindBooks[distance];
+        book.lowest.emplace(price, m_blindOpen.size());
+        book.highest.emplace(price, m_blindOpen.size());
+        m_blindOpen.push_back(true);
+    }
+}
+
+template <typename OnClose>
+void SignalEvaluation::Settle(Book& book, double price, double distance, OnClose close) {
+    // The differences exactly as the rule states them: price - p and p - price,
+    // each against the distance; reaching it exactly is enough.
+    while (!book.lowest.empty() && price - book.lowest.top().first >= distance) {
+        close(book.lowest.top().second, true);
+        book.lowest.pop();
+    }
+    while (!book.highest.empty() && book.highest.top().first - price >= distance) {
+        close(book.highest.top().second, false);
+        book.highest.pop();
+    }
+}
+
+void SignalEvaluation::CloseBlind(std::size_t index, bool rose) {
+    if (!m_blindOpen[index]) return;
+    m_blindOpen[index] = false;
+    ++(rose ? m_blindBuys.wins : m_blindBuys.losses);
 }
 
 void SignalEvaluation::Open(const Pending& signal) {
@@ -103,9 +124,14 @@ std::vector<EvaluatedSignal> SignalEvaluation::Results() const {
     return results;
 }
 
-EvaluationTally Tally(const std::vector<EvaluatedSignal>& signals) {
+bool MeetsStrength(const EvaluatedSignal& signal, int minStrength) {
+    return minStrength <= 1 || signal.strength >= minStrength;
+}
+
+EvaluationTally Tally(const std::vector<EvaluatedSignal>& signals, int minStrength) {
     EvaluationTally tally;
     for (const EvaluatedSignal& signal : signals) {
+        if (!MeetsStrength(signal, minStrength)) continue;
         if (signal.outcome == SignalOutcome::Open) {
             ++tally.open;
             continue;
@@ -153,6 +179,24 @@ std::string EvaluationSummary(const EvaluationTally& tally) {
         }
     }
     return summary + " open=" + std::to_string(tally.open);
+}
+
+std::string ConfidenceSummary(const EvaluationTally& tally, const HitCount& blindBuys) {
+    const HitCount total{tally.side[0].wins + tally.side[1].wins,
+                         tally.side[0].losses + tally.side[1].losses};
+    const RateInterval interval = WilsonInterval(total);
+    const BaseRates rates(blindBuys);
+    const bool decided = total.Decided() > 0;
+    double base = 0;
+    const bool baseKnown = rates.RowBase(tally.side[0], tally.side[1], base);
+    const auto rate = [](bool known, double value) {
+        return known ? RateText(value, 3) : std::string("-");
+    };
+    return "hit=" + HitRateText(total) + " hit_low=" + rate(decided, interval.low) +
+           " hit_high=" + rate(decided, interval.high) +
+           " buy_base=" + rate(rates.known, rates.buy) +
+           " sell_base=" + rate(rates.known, rates.sell) + " base=" + rate(baseKnown, base) +
+           " edge=" + (baseKnown && interval.low > base ? "yes" : "no");
 }
 
 }  // namespace quillmark

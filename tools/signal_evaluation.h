@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "hit_statistics.h"
+
 namespace quillmark {
 
 enum class SignalOutcome { Open, Win, Loss };
@@ -38,10 +40,14 @@ public:
     void Signal(std::int64_t tick, int direction, int strength, double price, double distance);
     // The engine's price after it analysed quote `tick`; ticks come in
     // increasing order. A price that is not a finite number above 0 is no quote.
-    void Quote(std::int64_t tick, double price);
+    // With a profit distance above 0, a scored quote also enters a blind buy
+    // and sell at its price, judged as the signals are from the next quote on.
+    void Quote(std::int64_t tick, double price, double distance = 0);
 
     // The judged signals in the order they were emitted.
     std::vector<EvaluatedSignal> Results() const;
+    // The blind buys' wins and losses; those still open are not counted.
+    HitCount BlindBuys() const { return m_blindBuys; }
 
 private:
     struct Pending {
@@ -58,6 +64,11 @@ private:
 
     void Open(const Pending& signal);
     void Close(std::size_t index, bool rose, std::int64_t tick);
+    void CloseBlind(std::size_t index, bool rose);
+
+    // Takes every entry of the book that `price` has moved the distance away from.
+    template <typename OnClose>
+    static void Settle(Book& book, double price, double distance, OnClose close);
 
     std::int64_t m_firstScoredTick;
     std::int64_t m_lastTick = -1;
@@ -65,6 +76,10 @@ private:
     std::vector<std::int64_t> m_from;  // per signal: the quote whose price it carries
     std::vector<Pending> m_pending;
     std::map<double, Book> m_books;
+    // The blind bets: one entry per scored quote, open until decided.
+    std::map<double, Book> m_blindBooks;
+    std::vector<bool> m_blindOpen;
+    HitCount m_blindBuys;
 };
 
 // The strength bands that hit rates are given for, by their lowest strength;
@@ -72,18 +87,15 @@ private:
 inline constexpr int kStrengthBands[] = {1, 5, 20, 100};
 inline constexpr std::size_t kBandCount = std::size(kStrengthBands);
 
-struct HitCount {
-    std::int64_t wins = 0;
-    std::int64_t losses = 0;
-};
-
 struct EvaluationTally {
     HitCount side[2];              // buy, sell
     HitCount band[2][kBandCount];  // by side and strength band
     std::int64_t open = 0;
 };
 
-EvaluationTally Tally(const std::vector<EvaluatedSignal>& signals);
+// Signals weaker than `minStrength` are left out; 1 takes every signal.
+EvaluationTally Tally(const std::vector<EvaluatedSignal>& signals, int minStrength = 1);
+bool MeetsStrength(const EvaluatedSignal& signal, int minStrength);
 
 // wins / (wins + losses) with three decimals; "-" without a decided signal.
 std::string HitRateText(const HitCount& count);
@@ -95,5 +107,9 @@ void WriteEvaluation(std::ostream& out, const std::vector<EvaluatedSignal>& sign
 
 // The summary's part: buy_hit=.. buy_hit_1-4=.. .. sell_hit=.. .. open=N.
 std::string EvaluationSummary(const EvaluationTally& tally);
+
+// The summary's part on every decided signal: hit=.. hit_low=.. hit_high=..
+// buy_base=.. sell_base=.. base=.. edge=yes|no, "-" where a rate is unknown.
+std::string ConfidenceSummary(const EvaluationTally& tally, const HitCount& blindBuys);
 
 }  // namespace quillmark

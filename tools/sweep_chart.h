@@ -1,5 +1,6 @@
-// The heat map of a settings sweep: the hit rate over sensitivity and profit
-// level. Drawing needs Qt, which a build of the Qt-free layers alone lacks.
+// The heat maps of a settings sweep: the hit rate against its base rate over
+// sensitivity and profit level, a map per strength threshold. Drawing needs
+// Qt, which a build of the Qt-free layers alone lacks.
 #pragma once
 
 #include <memory>

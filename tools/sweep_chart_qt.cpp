@@ -1,5 +1,7 @@
-// quillmark-sweep's heat map: one cell per sensitivity (rows) and profit level
-// (columns), coloured by the hit rate, red below one half and green above.
+// quillmark-sweep's heat maps, one per strength threshold side by side: a
+// cell per sensitivity (rows) and profit level (columns), coloured by how far
+// the hit rate lies from the base rate of blind bets where its interval
+// tells them apart.
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -8,9 +10,11 @@
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "offscreen_application.h"
@@ -20,13 +24,14 @@ namespace quillmark {
 
 namespace {
 
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 24;
-constexpr int kLeft = 110;
-constexpr int kTop = 96;
+constexpr int kCellWidth = 100;
+constexpr int kCellHeight = 30;
+constexpr int kMapGap = 36;
+constexpr int kLeft = 96;
+constexpr int kTop = 150;
 constexpr int kBottom = 24;
-constexpr int kLegendWidth = 110;
-// Rates this far from one half take the full colour.
+constexpr int kLegendWidth = 130;
+// Edges this far from the base take the full colour.
 constexpr double kColourSpan = 0.10;
 
 const QColor kNeutral(247, 247, 247);
@@ -40,13 +45,13 @@ QColor Mix(const QColor& from, const QColor& to, double t) {
             channel(from.blue(), to.blue())};
 }
 
-// -1 .. 1: how far the rate lies below or above one half, in colour spans.
-double Lean(double rate) {
-    return std::clamp((rate - 0.5) / kColourSpan, -1.0, 1.0);
+// -1 .. 1: how far the rate lies below or above the base, in colour spans.
+double Lean(double edge) {
+    return std::clamp(edge / kColourSpan, -1.0, 1.0);
 }
 
-QColor RateColour(double rate) {
-    const double lean = Lean(rate);
+QColor EdgeColour(double edge) {
+    const double lean = Lean(edge);
     return lean < 0 ? Mix(kNeutral, kLow, -lean) : Mix(kNeutral, kHigh, lean);
 }
 
@@ -60,57 +65,176 @@ QFont Font(int pixels, bool bold = false) {
 QString Title(const std::vector<SweepRow>& rows) {
     if (rows.empty()) return QStringLiteral("Hit rate of the signals: no settings");
     const SweepRow& row = rows.front();
-    if (row.learn == 0)
-        return QStringLiteral("Hit rate of the signals over %1 quotes").arg(row.quotes);
-    return QStringLiteral("Hit rate of the signals after learning on %1 of %2 quotes")
-        .arg(row.learn)
-        .arg(row.quotes);
+    QString title = row.learn == 0
+                        ? QStringLiteral("Hit rate of the signals against blind bets, %1 quotes")
+                              .arg(row.quotes)
+                        : QStringLiteral(
+                              "Hit rate of the signals against blind bets, after learning on %1 "
+                              "of %2 quotes")
+                              .arg(row.learn)
+                              .arg(row.quotes);
+    return title + QStringLiteral(", cost %1 steps per trade").arg(row.cost);
 }
 
 void PaintLegend(QPainter& painter, int x, int top, int height) {
     const int barWidth = 18;
     for (int y = 0; y < height; ++y) {
-        const double rate = 0.5 + kColourSpan * (1.0 - 2.0 * y / (height - 1));
-        painter.fillRect(x, top + y, barWidth, 1, RateColour(rate));
+        const double edge = kColourSpan * (1.0 - 2.0 * y / (height - 1));
+        painter.fillRect(x, top + y, barWidth, 1, EdgeColour(edge));
     }
     painter.setPen(Qt::black);
     painter.drawRect(x, top, barWidth, height - 1);
     painter.setFont(Font(12));
     for (int step = 0; step <= 2; ++step) {
         const int y = top + step * (height - 1) / 2;
-        const double rate = 0.5 + kColourSpan * (1 - step);
+        const double edge = kColourSpan * (1 - step);
         painter.drawLine(x + barWidth, y, x + barWidth + 4, y);
         painter.drawText(
-            QRect(x + barWidth + 8, y - 8, 60, 16), Qt::AlignLeft | Qt::AlignVCenter,
-            (step == 0 ? QStringLiteral("%1+") : QStringLiteral("%1")).arg(rate, 0, 'f', 2) +
-                (step == 2 ? QStringLiteral("-") : QString()));
+            QRect(x + barWidth + 8, y - 8, 70, 16), Qt::AlignLeft | Qt::AlignVCenter,
+            step == 1 ? QStringLiteral("0")
+                      : QStringLiteral("%1%2").arg(edge > 0 ? "+" : "").arg(edge, 0, 'f', 2));
     }
-    painter.drawText(QRect(x - 10, top - 22, 90, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(x - 10, top - 38, 120, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("hit rate"));
+    painter.drawText(QRect(x - 10, top - 22, 120, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("minus base"));
+}
+
+struct Grid {
+    std::set<int> sensitivities;
+    std::set<int> profits;
+    std::set<int> strengths;
+    std::map<std::tuple<int, int, int>, const SweepRow*> cells;
+};
+
+Grid GridOf(const std::vector<SweepRow>& rows) {
+    Grid grid;
+    for (const SweepRow& row : rows) {
+        grid.sensitivities.insert(row.sensitivity);
+        grid.profits.insert(row.profit);
+        grid.strengths.insert(row.minStrength);
+        grid.cells[{row.minStrength, row.sensitivity, row.profit}] = &row;
+    }
+    if (grid.strengths.empty()) grid.strengths.insert(1);
+    return grid;
+}
+
+void PaintCell(QPainter& painter, const QRect& cell, const SweepRow& row) {
+    const HitCount total = row.Total();
+    if (total.Decided() == 0) {
+        painter.fillRect(cell, kNoRate);
+        painter.setPen(Qt::black);
+        painter.setFont(Font(11));
+        painter.drawText(cell, Qt::AlignCenter, QStringLiteral("n=0"));
+        return;
+    }
+    const RowFigures f = FiguresOf(row);
+    const double rate = static_cast<double>(total.wins) / static_cast<double>(total.Decided());
+    // Only a rate whose interval leaves the base out differs from blind bets.
+    const bool apart = f.baseKnown && (f.interval.low > f.base || f.interval.high < f.base);
+    const double edge = apart ? rate - f.base : 0;
+    painter.fillRect(cell, EdgeColour(edge));
+    painter.setPen(std::abs(Lean(edge)) > 0.6 ? Qt::white : Qt::black);
+    painter.setFont(Font(11));
+    const QRect upper(cell.x(), cell.y() + 1, cell.width(), cell.height() / 2);
+    const QRect lower(cell.x(), cell.y() + cell.height() / 2 - 1, cell.width(), cell.height() / 2);
+    painter.drawText(upper, Qt::AlignCenter,
+                     QStringLiteral("%1  n=%2").arg(rate, 0, 'f', 3).arg(total.Decided()));
+    painter.setFont(Font(10));
+    painter.drawText(lower, Qt::AlignCenter,
+                     QStringLiteral("%1%2 steps")
+                         .arg(f.result.meanSteps > 0 ? "+" : "")
+                         .arg(f.result.meanSteps, 0, 'f', 2));
+}
+
+// One map: a row per sensitivity, a column per profit level, of the rows of
+// one strength threshold; the best lower end of the interval framed.
+void PaintMap(QPainter& painter, const Grid& grid, int strength, int left) {
+    const int gridWidth = static_cast<int>(grid.profits.size()) * kCellWidth;
+    const int gridHeight = static_cast<int>(grid.sensitivities.size()) * kCellHeight;
+    painter.setPen(Qt::black);
+    painter.setFont(Font(13, true));
+    painter.drawText(QRect(left - kMapGap / 2, kTop - 66, gridWidth + kMapGap, 18), Qt::AlignCenter,
+                     strength <= 1 ? QStringLiteral("every signal")
+                                   : QStringLiteral("strength %1 or more").arg(strength));
+    painter.setFont(Font(12, true));
+    painter.drawText(QRect(left, kTop - 44, gridWidth, 18), Qt::AlignCenter,
+                     QStringLiteral("profit level"));
+    painter.setFont(Font(12));
+    int column = 0;
+    for (const int profit : grid.profits) {
+        painter.drawText(QRect(left + column++ * kCellWidth, kTop - 24, kCellWidth, 20),
+                         Qt::AlignCenter, QString::number(profit));
+    }
+    const SweepRow* best = nullptr;
+    double bestLow = -1;
+    int line = 0;
+    for (const int sensitivity : grid.sensitivities) {
+        const int y = kTop + line++ * kCellHeight;
+        painter.setPen(Qt::black);
+        painter.setFont(Font(12));
+        painter.drawText(QRect(left - 44, y, 36, kCellHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(sensitivity));
+        column = 0;
+        for (const int profit : grid.profits) {
+            const QRect cell(left + column++ * kCellWidth, y, kCellWidth, kCellHeight);
+            const auto found = grid.cells.find({strength, sensitivity, profit});
+            if (found == grid.cells.end()) continue;  // not swept
+            PaintCell(painter, cell, *found->second);
+            const HitCount total = found->second->Total();
+            if (total.Decided() == 0) continue;
+            const double low = WilsonInterval(total).low;
+            if (!best || low > bestLow) {
+                best = found->second;
+                bestLow = low;
+            }
+        }
+    }
+    painter.setPen(QPen(QColor(255, 255, 255), 1));
+    for (std::size_t c = 1; c < grid.profits.size(); ++c) {
+        const int x = left + static_cast<int>(c) * kCellWidth;
+        painter.drawLine(x, kTop, x, kTop + gridHeight);
+    }
+    for (std::size_t l = 1; l < grid.sensitivities.size(); ++l) {
+        const int y = kTop + static_cast<int>(l) * kCellHeight;
+        painter.drawLine(left, y, left + gridWidth, y);
+    }
+    if (best) {
+        const int x =
+            static_cast<int>(std::distance(grid.profits.begin(), grid.profits.find(best->profit)));
+        const int y = static_cast<int>(
+            std::distance(grid.sensitivities.begin(), grid.sensitivities.find(best->sensitivity)));
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(left + x * kCellWidth + 1, kTop + y * kCellHeight + 1, kCellWidth - 3,
+                         kCellHeight - 3);
+    }
 }
 
 QImage HeatMap(const std::vector<SweepRow>& rows) {
-    std::set<int> sensitivities;
-    std::set<int> profits;
-    std::map<std::pair<int, int>, const SweepRow*> cells;
-    for (const SweepRow& row : rows) {
-        sensitivities.insert(row.sensitivity);
-        profits.insert(row.profit);
-        cells[{row.sensitivity, row.profit}] = &row;
-    }
-    const int columns = std::max<int>(static_cast<int>(profits.size()), 1);
-    const int lines = std::max<int>(static_cast<int>(sensitivities.size()), 1);
-    const int gridWidth = columns * kCellWidth;
+    const Grid grid = GridOf(rows);
+    const int columns = std::max<int>(static_cast<int>(grid.profits.size()), 1);
+    const int lines = std::max<int>(static_cast<int>(grid.sensitivities.size()), 1);
+    const int maps = static_cast<int>(grid.strengths.size());
+    const int mapWidth = columns * kCellWidth;
     const int gridHeight = lines * kCellHeight;
-    const int legendHeight = std::max(gridHeight - 24, 5 * kCellHeight);
+    const int legendHeight = std::max(gridHeight - 48, 5 * kCellHeight);
     const QString title = Title(rows);
-    const QString note = QStringLiteral(
-        "a buy hits when the price rises by the profit level before it falls by it, a sell the "
-        "other way round; n: signals decided");
-    const int textWidth = std::max(QFontMetrics(Font(15, true)).horizontalAdvance(title),
-                                   QFontMetrics(Font(11)).horizontalAdvance(note));
-    QImage image(std::max(kLeft + gridWidth + kLegendWidth, textWidth + 24),
-                 kTop + std::max(gridHeight, legendHeight + 24) + kBottom, QImage::Format_RGB32);
+    const QString notes[] = {
+        QStringLiteral("A buy hits when the price rises by the profit level before it falls by "
+                       "it, a sell the other way round; the base is the rate of a blind buy or "
+                       "sell at every quote."),
+        QStringLiteral("Coloured only where the 95% interval of the hit rate leaves the base "
+                       "out: green above it, red below; pale: not told apart from blind bets; "
+                       "grey: no signal decided."),
+        QStringLiteral("n: signals decided; below it the mean result per signal after costs, in "
+                       "price steps. Framed: the best lower end of the interval, per map."),
+    };
+    int textWidth = QFontMetrics(Font(15, true)).horizontalAdvance(title);
+    for (const QString& note : notes)
+        textWidth = std::max(textWidth, QFontMetrics(Font(11)).horizontalAdvance(note));
+    const int mapsWidth = maps * mapWidth + (maps - 1) * kMapGap;
+    QImage image(std::max(kLeft + mapsWidth + kLegendWidth, textWidth + 24),
+                 kTop + std::max(gridHeight, legendHeight + 48) + kBottom, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -119,65 +243,18 @@ QImage HeatMap(const std::vector<SweepRow>& rows) {
     painter.setFont(Font(15, true));
     painter.drawText(QRect(12, 8, image.width() - 24, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(Font(11));
-    painter.drawText(QRect(12, 30, image.width() - 24, 18), Qt::AlignLeft | Qt::AlignVCenter, note);
-
+    for (int i = 0; i < 3; ++i) {
+        painter.drawText(QRect(12, 32 + 16 * i, image.width() - 24, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, notes[i]);
+    }
     painter.setFont(Font(12, true));
-    painter.drawText(QRect(kLeft, kTop - 44, gridWidth, 18), Qt::AlignCenter,
-                     QStringLiteral("profit level"));
-    painter.drawText(QRect(8, kTop - 24, kLeft - 16, 20), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRect(4, kTop - 24, kLeft - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("sensitivity"));
-    painter.setFont(Font(12));
-    int column = 0;
-    for (const int profit : profits) {
-        painter.drawText(QRect(kLeft + column++ * kCellWidth, kTop - 24, kCellWidth, 20),
-                         Qt::AlignCenter, QString::number(profit));
+    int map = 0;
+    for (const int strength : grid.strengths) {
+        PaintMap(painter, grid, strength, kLeft + map++ * (mapWidth + kMapGap));
     }
-
-    const SweepRow* best = nullptr;
-    for (const SweepRow& row : rows) {
-        if (row.Total().wins + row.Total().losses > 0) {
-            best = &row;  // the table is sorted: the first decided row leads
-            break;
-        }
-    }
-    int line = 0;
-    for (const int sensitivity : sensitivities) {
-        const int y = kTop + line++ * kCellHeight;
-        painter.setPen(Qt::black);
-        painter.setFont(Font(12));
-        painter.drawText(QRect(8, y, kLeft - 16, kCellHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(sensitivity));
-        column = 0;
-        for (const int profit : profits) {
-            const QRect cell(kLeft + column++ * kCellWidth, y, kCellWidth, kCellHeight);
-            const auto found = cells.find({sensitivity, profit});
-            if (found == cells.end()) continue;  // not swept
-            const HitCount total = found->second->Total();
-            const std::int64_t decided = total.wins + total.losses;
-            const double rate =
-                decided > 0 ? static_cast<double>(total.wins) / static_cast<double>(decided) : 0;
-            painter.fillRect(cell, decided > 0 ? RateColour(rate) : kNoRate);
-            painter.setPen(decided > 0 && std::abs(Lean(rate)) > 0.6 ? Qt::white : Qt::black);
-            painter.drawText(cell, Qt::AlignCenter,
-                             decided > 0
-                                 ? QStringLiteral("%1  n=%2").arg(rate, 0, 'f', 3).arg(decided)
-                                 : QStringLiteral("-"));
-        }
-    }
-    painter.setPen(QPen(QColor(255, 255, 255), 1));
-    for (int c = 1; c < columns; ++c)
-        painter.drawLine(kLeft + c * kCellWidth, kTop, kLeft + c * kCellWidth, kTop + gridHeight);
-    for (int l = 1; l < lines; ++l)
-        painter.drawLine(kLeft, kTop + l * kCellHeight, kLeft + gridWidth, kTop + l * kCellHeight);
-    if (best) {
-        const int x = static_cast<int>(std::distance(profits.begin(), profits.find(best->profit)));
-        const int y = static_cast<int>(
-            std::distance(sensitivities.begin(), sensitivities.find(best->sensitivity)));
-        painter.setPen(QPen(Qt::black, 3));
-        painter.drawRect(kLeft + x * kCellWidth + 1, kTop + y * kCellHeight + 1, kCellWidth - 3,
-                         kCellHeight - 3);
-    }
-    PaintLegend(painter, kLeft + gridWidth + 24, kTop + 24, legendHeight);
+    PaintLegend(painter, kLeft + mapsWidth + 28, kTop + 48, legendHeight);
     return image;
 }
 

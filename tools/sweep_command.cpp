@@ -5,15 +5,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 
 #include "price_series.h"
 #include "replay_options.h"
+#include "signal_evaluation.h"
+#include "storage/file_io.h"
 #include "sweep_chart.h"
 #include "sweep_options.h"
+#include "sweep_record.h"
 #include "sweep_runner.h"
 #include "sweep_table.h"
 
@@ -57,35 +60,80 @@ void CheckSeries(const std::vector<std::string>& ticks, const SweepOptions& opti
     }
 }
 
-std::vector<SweepRow> ReadTable(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read \"" + path + "\"");
-    return ReadSweepCsv(file, path);
+// A table bigger than this is none of ours; it is refused, not read whole.
+constexpr std::size_t kMaxTableBytes = (256u << 20) + 1;
+
+SweepTable ReadTable(const std::string& path) {
+    const auto bytes = ReadFileBytes(path, kMaxTableBytes);
+    if (!bytes) throw std::runtime_error("cannot read \"" + path + "\"");
+    return ParseSweepTable(*bytes, path);
 }
 
-void WriteTable(const std::string& path, const std::vector<SweepRow>& rows) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    WriteSweepCsv(file, rows);
-    file.close();
-    if (!file) throw std::runtime_error("cannot write \"" + path + "\"");
+// Written beside the old table and renamed over it: a job killed while
+// writing leaves the old table or none, never half of one.
+void WriteTable(const std::string& path, const SweepTable& table) {
+    if (!WriteFileAtomically(path, SweepTableText(table)))
+        throw std::runtime_error("cannot write \"" + path + "\"");
 }
 
-// One line on the error output, rewritten in place as settings finish.
+SweepRecord RecordOf(const SweepOptions& options, const std::vector<std::string>& ticks) {
+    const auto bytes = ReadFileBytes(options.seriesPath);
+    if (!bytes) throw std::runtime_error("cannot read \"" + options.seriesPath + "\"");
+    SweepRecord record;
+    record.sensitivities = options.sensitivities;
+    record.profits = options.profits;
+    record.strengths = options.strengths;
+    record.learn = static_cast<std::int64_t>(options.learn);
+    record.cost = options.cost;
+    record.column = options.column;
+    record.shard = options.shard;
+    record.shards = options.shards;
+    record.quotes = static_cast<std::int64_t>(ticks.size());
+    record.seriesBytes = bytes->size();
+    record.checksum = SeriesChecksum(*bytes);
+    return record;
+}
+
+// One line on the error output, rewritten in place as settings finish, with
+// the best row so far: its hit rate, the rate's interval and the base.
 class Progress {
 public:
     Progress(std::ostream& err, std::size_t total) : m_err(err), m_total(total) {}
 
-    void Done(std::size_t done) {
+    void Done(std::size_t done, const std::vector<SweepRow>& rows) {
+        for (const SweepRow& row : rows) {
+            if (row.Total().Decided() == 0) continue;
+            std::vector<SweepRow> pair{row};
+            if (m_best) pair.push_back(*m_best);
+            SortSweepTable(pair);
+            m_best = pair.front();
+        }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - m_start;
-        char line[96];
-        std::snprintf(line, sizeof line, "\rquillmark-sweep: %zu of %zu settings replayed, %.1f s",
+        char text[96];
+        std::snprintf(text, sizeof text, "quillmark-sweep: %zu of %zu settings replayed, %.1f s",
                       done, m_total, seconds.count());
-        m_err << line << (done == m_total ? "\n" : "") << std::flush;
+        std::string line = text;
+        if (m_best) {
+            const RowFigures f = FiguresOf(*m_best);
+            line += "; best so far sensitivity " + std::to_string(m_best->sensitivity) +
+                    " profit " + std::to_string(m_best->profit) + " strength " +
+                    std::to_string(m_best->minStrength) + ": hit " + HitRateText(m_best->Total()) +
+                    " (" + RateText(f.interval.low, 3) + " to " + RateText(f.interval.high, 3) +
+                    ") base " + (f.baseKnown ? RateText(f.base, 3) : std::string("-")) +
+                    " n=" + std::to_string(m_best->Total().Decided());
+        }
+        // Spaces clear what a longer line before left behind.
+        const std::size_t length = line.size();
+        if (line.size() < m_length) line.append(m_length - line.size(), ' ');
+        m_length = length;
+        m_err << '\r' << line << (done == m_total ? "\n" : "") << std::flush;
     }
 
 private:
     std::ostream& m_err;
     std::size_t m_total;
+    std::size_t m_length = 0;
+    std::optional<SweepRow> m_best;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
@@ -106,25 +154,33 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     try {
-        std::vector<SweepRow> rows;
+        SweepTable table;
+        std::vector<SweepRow>& rows = table.rows;
         if (options.merge) {
-            std::vector<std::vector<SweepRow>> tables;
-            for (const std::string& path : options.mergePaths) tables.push_back(ReadTable(path));
-            rows = MergeSweepTables(tables);
+            std::vector<SweepTable> slices;
+            for (const std::string& path : options.mergePaths) slices.push_back(ReadTable(path));
+            table = MergeSweepSlices(slices, options.mergePaths);
         } else {
             const std::vector<std::string> ticks =
                 ReadPriceSeries(options.seriesPath, options.column);
             CheckSeries(ticks, options);
+            table.record = RecordOf(options, ticks);
             const auto settings = SweepSettings(options.sensitivities, options.profits,
                                                 options.shard, options.shards);
             const unsigned jobs =
                 options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
             Progress progress(err, settings.size());
-            rows = RunSweep(ticks, options.seriesPath, options.learn, settings, jobs,
-                            [&](std::size_t done) { progress.Done(done); });
+            SweepPlan plan;
+            plan.learn = options.learn;
+            plan.strengths = options.strengths;
+            plan.cost = options.cost;
+            rows = RunSweep(ticks, options.seriesPath, plan, settings, jobs,
+                            [&](std::size_t done, const std::vector<SweepRow>& finished) {
+                                progress.Done(done, finished);
+                            });
             SortSweepTable(rows);
         }
-        if (!options.tablePath.empty()) WriteTable(options.tablePath, rows);
+        if (!options.tablePath.empty()) WriteTable(options.tablePath, table);
         if (!options.chartPath.empty()) chart->Write(options.chartPath, rows);
         PrintSweepTable(out, rows);
         return 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "replay_options.h"
 
@@ -39,6 +41,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+std::optional<long long> Variable(const Environment& environment, const char* name) {
+    const auto text = environment(name);
+    if (!text) return std::nullopt;
+    const auto value = ParseWhole<long long>(*text);
+    if (!value || *value < 0) {
+        throw UsageError("--shard auto: " + std::string(name) + " is \"" + *text +
+                         "\", not a whole number of 0 or more");
+    }
+    return value;
+}
+
 void ParseShard(const std::string& text, SweepOptions& options) {
     const auto parts = Split(text, '/');
     const auto k = parts.size() == 2 ? ParseWhole<std::size_t>(parts[0]) : std::nullopt;
@@ -52,6 +65,61 @@ void ParseShard(const std::string& text, SweepOptions& options) {
 }
 
 }  // namespace
+
+std::optional<std::string> ProcessEnvironment(const char* name) {
+    if (const char* value = std::getenv(name)) return std::string(value);
+    return std::nullopt;
+}
+
+std::pair<std::size_t, std::size_t> SchedulerShard(const Environment& environment,
+                                                   std::size_t shards) {
+    const auto id = Variable(environment, "SLURM_ARRAY_TASK_ID");
+    const auto min = Variable(environment, "SLURM_ARRAY_TASK_MIN");
+    const auto max = Variable(environment, "SLURM_ARRAY_TASK_MAX");
+    const auto count = Variable(environment, "SLURM_ARRAY_TASK_COUNT");
+    const auto index = Variable(environment, "JOB_COMPLETION_INDEX");
+    if (id && index) {
+        throw UsageError(
+            "--shard auto: both SLURM_ARRAY_TASK_ID and JOB_COMPLETION_INDEX are set; give "
+            "--shard K/N");
+    }
+    if (id) {
+        // The array's tasks are numbered MIN to MAX without gaps; a stepped or
+        // listed array would leave slices out.
+        if (!min || (!max && !count)) {
+            throw UsageError(
+                "--shard auto: SLURM_ARRAY_TASK_ID needs SLURM_ARRAY_TASK_MIN with "
+                "SLURM_ARRAY_TASK_MAX or SLURM_ARRAY_TASK_COUNT");
+        }
+        const long long n = max ? *max - *min + 1 : *count;
+        if (n < 1 || (max && count && *count != n) || *id < *min || *id - *min >= n) {
+            throw UsageError("--shard auto: the Slurm array's task " + std::to_string(*id) +
+                             " of " + std::to_string(*min) + ".." +
+                             (max ? std::to_string(*max) : "?") + " (" +
+                             (count ? std::to_string(*count) : "?") +
+                             " tasks) is not one of a range of tasks without gaps");
+        }
+        if (shards != 0 && shards != static_cast<std::size_t>(n)) {
+            throw UsageError("--shards " + std::to_string(shards) + " against " +
+                             std::to_string(n) + " tasks of the Slurm array");
+        }
+        return {static_cast<std::size_t>(*id - *min + 1), static_cast<std::size_t>(n)};
+    }
+    if (index) {
+        if (shards == 0) {
+            throw UsageError(
+                "--shard auto: JOB_COMPLETION_INDEX needs --shards N, the Job's completions");
+        }
+        if (static_cast<unsigned long long>(*index) >= shards) {
+            throw UsageError("--shard auto: JOB_COMPLETION_INDEX " + std::to_string(*index) +
+                             " is not below --shards " + std::to_string(shards));
+        }
+        return {static_cast<std::size_t>(*index) + 1, shards};
+    }
+    throw UsageError(
+        "--shard auto: neither a Slurm job array (SLURM_ARRAY_TASK_ID) nor a Kubernetes "
+        "Indexed Job (JOB_COMPLETION_INDEX) is set");
+}
 
 std::vector<int> ParseSettingList(const std::string& name, const std::string& text) {
     std::vector<int> values;
@@ -72,10 +140,14 @@ std::vector<int> ParseSettingList(const std::string& name, const std::string& te
     return values;
 }
 
-SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
+SweepOptions ParseSweepOptions(const std::vector<std::string>& args,
+                               const Environment& environment) {
     SweepOptions options;
+    bool autoShard = false;
+    std::size_t shards = 0;
     std::string sensitivities = "1..30";
     std::string profits = "20,50,100,150";
+    std::string strengths = "1";
     bool settingsGiven = false;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -99,6 +171,12 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
         } else if (name == "--profit") {
             profits = value;
             settingsGiven = true;
+        } else if (name == "--strength") {
+            strengths = value;
+            settingsGiven = true;
+        } else if (name == "--cost") {
+            options.cost = ParseCost(value);
+            settingsGiven = true;
         } else if (name == "--column") {
             if (value.empty()) throw UsageError("--column needs a column name or number");
             options.column = value;
@@ -115,7 +193,16 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             }
             options.jobs = *jobs;
         } else if (name == "--shard") {
-            ParseShard(value, options);
+            autoShard = value == "auto";
+            if (!autoShard) ParseShard(value, options);
+            settingsGiven = true;
+        } else if (name == "--shards") {
+            const auto n = ParseWhole<std::size_t>(value);
+            if (!n || *n < 1 || *n > 1000000) {
+                throw UsageError("--shards needs a number of slices of 1 or more, not \"" + value +
+                                 "\"");
+            }
+            shards = *n;
             settingsGiven = true;
         } else if (name == "--table") {
             if (value.empty()) throw UsageError("--table needs a file name");
@@ -135,11 +222,14 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
         options.mergePaths = files;
         return options;
     }
+    if (shards != 0 && !autoShard) throw UsageError("--shards goes with --shard auto");
+    if (autoShard) std::tie(options.shard, options.shards) = SchedulerShard(environment, shards);
     if (files.empty()) throw UsageError("no price series given");
     if (files.size() > 1) throw UsageError("more than one price series: \"" + files[1] + "\"");
     options.seriesPath = files.front();
     options.sensitivities = ParseSettingList("--sensitivity", sensitivities);
     options.profits = ParseSettingList("--profit", profits);
+    options.strengths = ParseSettingList("--strength", strengths);
     return options;
 }
 

@@ -2,41 +2,62 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillmark {
 
 inline constexpr const char* kSweepUsage =
-    "usage: quillmark-sweep [--sensitivity LIST|A..B] [--profit LIST|A..B] [--column NAME|INDEX]\n"
-    "                       [--learn N] [--jobs N] [--shard K/N] [--table FILE.csv]\n"
-    "                       [--chart FILE.png] SERIES\n"
+    "usage: quillmark-sweep [--sensitivity LIST|A..B] [--profit LIST|A..B] [--strength LIST|A..B]\n"
+    "                       [--column NAME|INDEX] [--learn N] [--cost STEPS] [--jobs N]\n"
+    "                       [--shard K/N] [--table FILE.csv] [--chart FILE.png] SERIES\n"
     "       quillmark-sweep --merge [--table FILE.csv] [--chart FILE.png] TABLES...\n"
     "Replays SERIES (one price per line, or the CSV column of --column) once for every\n"
     "sensitivity and profit level, judges each signal as quillmark-replay --evaluate\n"
-    "does, and prints one line per setting, the best out-of-sample hit rate first.\n"
+    "does, and prints one line per setting and strength threshold, the best lower end\n"
+    "of the hit rate's 95% interval first, beside the base rate of blind bets and\n"
+    "the result after costs.\n"
     "  --sensitivity LIST   box sizes in price steps: 1,2,5 or 1..30 or both, 1..30,40\n"
     "                       (default 1..30)\n"
     "  --profit LIST        profit levels in price steps, the same way (default\n"
     "                       20,50,100,150)\n"
+    "  --strength LIST      strength thresholds, the same way: a row for the signals\n"
+    "                       of each threshold or more (default 1: every signal)\n"
+    "  --cost STEPS         the cost of a trade in price steps (default 0)\n"
     "  --learn N            the engine learns on the first N quotes; only the signals\n"
     "                       after them are scored (default 0: every signal)\n"
     "  --jobs N             settings replayed at once (default: one per core); the\n"
     "                       results do not depend on it\n"
     "  --shard K/N          only the K-th of N equal slices of the settings, for\n"
     "                       spreading one sweep over several machines\n"
-    "  --table FILE         the table as CSV: sensitivity,profit,quotes,learn,signals,\n"
-    "                       scored,wins,losses,open,hit_rate,buy_wins,buy_losses,\n"
-    "                       sell_wins,sell_losses\n"
-    "  --chart FILE         a heat map of the hit rate over sensitivity and profit\n"
-    "                       level, of the image type its extension names (.png)\n"
+    "  --shard auto         K/N from a Slurm job array (SLURM_ARRAY_TASK_ID with\n"
+    "                       SLURM_ARRAY_TASK_MIN and SLURM_ARRAY_TASK_MAX or _COUNT)\n"
+    "                       or a Kubernetes Indexed Job (JOB_COMPLETION_INDEX, with\n"
+    "                       --shards N)\n"
+    "  --table FILE         the table as CSV after a first line that records the\n"
+    "                       sweep (its lists, learning count, cost, column, slice and\n"
+    "                       the series' size and checksum): sensitivity,profit,\n"
+    "                       min_strength,quotes,learn,signals,scored,wins,losses,\n"
+    "                       open,hit_rate,hit_low,\n"
+    "                       hit_high,buy_base,sell_base,base,edge,mean_steps,total_steps,\n"
+    "                       mean_price,total_price,buy_wins,buy_losses,sell_wins,\n"
+    "                       sell_losses,base_wins,base_losses,cost,price_step\n"
+    "  --chart FILE         heat maps of the hit rate against the base rate over\n"
+    "                       sensitivity and profit level, one per strength threshold,\n"
+    "                       of the image type its extension names (.png)\n"
     "  --merge TABLES...    joins the --table files of the slices of one sweep into\n"
-    "                       the table one run over all settings gives\n"
+    "                       the table one run over all settings gives; refuses tables\n"
+    "                       cut short, of other sweeps, and slices missing or twice\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad input.\n";
 
 struct SweepOptions {
     std::vector<int> sensitivities;
     std::vector<int> profits;
+    std::vector<int> strengths;
+    double cost = 0;
     std::string column;
     std::size_t learn = 0;
     unsigned jobs = 0;  // 0: one per core
@@ -50,9 +71,22 @@ struct SweepOptions {
     bool help = false;
 };
 
+// The value of an environment variable; nothing when it is not set.
+using Environment = std::function<std::optional<std::string>(const char* name)>;
+// The process's own environment.
+std::optional<std::string> ProcessEnvironment(const char* name);
+
 // Options as given after the program name, "--name value" or "--name=value".
 // Throws UsageError (replay_options.h) for a command line that cannot be run.
-SweepOptions ParseSweepOptions(const std::vector<std::string>& args);
+// `--shard auto` reads the slice from `environment`.
+SweepOptions ParseSweepOptions(const std::vector<std::string>& args,
+                               const Environment& environment = ProcessEnvironment);
+
+// The slice K/N a batch scheduler gave this task: a Slurm job array or a
+// Kubernetes Indexed Job with `shards` slices (0: not given). Throws
+// UsageError when neither is set, or the variables do not agree.
+std::pair<std::size_t, std::size_t> SchedulerShard(const Environment& environment,
+                                                   std::size_t shards);
 
 // "1,2,5", "1..30" or a mix ("1..5,10"): the values in increasing order,
 // each once; throws UsageError for an empty or unknown range.

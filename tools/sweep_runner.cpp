@@ -24,36 +24,45 @@ std::vector<SweepSetting> SweepSettings(const std::vector<int>& sensitivities,
     return settings;
 }
 
-SweepRow RunSetting(const std::vector<std::string>& ticks, const std::string& seriesPath,
-                    std::size_t learn, SweepSetting setting) {
+std::vector<SweepRow> RunSetting(const std::vector<std::string>& ticks,
+                                 const std::string& seriesPath, const SweepPlan& plan,
+                                 SweepSetting setting) {
     ReplayOptions options;
     options.sensitivity = setting.sensitivity;
     options.profitLevel = setting.profit;
     options.pricesPath = seriesPath;
     ReplaySession session(options);
-    SignalEvaluation evaluation(static_cast<std::int64_t>(learn));
+    SignalEvaluation evaluation(static_cast<std::int64_t>(plan.learn));
     session.Evaluate(&evaluation);
     session.Run(ticks);
 
     const std::vector<EvaluatedSignal> signals = evaluation.Results();
-    const EvaluationTally tally = Tally(signals);
-    SweepRow row;
-    row.sensitivity = setting.sensitivity;
-    row.profit = setting.profit;
-    row.quotes = static_cast<std::int64_t>(ticks.size());
-    row.learn = static_cast<std::int64_t>(learn);
-    row.signals = static_cast<std::int64_t>(session.Signals());
-    row.scored = static_cast<std::int64_t>(signals.size());
-    row.buy = tally.side[0];
-    row.sell = tally.side[1];
-    row.open = tally.open;
-    return row;
+    std::vector<SweepRow> rows;
+    for (const int strength : plan.strengths) {
+        const EvaluationTally tally = Tally(signals, strength);
+        SweepRow& row = rows.emplace_back();
+        row.sensitivity = setting.sensitivity;
+        row.profit = setting.profit;
+        row.minStrength = strength;
+        row.quotes = static_cast<std::int64_t>(ticks.size());
+        row.learn = static_cast<std::int64_t>(plan.learn);
+        row.signals = static_cast<std::int64_t>(session.Signals());
+        row.buy = tally.side[0];
+        row.sell = tally.side[1];
+        row.open = tally.open;
+        row.scored = row.Total().Decided() + row.open;
+        row.blindBuys = evaluation.BlindBuys();
+        row.cost = plan.cost;
+        row.priceStep = session.PriceStep();
+    }
+    return rows;
 }
 
-std::vector<SweepRow> RunSweep(const std::vector<std::string>& ticks, const std::string& seriesPath,
-                               std::size_t learn, const std::vector<SweepSetting>& settings,
-                               unsigned jobs, const std::function<void(std::size_t)>& done) {
-    std::vector<SweepRow> rows(settings.size());
+std::vector<SweepRow> RunSweep(
+    const std::vector<std::string>& ticks, const std::string& seriesPath, const SweepPlan& plan,
+    const std::vector<SweepSetting>& settings, unsigned jobs,
+    const std::function<void(std::size_t, const std::vector<SweepRow>&)>& done) {
+    std::vector<std::vector<SweepRow>> results(settings.size());
     std::atomic<std::size_t> next = 0;
     std::mutex mutex;
     std::size_t finished = 0;
@@ -61,7 +70,7 @@ std::vector<SweepRow> RunSweep(const std::vector<std::string>& ticks, const std:
     const auto work = [&] {
         for (std::size_t i = next++; i < settings.size(); i = next++) {
             try {
-                rows[i] = RunSetting(ticks, seriesPath, learn, settings[i]);
+                results[i] = RunSetting(ticks, seriesPath, plan, settings[i]);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 if (!failure) failure = std::current_exception();
@@ -69,7 +78,7 @@ std::vector<SweepRow> RunSweep(const std::vector<std::string>& ticks, const std:
                 return;
             }
             const std::lock_guard lock(mutex);
-            done(++finished);
+            done(++finished, results[i]);
         }
     };
     const std::size_t threads =
@@ -79,6 +88,8 @@ std::vector<SweepRow> RunSweep(const std::vector<std::string>& ticks, const std:
     work();
     for (std::thread& worker : workers) worker.join();
     if (failure) std::rethrow_exception(failure);
+    std::vector<SweepRow> rows;
+    for (const auto& result : results) rows.insert(rows.end(), result.begin(), result.end());
     return rows;
 }
 

@@ -24,17 +24,26 @@ std::vector<SweepSetting> SweepSettings(const std::vector<int>& sensitivities,
                                         const std::vector<int>& profits, std::size_t shard = 1,
                                         std::size_t shards = 1);
 
-// One replay of the ticks, scoring the signals from quote `learn` on.
+// What every replay of a sweep shares.
+struct SweepPlan {
+    std::size_t learn = 0;          // the signals are scored from this quote on
+    std::vector<int> strengths{1};  // a row per threshold
+    double cost = 0;                // price steps per decided signal
+};
+
+// One replay of the ticks, judged once per strength threshold of the plan.
 // `seriesPath` is the series' file, whose name decides the instrument as the
 // price file's does.
-SweepRow RunSetting(const std::vector<std::string>& ticks, const std::string& seriesPath,
-                    std::size_t learn, SweepSetting setting);
+std::vector<SweepRow> RunSetting(const std::vector<std::string>& ticks,
+                                 const std::string& seriesPath, const SweepPlan& plan,
+                                 SweepSetting setting);
 
 // RunSetting for every setting on `jobs` threads, rows in the order of the
-// settings. `done` is told the number of settings finished, by one thread at
-// a time.
-std::vector<SweepRow> RunSweep(const std::vector<std::string>& ticks, const std::string& seriesPath,
-                               std::size_t learn, const std::vector<SweepSetting>& settings,
-                               unsigned jobs, const std::function<void(std::size_t)>& done);
+// settings. `done` is told the number of settings finished and that
+// setting's rows, by one thread at a time.
+std::vector<SweepRow> RunSweep(
+    const std::vector<std::string>& ticks, const std::string& seriesPath, const SweepPlan& plan,
+    const std::vector<SweepSetting>& settings, unsigned jobs,
+    const std::function<void(std::size_t, const std::vector<SweepRow>&)>& done);
 
 }  // namespace quillmark

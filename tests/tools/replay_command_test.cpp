@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "replay_run.h"
+#include "storage/chart_settings.h"
 #include "support/temp_dir.h"
 #include "tools/replay_session.h"
 
@@ -90,6 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"--points", "@no/such/dir/p", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--events", "@", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--evaluate", "", "@p.csv"}, 2, "--evaluate needs a file name"},
+        FailureCase{{"--evaluate", "@e.csv", "--cost", "-1", "@p.csv"}, 2, "--cost needs"},
+        FailureCase{{"--evaluate", "@e.csv", "--cost", "two", "@p.csv"}, 2, "--cost needs"},
+        FailureCase{{"--evaluate", "@e.csv", "--cost", "nan", "@p.csv"}, 2, "--cost needs"},
+        FailureCase{
+            {"--evaluate", "@e.csv", "--min-strength", "0", "@p.csv"}, 2, "--min-strength needs"},
+        FailureCase{{"--cost", "2", "@p.csv"}, 2, "--evaluate, which is missing"},
+        FailureCase{{"--save-settings", "--open-history", "@none.his"},
+                    2,
+                    "--save-settings needs a price file"},
+        FailureCase{{"--column", "price", "--start-dir", "@no/such", "--save-settings", "@p.csv"},
+                    1,
+                    "cannot write the settings"},
         FailureCase{
             {"--column", "price", "--evaluate", "@no/such/e.csv", "@p.csv"}, 1, "cannot write"},
         FailureCase{{"--open-history", "@none.his", "@p.csv"}, 1, "cannot read"},
@@ -103,6 +116,30 @@ INSTANTIATE_TEST_SUITE_P(
         // ReplayCommand is given no chart pictures here, as in a
         // build without the Qt layers.
         FailureCase{{"--chart", "@c.png", "@p.csv"}, 2, "--chart needs the Qt layers"}));
+
+// The settings the program opens with: the replay's sensitivity and profit
+// level, the rest of an earlier settings file kept.
+TEST(Replay, SavesTheSettingsTheProgramOpensWith) {
+    testing::TempDir dir;
+    ChartSettings earlier;
+    earlier.sensitivity = 1;
+    earlier.profitLevel = 20;
+    earlier.alarmLevel = 3;
+    earlier.strengthDivisor = 2;
+    const std::string path = dir / SettingsFileName("EURUSD");
+    ASSERT_TRUE(SaveSettingsFile(path, earlier));
+    const Outcome run =
+        Replay({"--start-dir", dir.path().string(), "--sensitivity", "7", "--profit", "50",
+                "--save-settings", dir.Write("EURUSD.dat", "1.2000\n1.2010\n1.1990\n")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ChartSettings saved;
+    ASSERT_TRUE(LoadSettingsFile(path, saved));
+    EXPECT_EQ(saved.sensitivity, 7);
+    EXPECT_EQ(saved.profitLevel, 50);
+    EXPECT_EQ(saved.alarmLevel, 3);
+    EXPECT_EQ(saved.strengthDivisor, 2);
+    EXPECT_EQ(FieldText(saved.symbol), "EURUSD");
+}
 
 // A second run over the same series learns the same lessons again: each
 // record loaded from the signal files absorbs them, so no record is added and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -99,6 +100,109 @@ TEST(SignalEvaluation, DifferencesAreTakenInDoubles) {
     EXPECT_EQ(evaluation.Results()[0].outcome, SignalOutcome::Win);
 }
 
+// Prices and distance exact in binary: a move of exactly the distance decides,
+// for the signals and for the blind bets of the base rates alike.
+TEST(SignalEvaluation, AMoveOfExactlyTheDistanceDecides) {
+    for (const double later : {1.75, 1.25}) {
+        SignalEvaluation evaluation;
+        evaluation.Signal(0, 0, 1, 1.5, 0.25);
+        evaluation.Signal(0, 1, 1, 1.5, 0.25);
+        evaluation.Quote(0, 1.5, 0.25);
+        evaluation.Quote(1, later, 0.25);
+        const auto results = evaluation.Results();
+        const bool rose = later > 1.5;
+        EXPECT_EQ(results[0].outcome, rose ? SignalOutcome::Win : SignalOutcome::Loss) << later;
+        EXPECT_EQ(results[1].outcome, rose ? SignalOutcome::Loss : SignalOutcome::Win) << later;
+        EXPECT_EQ(evaluation.BlindBuys(), (HitCount{rose ? 1 : 0, rose ? 0 : 1})) << later;
+    }
+}
+
+// The blind bets of a hand-made series, distance 1, scored from quote 1:
+//   quote 1 at 10 rises to 11: win     quote 4 at 10 falls to 9: loss
+//   quote 2 at 11 rises to 12: win     quote 5 at 9 rises to 10.5: win
+//   quote 3 at 12 falls to 10: loss    quote 6 at 9.5 rises to 10.5, exactly 1: win
+// Quote 0 is learned on, quote 7 stays open, quote 8 is no price.
+TEST(SignalEvaluation, BaseRatesOfBlindBets) {
+    SignalEvaluation evaluation(1);
+    const double prices[] = {10, 10, 11, 12, 10, 9, 9.5, 10.5, kNaN, 10.6};
+    for (std::int64_t tick = 0; tick < 10; ++tick) evaluation.Quote(tick, prices[tick], 1.0);
+    EXPECT_EQ(evaluation.BlindBuys(), (HitCount{4, 2}));
+
+    const BaseRates rates(evaluation.BlindBuys());
+    ASSERT_TRUE(rates.known);
+    EXPECT_DOUBLE_EQ(rates.buy, 4.0 / 6);
+    EXPECT_DOUBLE_EQ(rates.sell, 2.0 / 6);
+    // Three decided buys and three decided sells lean on both sides alike.
+    double base = 0;
+    ASSERT_TRUE(rates.RowBase({2, 1}, {0, 3}, base));
+    EXPECT_DOUBLE_EQ(base, 0.5);
+    ASSERT_TRUE(rates.RowBase({3, 1}, {1, 1}, base));
+    EXPECT_DOUBLE_EQ(base, (4.0 / 6 * 4 + 2.0 / 6 * 2) / 6);
+    EXPECT_FALSE(rates.RowBase({}, {}, base));
+    EXPECT_FALSE(BaseRates().RowBase({1, 0}, {}, base));
+
+    // Without a distance no blind bet is made.
+    SignalEvaluation plain;
+    for (std::int64_t tick = 0; tick < 10; ++tick) plain.Quote(tick, prices[tick]);
+    EXPECT_EQ(plain.BlindBuys(), HitCount{});
+}
+
+TEST(HitStatistics, WilsonInterval) {
+    const RateInterval half = WilsonInterval({50, 50});
+    EXPECT_EQ(RateText(half.low, 3), "0.404");
+    EXPECT_EQ(RateText(half.high, 3), "0.596");
+    const RateInterval none = WilsonInterval({});
+    EXPECT_EQ(none.low, 0.0);
+    EXPECT_EQ(none.high, 1.0);
+    // A few signals give a wide interval, many a narrow one about the same rate.
+    const RateInterval few = WilsonInterval({7, 1});
+    EXPECT_EQ(RateText(few.low, 3), "0.529");
+    EXPECT_EQ(RateText(few.high, 3), "0.978");
+    const RateInterval many = WilsonInterval({8750, 1250});
+    EXPECT_GT(many.low, 0.868);
+    EXPECT_LT(many.high, 0.882);
+    EXPECT_EQ(WilsonInterval({0, 10}).low, 0.0);
+    EXPECT_DOUBLE_EQ(WilsonInterval({10, 0}).high, 1.0);
+}
+
+TEST(HitStatistics, ResultsAfterCosts) {
+    struct Case {
+        HitCount count;
+        int profit;
+        double cost;
+        const char* total;
+        const char* mean;
+    };
+    for (const Case& c :
+         {Case{{6, 4}, 20, 2, "20", "2"},          // 6 x 18 - 4 x 22
+          Case{{1, 3}, 50, 1.5, "-106", "-26.5"},  // 48.5 - 3 x 51.5
+          Case{{5, 5}, 20, 0, "0", "0"}, Case{{0, 3}, 100, 0.25, "-300.75", "-100.25"},
+          Case{{}, 20, 2, "0", "0"}}) {
+        const TradeResult result = ResultOf(c.count, c.profit, c.cost);
+        EXPECT_EQ(StepsText(result.totalSteps), c.total) << c.total;
+        EXPECT_EQ(StepsText(result.meanSteps), c.mean) << c.total;
+    }
+    EXPECT_EQ(PriceAmountText(-26.5 * 0.0001), "-0.002650");
+}
+
+TEST(SignalEvaluation, AThresholdLeavesTheWeakSignalsOut) {
+    std::vector<EvaluatedSignal> signals = {
+        {0, 0, 2, 1.0, SignalOutcome::Loss, 1}, {1, 0, 7, 1.0, SignalOutcome::Win, 1},
+        {2, 1, 4, 1.0, SignalOutcome::Loss, 1}, {3, 1, 30, 1.0, SignalOutcome::Win, 1},
+        {4, 1, 5, 1.0, SignalOutcome::Open, 1}, {5, 0, 0, 1.0, SignalOutcome::Loss, 1}};
+    const EvaluationTally every = Tally(signals, 1);
+    EXPECT_EQ(every.side[0], (HitCount{1, 2}));
+    EXPECT_EQ(every.side[1], (HitCount{1, 1}));
+    EXPECT_EQ(every.open, 1);
+    const EvaluationTally strong = Tally(signals, 5);
+    EXPECT_EQ(strong.side[0], (HitCount{1, 0}));
+    EXPECT_EQ(strong.side[1], (HitCount{1, 0}));
+    EXPECT_EQ(strong.open, 1);
+    EXPECT_EQ(ConfidenceSummary(strong, {1, 1}),
+              "hit=1.000 hit_low=0.342 hit_high=1.000 buy_base=0.500 sell_base=0.500 base=0.500 "
+              "edge=no");
+}
+
 TEST(SignalEvaluation, DistancesOfTheirOwn) {
     SignalEvaluation evaluation;
     evaluation.Signal(0, 0, 1, 10.0, 1.0);
@@ -124,7 +228,7 @@ struct TailCase {
 
 class ReplayEvaluation : public ::testing::TestWithParam<TailCase> {};
 
-TEST_P(ReplayEvaluation, JudgesEverySignalOnTheQuotesAfterIt) {
+std::vector<std::string> Zigzag() {
     std::vector<std::string> series;
     int box = 0;
     for (int turn = 0; turn < 12; ++turn) {
@@ -134,12 +238,22 @@ TEST_P(ReplayEvaluation, JudgesEverySignalOnTheQuotesAfterIt) {
         }
     }
     for (int i = 0; i < 3; ++i) series.push_back("1.200" + std::to_string(++box));
+    return series;
+}
+
+std::string Content(const std::vector<std::string>& series) {
+    std::string content;
+    for (const std::string& quote : series) content += quote + "\n";
+    return content;
+}
+
+TEST_P(ReplayEvaluation, JudgesEverySignalOnTheQuotesAfterIt) {
+    std::vector<std::string> series = Zigzag();
     const std::size_t zigzag = series.size();
     for (const char* quote : GetParam().tail) series.emplace_back(quote);
 
     testing::TempDir dir;
-    std::string content;
-    for (const std::string& quote : series) content += quote + "\n";
+    const std::string content = Content(series);
     const auto run = Replay({"--sensitivity", "1", "--profit", "2", "--evaluate",
                              dir / "evaluation.csv", dir.Write("EURUSD.dat", content)});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -180,6 +294,71 @@ INSTANTIATE_TEST_SUITE_P(
                       TailCase{"FallStopsItOut", {"1.2003", "1.1995"}, "loss,3", "win,2"},
                       TailCase{"SeriesEndsFirst", {"1.2003", "1.2003"}, "open,3", "open,2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The zigzag with a rise at its end, judged with a cost of one step and with
+// a threshold that leaves the weaker signals out.
+TEST(ReplayEvaluation, ThresholdsBaseRatesAndCosts) {
+    std::vector<std::string> series = Zigzag();
+    series.emplace_back("1.2003");
+    series.emplace_back("1.2009");
+    testing::TempDir dir;
+    const std::string prices = dir.Write("EURUSD.dat", Content(series));
+    const auto every = Replay({"--sensitivity", "1", "--profit", "2", "--cost", "1", "--evaluate",
+                               dir / "every.csv", prices});
+    ASSERT_EQ(every.status, 0) << every.err;
+    const auto lines = Lines(ReadFile(dir / "every.csv"));
+    ASSERT_GT(lines.size(), 2u);
+
+    int wins = 0;
+    int losses = 0;
+    int strongest = 0;
+    for (const std::string& line : lines) {
+        wins += line.find(",win,") != std::string::npos;
+        losses += line.find(",loss,") != std::string::npos;
+        strongest =
+            std::max(strongest, std::stoi(line.substr(line.find(',', line.find(',') + 1) + 1)));
+    }
+    const int decided = wins + losses;
+    ASSERT_GT(decided, 0);
+    EXPECT_NE(
+        every.out.find(" mean_steps=" +
+                       StepsText(static_cast<double>(2 * (wins - losses) - decided) / decided) +
+                       " total_steps=" + std::to_string(2 * (wins - losses) - decided) + " "),
+        std::string::npos)
+        << every.out;
+
+    // A blind buy at every quote, walked plainly over the quotes after it.
+    int blindWins = 0;
+    int blindLosses = 0;
+    for (std::size_t at = 0; at < series.size(); ++at) {
+        const double p = std::stod(series[at]);
+        for (std::size_t later = at + 1; later < series.size(); ++later) {
+            const double q = std::stod(series[later]);
+            if (q - p >= 0.0002 || p - q >= 0.0002) {
+                ++(q > p ? blindWins : blindLosses);
+                break;
+            }
+        }
+    }
+    const BaseRates rates({blindWins, blindLosses});
+    EXPECT_NE(every.out.find(" buy_base=" + RateText(rates.buy, 3) +
+                             " sell_base=" + RateText(rates.sell, 3) + " "),
+              std::string::npos)
+        << every.out;
+
+    ASSERT_GT(strongest, 1);
+    const auto strong =
+        Replay({"--sensitivity", "1", "--profit", "2", "--min-strength", std::to_string(strongest),
+                "--evaluate", dir / "strong.csv", prices});
+    ASSERT_EQ(strong.status, 0) << strong.err;
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        const int strength = std::stoi(line.substr(line.find(',', line.find(',') + 1) + 1));
+        if (strength >= strongest) kept.push_back(line);
+    }
+    EXPECT_LT(kept.size(), lines.size());
+    EXPECT_EQ(Lines(ReadFile(dir / "strong.csv")), kept);
+}
 
 }  // namespace
 }  // namespace quillmark
