@@ -111,7 +111,9 @@ void CChartDialog::PlaceAlongDesktopBottom() {
     int below = 0;
     for (const CChartDialog* board : Boards()) {
         if (board == this) break;
-        below += board->frameGeometry().height();
+        // Before the window manager framed a board, its title bar is estimated.
+        const bool framed = board->frameGeometry() != board->geometry();
+        below += board->frameGeometry().height() + (framed ? 0 : titleBar);
     }
     const int top = std::max(desktop.y(), desktop.y() + desktop.height() - windowHeight - below);
     // The window manager puts its title bar above the client area.

@@ -46,10 +46,12 @@ void InstrumentsTest::priceFilesStartWithoutAskingAndBoardsStack() {
     QCOMPARE(Views()[1]->Session().Set()->Suffix(), std::string("_s1p20"));
     QVERIFY(Views()[0]->AnalysisTimerActive() && Views()[1]->AnalysisTimerActive());
 
-    // The second board stands on the first, the first along the desktop's bottom.
+    // The second board stands on the first (room left for a title bar the
+    // window manager has yet to add), the first along the desktop's bottom.
     const QRect first = Views()[0]->SignalWindow()->frameGeometry();
     const QRect second = Views()[1]->SignalWindow()->frameGeometry();
-    QCOMPARE(second.bottom() + 1, first.top());
+    QVERIFY(second.bottom() < first.top());
+    QVERIFY(first.top() - second.bottom() < second.height() / 2);
     QCOMPARE(second.width(), first.width());
 
     // The first ends: the second closes up to the desktop's bottom.
