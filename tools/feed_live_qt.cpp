@@ -50,7 +50,7 @@ public:
     void CheckStale() {
         if (staleAfterMs_ <= 0 || stale_ || sinceQuote_.elapsed() < staleAfterMs_) return;
         stale_ = true;
-        Say("no price for " + ShownPause(static_cast<int>(sinceQuote_.elapsed())) +
+        Say("no price for " + ShownPause(static_cast<int>(staleAfterMs_)) +
             (last_.empty() ? std::string("; ") + output_.outputPath() + " holds none yet"
                            : "; " + output_.outputPath() + " keeps " + last_));
     }

@@ -39,13 +39,13 @@ private:
         started_.start();
         tooLarge_ = false;
         QNetworkReply* reply = manager_.get(request_);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &context_,
                          [this, reply](qint64 received, qint64) {
                              if (received <= kMaxReplyBytes) return;
                              tooLarge_ = true;
                              reply->abort();
                          });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+        QObject::connect(reply, &QNetworkReply::finished, &context_, [this, reply] {
             reply->deleteLater();
             Next(Handle(*reply));
         });
@@ -116,6 +116,8 @@ private:
     QElapsedTimer started_;
     std::string lastFailure_;
     bool tooLarge_ = false;
+    // Destroyed first, so that replies aborted on the way out reach nothing.
+    QObject context_;
 };
 
 }  // namespace

@@ -28,17 +28,17 @@ public:
         if (!url_.isValid()) return "not an address: " + shown_;
         socket_.setMaxAllowedIncomingMessageSize(kMaxReplyBytes);
         socket_.setMaxAllowedIncomingFrameSize(kMaxReplyBytes);
-        QObject::connect(&socket_, &QWebSocket::connected, [this] { Connected(); });
-        QObject::connect(&socket_, &QWebSocket::disconnected, [this] { Dropped(); });
+        QObject::connect(&socket_, &QWebSocket::connected, &context_, [this] { Connected(); });
+        QObject::connect(&socket_, &QWebSocket::disconnected, &context_, [this] { Dropped(); });
         QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         [this](QAbstractSocket::SocketError) {
+                         &context_, [this](QAbstractSocket::SocketError) {
                              if (error_.empty()) error_ = socket_.errorString().toStdString();
                              // A connect that fails may end without a disconnected signal.
                              if (socket_.state() == QAbstractSocket::UnconnectedState) Dropped();
                          });
-        QObject::connect(&socket_, &QWebSocket::textMessageReceived,
+        QObject::connect(&socket_, &QWebSocket::textMessageReceived, &context_,
                          [this](const QString& message) { Message(message.toUtf8()); });
-        QObject::connect(&socket_, &QWebSocket::binaryMessageReceived,
+        QObject::connect(&socket_, &QWebSocket::binaryMessageReceived, &context_,
                          [this](const QByteArray& message) {
                              sink_.Say(shown_ + ": a binary message of " +
                                        std::to_string(message.size()) + " bytes: skipped");
@@ -119,6 +119,8 @@ private:
     bool connecting_ = false;
     bool open_ = false;
     bool reconnect_ = false;
+    // Destroyed first, so that the socket's last signals reach nothing.
+    QObject context_;
 };
 
 }  // namespace
