@@ -35,11 +35,11 @@ inline constexpr int kMinHttpIntervalMs = 250;
 struct FeedHelp {};  // --help: print the usage and end
 
 inline constexpr const char* kFeedUsage =
-    "usage: quillmark-feed [OPTIONS] SERIES OUT.dat\n"
-    "       quillmark-feed [OPTIONS] --stdin OUT.dat\n"
-    "       quillmark-feed [OPTIONS] --tail FILE OUT.dat\n"
-    "       quillmark-feed [OPTIONS] --http URL --field PATH OUT.dat\n"
-    "       quillmark-feed [OPTIONS] --websocket URL --field PATH [--send TEXT] OUT.dat\n"
+    "Usage: quillmark-feed [OPTIONS] SERIES OUT.dat\n"
+    "  or:  quillmark-feed [OPTIONS] --stdin OUT.dat\n"
+    "  or:  quillmark-feed [OPTIONS] --tail FILE OUT.dat\n"
+    "  or:  quillmark-feed [OPTIONS] --http URL --field PATH OUT.dat\n"
+    "  or:  quillmark-feed [OPTIONS] --websocket URL --field PATH [--send TEXT] OUT.dat\n"
     "Keeps the newest price of a source as the first line of OUT.dat, the price file\n"
     "that Quillmark samples. OUT.dat is replaced whole with every price (a temporary\n"
     "file renamed over it), so a reader never sees half a line.\n"
@@ -81,7 +81,12 @@ inline constexpr const char* kFeedUsage =
     "the field, and lines longer than 4 KiB are skipped with a line on stderr. A\n"
     "price whose text fits no instrument kind of Quillmark (its first \".\" must stand\n"
     "at index 1 to 4) is warned about once, with the --scale that would fit.\n"
-    "SIGINT and SIGTERM end the feed; it says how many prices it wrote.\n"
+    "\n"
+    "A failed poll or a dropped connection is tried again after a pause that grows\n"
+    "to 30 s; OUT.dat keeps the last price meanwhile. SIGINT and SIGTERM end the\n"
+    "feed; it says how many prices it wrote. Without Qt the feed is built with the\n"
+    "SERIES replay only.\n"
+    "\n"
     "Exit status: 0 done, 1 a source or OUT.dat failed at the start, 2 a bad command\n"
     "line or an unreadable header file.\n";
 

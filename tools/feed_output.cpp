@@ -33,6 +33,7 @@ std::string FeedOutput::OpenRecord() {
     record_.reset(std::fopen(recordPath_.c_str(), "a"));
     if (!record_) return "cannot open the record " + recordPath_ + ": " + std::strerror(errno);
     // A new record starts with the header row that the replay's --column finds.
+    std::fseek(record_.get(), 0, SEEK_END);
     if (std::ftell(record_.get()) == 0) {
         std::fputs("time,price\n", record_.get());
         std::fflush(record_.get());

@@ -67,7 +67,7 @@ private:
         handshake_.stop();
         connecting_ = false;
         open_ = true;
-        if (reconnect_) sink_.Say(shown_ + ": connected again");
+        sink_.Say(shown_ + (reconnect_ ? ": connected again" : ": connected"));
         if (!send_.isEmpty()) socket_.sendTextMessage(send_);
     }
 

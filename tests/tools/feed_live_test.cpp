@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -253,6 +254,44 @@ TEST(LiveFeed, WebSocketServerThatNeverAnswersTimesOut) {
     ASSERT_TRUE(feed.WaitToSay("no answer within 0.3 s; trying again in 0.04 s")) << feed.Errors();
     EXPECT_EQ(feed.Stop(), 0);
     EXPECT_EQ(feed.output(), "quillmark-feed: wrote 0 prices to " + (dir / "out.dat") + "\n");
+}
+
+// The replay's summary without its timing.
+std::string ReplaySummary(const std::string& arguments) {
+    const std::string command = std::string(QUILLMARK_REPLAY) + " " + arguments;
+    std::string summary;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) summary += buffer;
+        EXPECT_EQ(::pclose(pipe), 0) << command;
+    }
+    return summary.substr(0, summary.find(" seconds="));
+}
+
+TEST(LiveFeed, RecordReplaysAsTheQuotesItSaw) {
+    testing::TempDir dir;
+    std::ifstream bundled(QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv");
+    std::string line;
+    std::string series;
+    QByteArray prices;
+    for (int row = 0; row <= 300 && std::getline(bundled, line); ++row) {
+        series += line + "\n";
+        if (row > 0) prices += QByteArray::fromStdString(line.substr(line.find(',') + 1) + "\n");
+    }
+    dir.Write("series.csv", series);
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(dir / "out.dat")});
+    feed.process().write(prices);
+    feed.process().closeWriteChannel();
+    // Every price is a synced file replacement: slow on a busy disk.
+    ASSERT_EQ(feed.Finish(20000), 0) << feed.Errors();
+
+    const std::string settings = "--column price --sensitivity 2 --profit 20 --points ";
+    const std::string live = ReplaySummary(settings + (dir / "live.csv") + " " + (dir / "rec.csv"));
+    const std::string original =
+        ReplaySummary(settings + (dir / "original.csv") + " " + (dir / "series.csv"));
+    EXPECT_NE(live.find("ticks=300 "), std::string::npos) << live;
+    EXPECT_EQ(live, original);
+    EXPECT_EQ(testing::ReadText(dir / "live.csv"), testing::ReadText(dir / "original.csv"));
 }
 
 TEST(LiveFeed, KeyFileThatCannotBeReadStopsTheStart) {

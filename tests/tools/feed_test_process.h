@@ -71,8 +71,10 @@ public:
         ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
         return Finish();
     }
-    int Finish() {
-        if (!WaitFor([&] { return process_.state() == QProcess::NotRunning; }, 4000)) return -1;
+    int Finish(int timeoutMs = 4000) {
+        if (!WaitFor([&] { return process_.state() == QProcess::NotRunning; }, timeoutMs)) {
+            return -1;
+        }
         Errors();
         output_ = process_.readAllStandardOutput().toStdString();
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
