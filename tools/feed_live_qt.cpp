@@ -43,8 +43,9 @@ public:
 
     void Say(const std::string& message) override { SayOnStderr(message); }
 
-    void End() override {
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    void End(int status) override {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [status] { QCoreApplication::exit(status); });
     }
 
     void CheckStale() {
@@ -105,11 +106,11 @@ int RunLiveFeed(const FeedOptions& options, const FeedHeaders& headers, int argc
         SayOnStderr(error);
         return 1;
     }
-    application.exec();
+    const int status = application.exec();
     source.reset();
     std::printf("quillmark-feed: wrote %zu prices to %s\n", output.written(),
                 options.outputPath.c_str());
-    return 0;
+    return status;
 }
 
 }  // namespace quillmark

@@ -20,8 +20,8 @@ public:
     // true for a price.
     virtual bool Offer(const PriceResult& price, std::string_view where) = 0;
     virtual void Say(const std::string& message) = 0;
-    // The source has nothing more to give.
-    virtual void End() = 0;
+    // The source has nothing more to give: the feed ends with that status.
+    virtual void End(int status) = 0;
 };
 
 class FeedSource {

@@ -33,10 +33,11 @@ public:
 
 private:
     void Line(std::string_view line) {
+        if (ended_) return;
         if (field_.NeedsHeader()) {
             if (const auto error = field_.SetHeader(line)) {
                 sink_.Say("stdin: " + *error);
-                End();
+                End(1);
             }
             return;
         }
@@ -51,22 +52,24 @@ private:
         } else if (got == 0) {
             // The last line may lack its end: the input is over, so it is whole.
             if (splitter_.HasPartialLine()) splitter_.Add("\n");
-            End();
+            End(0);
         } else if (errno != EINTR && errno != EAGAIN) {
             sink_.Say(std::string("cannot read stdin: ") + std::strerror(errno));
-            End();
+            End(1);
         }
     }
 
-    void End() {
+    void End(int status) {
+        ended_ = true;
         notifier_.setEnabled(false);
-        sink_.End();
+        sink_.End(status);
     }
 
     PriceRules rules_;
     FeedSink& sink_;
     LineField field_;
     LineSplitter splitter_;
+    bool ended_ = false;
     QSocketNotifier notifier_{STDIN_FILENO, QSocketNotifier::Read};
 };
 

@@ -60,6 +60,15 @@ TEST(LiveFeed, PipeLinesInOrderAndBadLinesSkipped) {
     }
 }
 
+TEST(LiveFeed, PipeWithoutTheColumnEnds) {
+    testing::TempDir dir;
+    FeedProcess feed({"--stdin", "--column", "bid", Q(dir / "out.dat")});
+    feed.process().write("time,price\n1,1.1\n2,1.2\n");
+    EXPECT_EQ(feed.Finish(), 1);
+    EXPECT_TRUE(feed.Said("stdin: no column \"bid\" in the header row")) << feed.Errors();
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+}
+
 TEST(LiveFeed, UnwritableFolderIsSaidAndLaterWritten) {
     testing::TempDir dir;
     const std::string out = dir / "later/out.dat";
