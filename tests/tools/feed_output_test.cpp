@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <vector>
 
+#include "feed_test_shapes.h"
 #include "support/temp_dir.h"
 
 namespace quillmark {
@@ -41,12 +42,18 @@ TEST(FeedOutput, PriceFileAndRecord) {
     ASSERT_EQ(said.size(), 1u);  // the kind warning, once
     EXPECT_NE(said[0].find("--scale 0.1"), std::string::npos);
 
-    const std::string record = Content(dir / "rec.csv");
-    EXPECT_TRUE(
-        std::regex_match(record, std::regex("time,price\n2020-01-01T00:00:00.000Z,1.0\n"
-                                            "(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z,"
-                                            "(1.3834|43210.12|12345.6)\n){3}")))
-        << record;
+    std::istringstream record(Content(dir / "rec.csv"));
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(record, line)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "time,price");
+    EXPECT_EQ(lines[1], "2020-01-01T00:00:00.000Z,1.0");
+    const char* prices[] = {"1.3834", "43210.12", "12345.6"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(testing::IsUtcMillis(lines[2 + i].substr(0, 24))) << lines[2 + i];
+        EXPECT_EQ(lines[2 + i].substr(24), std::string(",") + prices[i]);
+    }
 }
 
 TEST(FeedOutput, UnwritableFolderSkipsUntilItCanWrite) {

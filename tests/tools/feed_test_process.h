@@ -13,11 +13,12 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "feed_test_shapes.h"
 
 namespace quillmark::testing {
 
@@ -119,7 +120,8 @@ public:
         EXPECT_GT(reads_.load(), 100);
         std::size_t next = 0;
         for (const std::string& content : seen_) {
-            EXPECT_TRUE(std::regex_match(content, std::regex("[0-9]+(\\.[0-9]+)?\n")))
+            EXPECT_TRUE(content.ends_with('\n') &&
+                        IsPlainPrice(std::string_view(content).substr(0, content.size() - 1)))
                 << "a reader saw \"" << content << "\"";
             while (next < prices.size() && prices[next] + "\n" != content) ++next;
             EXPECT_LT(next, prices.size()) << "\"" << content << "\" came out of turn";
@@ -146,15 +148,13 @@ inline std::vector<std::string> RecordedPrices(const std::string& path) {
     std::vector<std::string> prices;
     std::string previous;
     while (std::getline(lines, line)) {
-        std::smatch match;
-        EXPECT_TRUE(std::regex_match(
-            line, match,
-            std::regex("(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z),([0-9.]+)")))
+        const std::string time = line.substr(0, 24);
+        const std::string price = line.size() > 25 ? line.substr(25) : std::string();
+        EXPECT_TRUE(IsUtcMillis(time) && line.size() > 25 && line[24] == ',' && IsPlainPrice(price))
             << line;
-        if (match.size() < 3) continue;
-        EXPECT_LE(previous, match[1].str());
-        previous = match[1].str();
-        prices.push_back(match[2].str());
+        EXPECT_LE(previous, time);
+        previous = time;
+        prices.push_back(price);
     }
     return prices;
 }
