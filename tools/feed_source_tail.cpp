@@ -31,6 +31,7 @@ public:
 
     std::string Start() override {
         if (std::string error = follower_.Open(); !error.empty()) return error;
+        sink_.Say("following " + path_ + ": each new line is a price");
         QObject::connect(&timer_, &QTimer::timeout, [this] { follower_.Poll(); });
         timer_.start(kPollMs);
         return {};

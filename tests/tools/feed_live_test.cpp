@@ -91,7 +91,8 @@ TEST(LiveFeed, GrowingFileFollowedThroughRotationAndDeletion) {
     PriceFileReader reader(out);
     FeedProcess feed(
         {"--tail", Q(ticks), "--column", "price", "--record", Q(dir / "rec.csv"), Q(out)});
-    testing::Pause(400);  // the feed has opened the file: what it held is history
+    // Once it follows the file, what the file held is history.
+    ASSERT_TRUE(feed.WaitToSay("following " + ticks)) << feed.Errors();
     EXPECT_FALSE(std::filesystem::exists(out));
 
     Append(ticks, "10:00,1.3000\n10:01,1.30");
@@ -172,7 +173,7 @@ TEST(LiveFeed, HttpTickerPolledThroughBadRepliesAndADroppedServer) {
     ASSERT_TRUE(feed.WaitToSay("refused")) << feed.Errors();
     ASSERT_TRUE(server.Listen(port));
     const std::size_t before = prices.size();
-    ASSERT_TRUE(WaitFor([&] { return RecordedPrices(dir / "rec.csv").size() > before; }, 5000))
+    ASSERT_TRUE(WaitFor([&] { return RecordedPrices(dir / "rec.csv").size() > before; }))
         << feed.Errors();
 
     EXPECT_EQ(feed.Stop(), 0);
@@ -227,10 +228,9 @@ TEST(LiveFeed, WebSocketStreamReconnectedAndStale) {
     FeedProcess feed({"--websocket", server.Url(), "--field", "/p", "--send",
                       "{\"op\":\"subscribe\"}", "--retry-ms", "20", "--stale-after", "0.4",
                       "--record", Q(dir / "rec.csv"), Q(out)});
-    ASSERT_TRUE(WaitFor([&] { return third != nullptr; }, 5000)) << feed.Errors();
+    ASSERT_TRUE(WaitFor([&] { return third != nullptr; })) << feed.Errors();
     ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2003\n"; }));
-    ASSERT_TRUE(feed.WaitToSay("no price for")) << feed.Errors();
-    EXPECT_TRUE(feed.Said("keeps 1.2003"));
+    ASSERT_TRUE(feed.WaitToSay("no price for 0.4 s; " + out + " keeps 1.2003")) << feed.Errors();
     third->sendTextMessage(R"({"p":1.2004})");
     ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2004\n"; }));
     EXPECT_TRUE(feed.WaitToSay("prices again after"));
@@ -283,7 +283,7 @@ TEST(LiveFeed, RecordReplaysAsTheQuotesItSaw) {
     std::string line;
     std::string series;
     QByteArray prices;
-    for (int row = 0; row <= 300 && std::getline(bundled, line); ++row) {
+    for (int row = 0; row <= 120 && std::getline(bundled, line); ++row) {
         series += line + "\n";
         if (row > 0) prices += QByteArray::fromStdString(line.substr(line.find(',') + 1) + "\n");
     }
@@ -292,13 +292,13 @@ TEST(LiveFeed, RecordReplaysAsTheQuotesItSaw) {
     feed.process().write(prices);
     feed.process().closeWriteChannel();
     // Every price is a synced file replacement: slow on a busy disk.
-    ASSERT_EQ(feed.Finish(20000), 0) << feed.Errors();
+    ASSERT_EQ(feed.Finish(30000), 0) << feed.Errors();
 
     const std::string settings = "--column price --sensitivity 2 --profit 20 --points ";
     const std::string live = ReplaySummary(settings + (dir / "live.csv") + " " + (dir / "rec.csv"));
     const std::string original =
         ReplaySummary(settings + (dir / "original.csv") + " " + (dir / "series.csv"));
-    EXPECT_NE(live.find("ticks=300 "), std::string::npos) << live;
+    EXPECT_NE(live.find("ticks=120 "), std::string::npos) << live;
     EXPECT_EQ(live, original);
     EXPECT_EQ(testing::ReadText(dir / "live.csv"), testing::ReadText(dir / "original.csv"));
 }

@@ -30,7 +30,7 @@ inline std::string ReadText(const std::string& path) {
 }
 
 // Runs the event loop until `done` holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 4000) {
+inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 8000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
@@ -64,7 +64,7 @@ public:
         return errors_;
     }
     bool Said(const std::string& part) { return Errors().find(part) != std::string::npos; }
-    bool WaitToSay(const std::string& part, int timeoutMs = 4000) {
+    bool WaitToSay(const std::string& part, int timeoutMs = 8000) {
         return WaitFor([&] { return Said(part); }, timeoutMs);
     }
     // Ends it as a user would; the exit status, -1 when it did not end.
@@ -72,7 +72,7 @@ public:
         ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
         return Finish();
     }
-    int Finish(int timeoutMs = 4000) {
+    int Finish(int timeoutMs = 8000) {
         if (!WaitFor([&] { return process_.state() == QProcess::NotRunning; }, timeoutMs)) {
             return -1;
         }
