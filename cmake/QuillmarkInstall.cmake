@@ -7,7 +7,7 @@ set(QUILLMARK_PROGRAMS quillmark quillmark-replay quillmark-sweep quillmark-feed
 set(quillmark_SUMMARY "trading signals learned from a live price")
 set(quillmark-replay_SUMMARY "replay a price history through the signal engine")
 set(quillmark-sweep_SUMMARY "which settings give signals that work: replays over many settings")
-set(quillmark-feed_SUMMARY "play a price series into a price file, one price at a time")
+set(quillmark-feed_SUMMARY "keep a price file with the newest price of a series, a pipe, a file, an HTTP ticker or a WebSocket")
 
 # The manual pages are made from each program's own --help, so they cannot
 # drift from it.

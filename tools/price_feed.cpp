@@ -1,14 +1,13 @@
-// quillmark-feed: a small price feed standing in for the program that keeps
-// the live price file. Each price of a series becomes, in turn, the whole
-// content of OUT.dat, so a reader never sees a half-written file.
-#include <chrono>
+// quillmark-feed: keeps the live price file. Each price, from a series or a
+// live source, becomes in turn the whole content of OUT.dat, so a reader
+// never sees a half-written file.
 #include <cstdio>
-#include <stdexcept>
-#include <thread>
+#include <variant>
 
-#include "storage/file_io.h"
+#include "tools/feed_headers.h"
+#include "tools/feed_live.h"
 #include "tools/feed_options.h"
-#include "tools/price_series.h"
+#include "tools/feed_series.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillmark;
@@ -22,32 +21,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const FeedOptions& options = std::get<FeedOptions>(parsed);
+    if (options.source == FeedSourceKind::Series) return RunSeriesFeed(options);
 
-    std::vector<std::string> prices;
-    try {
-        prices = ReadPriceSeries(options.seriesPath, options.column);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillmark-feed: %s\n", e.what());
-        return 1;
-    }
-    if (prices.empty()) {
-        std::fprintf(stderr, "quillmark-feed: %s holds no prices\n", options.seriesPath.c_str());
-        return 1;
-    }
-
-    const auto interval = std::chrono::milliseconds(options.intervalMs);
-    auto next = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < prices.size(); ++i) {
-        if (!WriteFileAtomically(options.outputPath, prices[i] + "\n")) {
-            std::fprintf(stderr, "quillmark-feed: cannot write %s\n", options.outputPath.c_str());
-            return 1;
+    FeedHeaders headers;
+    if (!options.headerFile.empty()) {
+        auto read = ReadFeedHeaders(options.headerFile);
+        if (const auto* error = std::get_if<std::string>(&read)) {
+            std::fprintf(stderr, "quillmark-feed: %s\n", error->c_str());
+            return 2;
         }
-        if (i + 1 < prices.size()) {
-            next += interval;
-            std::this_thread::sleep_until(next);
-        }
+        headers = std::move(std::get<FeedHeaders>(read));
     }
-    std::printf("quillmark-feed: wrote %zu prices to %s\n", prices.size(),
-                options.outputPath.c_str());
-    return 0;
+    return RunLiveFeed(options, headers, argc, argv);
 }

@@ -1,0 +1,331 @@
+// Runs quillmark-feed on each live source against inputs and servers of the
+// test's own on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "feed_test_process.h"
+#include "feed_test_servers.h"
+#include "support/temp_dir.h"
+
+namespace quillmark {
+namespace {
+
+using testing::FeedProcess;
+using testing::PriceFileReader;
+using testing::RecordedPrices;
+using testing::WaitFor;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void Append(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::app) << text;
+}
+
+TEST(LiveFeed, PipeLinesInOrderAndBadLinesSkipped) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    PriceFileReader reader(out);
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(out)});
+    QProcess& process = feed.process();
+    const std::vector<std::string> prices = {"1.3834", "1.3840", "1.3851", "1.3849", "1.3860"};
+    process.write("1.3834\nabc\n1.38");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.3834\n"; }));
+    testing::Pause(100);
+    EXPECT_EQ(testing::ReadText(out), "1.3834\n");  // the half line waits for its end
+    process.write("40\r\nnan\ninf\n0\n-1.2\n\n");
+    process.write(QByteArray(5000, '1') + "\n1.3851\n");
+    for (std::size_t i = 3; i < prices.size(); ++i) {
+        testing::Pause(20);
+        process.write(QByteArray::fromStdString(prices[i] + "\n"));
+    }
+    process.closeWriteChannel();  // the end of the input ends the feed
+    EXPECT_EQ(feed.Finish(), 0) << feed.Errors();
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 5 prices to " + out + "\n");
+    EXPECT_EQ(testing::ReadText(out), "1.3860\n");
+    reader.ExpectWholeLinesInOrder(prices);
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), prices);
+    for (const char* message :
+         {"stdin: \"abc\" is not a number; skipped", "\"nan\" is not a finite number",
+          "\"inf\" is not a finite number", "\"0\" is not a positive price",
+          "\"-1.2\" is not a positive price", "an empty price",
+          "a line of 5000 bytes is longer than 4096 bytes: skipped"}) {
+        EXPECT_TRUE(feed.Said(message)) << message << "\n" << feed.Errors();
+    }
+}
+
+TEST(LiveFeed, PipeWithoutTheColumnEnds) {
+    testing::TempDir dir;
+    FeedProcess feed({"--stdin", "--column", "bid", Q(dir / "out.dat")});
+    feed.process().write("time,price\n1,1.1\n2,1.2\n");
+    EXPECT_EQ(feed.Finish(), 1);
+    EXPECT_TRUE(feed.Said("stdin: no column \"bid\" in the header row")) << feed.Errors();
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+}
+
+TEST(LiveFeed, UnwritableFolderIsSaidAndLaterWritten) {
+    testing::TempDir dir;
+    const std::string out = dir / "later/out.dat";
+    FeedProcess feed({"--stdin", Q(out)});
+    feed.process().write("1.1000\n");
+    ASSERT_TRUE(feed.WaitToSay("cannot write " + out));
+    std::filesystem::create_directory(dir / "later");
+    feed.process().write("1.1005\n");
+    feed.process().closeWriteChannel();
+    EXPECT_EQ(feed.Finish(), 0);
+    EXPECT_EQ(testing::ReadText(out), "1.1005\n");
+    EXPECT_TRUE(feed.Said("written again, after 1 skipped prices"));
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 1 prices to " + out + "\n");
+}
+
+TEST(LiveFeed, GrowingFileFollowedThroughRotationAndDeletion) {
+    testing::TempDir dir;
+    const std::string ticks = dir.Write("ticks.csv", "time,price\n09:59,1.2900\n");
+    const std::string out = dir / "out.dat";
+    PriceFileReader reader(out);
+    FeedProcess feed(
+        {"--tail", Q(ticks), "--column", "price", "--record", Q(dir / "rec.csv"), Q(out)});
+    // Once it follows the file, what the file held is history.
+    ASSERT_TRUE(feed.WaitToSay("following " + ticks)) << feed.Errors();
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    Append(ticks, "10:00,1.3000\n10:01,1.30");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.3000\n"; })) << feed.Errors();
+    testing::Pause(250);
+    EXPECT_EQ(testing::ReadText(out), "1.3000\n");
+    Append(ticks, "10\n10:02,abc\n10:03," + std::string(5000, '9') + "\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.3010\n"; }));
+
+    // Rotated: a new file under the old name, followed from its start.
+    std::filesystem::rename(ticks, dir / "ticks.csv.1");
+    dir.Write("ticks.csv", "time,price\n10:04,1.3020\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.3020\n"; })) << feed.Errors();
+
+    std::filesystem::remove(ticks);
+    ASSERT_TRUE(feed.WaitToSay("is gone"));
+    EXPECT_EQ(testing::ReadText(out), "1.3020\n");  // the last price stays
+    dir.Write("ticks.csv", "time,price\n10:05,1.3030\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.3030\n"; })) << feed.Errors();
+
+    EXPECT_EQ(feed.Stop(), 0);
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 4 prices to " + out + "\n");
+    const std::vector<std::string> prices = {"1.3000", "1.3010", "1.3020", "1.3030"};
+    reader.ExpectWholeLinesInOrder(prices);
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), prices);
+    for (const char* message : {"\"abc\" is not a number", "a line of 5006 bytes", "was replaced",
+                                "is gone", "is back"}) {
+        EXPECT_TRUE(feed.Said(message)) << message << "\n" << feed.Errors();
+    }
+}
+
+TEST(LiveFeed, HttpTickerPolledThroughBadRepliesAndADroppedServer) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    dir.Write("key.txt", "X-Api-Key: secret-key-123\n");
+    // Each bad reply between two good ones, so the pause starts afresh.
+    const std::vector<QByteArray> bad = {
+        testing::HttpReply(200, "<html>busy</html>"),
+        testing::HttpReply(200, R"({"data":[]})"),
+        testing::HttpReply(200, R"({"data":[{"bid":"abc"}]})"),
+        testing::HttpReply(200, R"({"data":[{"bid":"NaN"}]})"),
+        testing::HttpReply(200, R"({"data":[{"bid":0}]})"),
+        testing::HttpReply(200, R"({"data":[{"bid":-1.5}]})"),
+        testing::HttpReply(200, R"({"data":[{"bid":true}]})"),
+        testing::HttpReply(404, "{}"),
+        testing::HttpReply(500, "{}"),
+        testing::HttpReply(302, "", "Location: /loop\r\n"),
+        QByteArray(),  // never answers
+    };
+    std::vector<std::string> prices;
+    int requests = 0;
+    bool keySent = true;
+    testing::TestHttpServer server([&](const QByteArray& head) -> std::optional<QByteArray> {
+        keySent = keySent && head.contains("\r\nX-Api-Key: secret-key-123");
+        if (head.startsWith("GET /loop "))
+            return testing::HttpReply(302, "", "Location: /loop\r\n");
+        const int n = requests++;
+        if (n % 2 == 1 && n / 2 < static_cast<int>(bad.size())) {
+            if (bad[n / 2].isEmpty()) return std::nullopt;
+            return bad[n / 2];
+        }
+        const std::string price = "1.10" + std::to_string(10 + n / 2);
+        prices.push_back(price);
+        return testing::HttpReply(
+            200, QByteArray::fromStdString(R"({"data":[{"bid":")" + price + R"(","ask":"9.9"}]})"));
+    });
+    PriceFileReader reader(out);
+    FeedProcess feed({"--http", server.Url("/ticker?symbol=X"), "--field", "/data/0/bid",
+                      "--header-file", Q(dir / "key.txt"), "--interval-ms", "250", "--retry-ms",
+                      "20", "--timeout-ms", "1000", "--record", Q(dir / "rec.csv"), Q(out)});
+    const int goods = static_cast<int>(bad.size()) + 1;
+    ASSERT_TRUE(WaitFor([&] { return requests >= 2 * goods - 1; }, 8000)) << feed.Errors();
+    WaitFor([&] { return RecordedPrices(dir / "rec.csv").size() == prices.size(); }, 3000);
+
+    // The server goes away and comes back on the same port.
+    const quint16 port = server.port();
+    server.Drop();
+    ASSERT_TRUE(feed.WaitToSay("refused")) << feed.Errors();
+    ASSERT_TRUE(server.Listen(port));
+    const std::size_t before = prices.size();
+    ASSERT_TRUE(WaitFor([&] { return RecordedPrices(dir / "rec.csv").size() > before; }))
+        << feed.Errors();
+
+    EXPECT_EQ(feed.Stop(), 0);
+    reader.ExpectWholeLinesInOrder(prices);
+    // On a busy machine a good reply may come too late and be dropped: the
+    // record holds the rest in order.
+    const auto recorded = RecordedPrices(dir / "rec.csv");
+    EXPECT_GT(recorded.size(), static_cast<std::size_t>(goods));
+    std::size_t next = 0;
+    for (const std::string& price : recorded) {
+        while (next < prices.size() && prices[next] != price) ++next;
+        EXPECT_LT(next++, prices.size()) << price << " recorded out of turn";
+    }
+    EXPECT_TRUE(keySent);
+    const std::string shown = "http://127.0.0.1:" + std::to_string(port) + "/ticker: ";
+    for (const std::string& message :
+         {shown + "not JSON", shown + "the reply has no field /data/0/bid",
+          shown + "\"abc\" is not a number", shown + "\"NaN\" is not a finite number",
+          shown + "0 is not a positive price", shown + "-1.5 is not a positive price",
+          shown + "the field /data/0/bid is true or false", shown + "HTTP 404", shown + "HTTP 500",
+          shown + "too many redirects", shown + "no answer within 1 s",
+          std::string("; trying again in 0.02 s")}) {
+        EXPECT_TRUE(feed.Said(message)) << message << "\n" << feed.Errors();
+    }
+    EXPECT_FALSE(feed.Said("secret")) << feed.Errors();
+    EXPECT_FALSE(feed.Said("symbol=X")) << feed.Errors();
+    if (qEnvironmentVariableIsSet("FEED_TEST_SHOW")) std::cout << feed.Errors();
+}
+
+TEST(LiveFeed, WebSocketStreamReconnectedAndStale) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    QWebSocket* third = nullptr;
+    testing::TestWebSocketServer server([&](QWebSocket& socket, int number) {
+        if (number == 1) {
+            socket.close();  // closes at once
+            return;
+        }
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket,
+                         [&socket, number, &third](const QString& text) {
+                             if (text != "{\"op\":\"subscribe\"}") return;
+                             if (number == 3) {
+                                 socket.sendTextMessage(R"({"p":"1.2003"})");
+                                 third = &socket;
+                                 return;
+                             }
+                             for (const char* message :
+                                  {R"({"p":"1.2000"})", "not json", R"({"other":1})",
+                                   R"({"p":"abc"})", R"({"p":0})", R"({"p":-3})", R"({"p":"inf"})",
+                                   R"({"p":1e999})", R"({"p":1.2001})", R"({"p":"1.2002"})"}) {
+                                 socket.sendTextMessage(QString::fromUtf8(message));
+                             }
+                             socket.sendBinaryMessage(QByteArray("\x01\x02\x03", 3));
+                             socket.flush();
+                             socket.close();  // dropped after its messages
+                         });
+    });
+    PriceFileReader reader(out);
+    FeedProcess feed({"--websocket", server.Url(), "--field", "/p", "--send",
+                      "{\"op\":\"subscribe\"}", "--retry-ms", "20", "--stale-after", "0.4",
+                      "--record", Q(dir / "rec.csv"), Q(out)});
+    ASSERT_TRUE(WaitFor([&] { return third != nullptr; })) << feed.Errors();
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2003\n"; }));
+    ASSERT_TRUE(feed.WaitToSay("no price for 0.4 s; " + out + " keeps 1.2003")) << feed.Errors();
+    third->sendTextMessage(R"({"p":1.2004})");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2004\n"; }));
+    EXPECT_TRUE(feed.WaitToSay("prices again after"));
+
+    EXPECT_EQ(feed.Stop(), 0);
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 5 prices to " + out + "\n");
+    const std::vector<std::string> prices = {"1.2000", "1.2001", "1.2002", "1.2003", "1.2004"};
+    // 1.2000 to 1.2002 come in one burst: the record has each, a reader may not.
+    reader.ExpectWholeLinesInOrder(prices);
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), prices);
+    for (const char* message :
+         {"/stream: not JSON", "\"abc\" is not a number", "0 is not a positive price",
+          "-3 is not a positive price", "\"inf\" is not a finite number",
+          "a binary message of 3 bytes: skipped", "the connection closed", "connected again"}) {
+        EXPECT_TRUE(feed.Said(message)) << message << "\n" << feed.Errors();
+    }
+    EXPECT_FALSE(feed.Said("no field")) << feed.Errors();  // skipped quietly
+    EXPECT_GE(server.connections(), 3);
+    if (::testing::Test::HasFailure() || qEnvironmentVariableIsSet("FEED_TEST_SHOW")) {
+        std::cout << feed.Errors();
+    }
+}
+
+TEST(LiveFeed, WebSocketServerThatNeverAnswersTimesOut) {
+    testing::TempDir dir;
+    testing::TestHttpServer silent([](const QByteArray&) { return std::nullopt; });
+    FeedProcess feed({"--websocket", QString("ws://127.0.0.1:%1/").arg(silent.port()), "--field",
+                      "/p", "--timeout-ms", "300", "--retry-ms", "20", Q(dir / "out.dat")});
+    ASSERT_TRUE(feed.WaitToSay("no answer within 0.3 s; trying again in 0.02 s")) << feed.Errors();
+    ASSERT_TRUE(feed.WaitToSay("no answer within 0.3 s; trying again in 0.04 s")) << feed.Errors();
+    EXPECT_EQ(feed.Stop(), 0);
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 0 prices to " + (dir / "out.dat") + "\n");
+}
+
+// The replay's summary without its timing.
+std::string ReplaySummary(const std::string& arguments) {
+    const std::string command = std::string(QUILLMARK_REPLAY) + " " + arguments;
+    std::string summary;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) summary += buffer;
+        EXPECT_EQ(::pclose(pipe), 0) << command;
+    }
+    return summary.substr(0, summary.find(" seconds="));
+}
+
+TEST(LiveFeed, RecordReplaysAsTheQuotesItSaw) {
+    testing::TempDir dir;
+    std::ifstream bundled(QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv");
+    std::string line;
+    std::string series;
+    QByteArray prices;
+    for (int row = 0; row <= 120 && std::getline(bundled, line); ++row) {
+        series += line + "\n";
+        if (row > 0) prices += QByteArray::fromStdString(line.substr(line.find(',') + 1) + "\n");
+    }
+    dir.Write("series.csv", series);
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(dir / "out.dat")});
+    feed.process().write(prices);
+    feed.process().closeWriteChannel();
+    // Every price is a synced file replacement: slow on a busy disk.
+    ASSERT_EQ(feed.Finish(30000), 0) << feed.Errors();
+
+    const std::string settings = "--column price --sensitivity 2 --profit 20 --points ";
+    const std::string live = ReplaySummary(settings + (dir / "live.csv") + " " + (dir / "rec.csv"));
+    const std::string original =
+        ReplaySummary(settings + (dir / "original.csv") + " " + (dir / "series.csv"));
+    EXPECT_NE(live.find("ticks=120 "), std::string::npos) << live;
+    EXPECT_EQ(live, original);
+    EXPECT_EQ(testing::ReadText(dir / "live.csv"), testing::ReadText(dir / "original.csv"));
+}
+
+TEST(LiveFeed, KeyFileThatCannotBeReadStopsTheStart) {
+    testing::TempDir dir;
+    for (const std::string& key : {dir / "none.txt", dir.path().string()}) {
+        FeedProcess feed({"--http", "http://127.0.0.1:9/", "--field", "/p", "--header-file", Q(key),
+                          Q(dir / "out.dat")});
+        EXPECT_EQ(feed.Finish(), 2);
+        EXPECT_TRUE(feed.Said("cannot read header file")) << feed.Errors();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+}
+
+}  // namespace
+}  // namespace quillmark
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,134 @@
+// Prices from a WebSocket stream of JSON messages.
+#include <QTimer>
+#include <QWebSocket>
+
+#include "tools/feed_json.h"
+#include "tools/feed_network.h"
+#include "tools/feed_sources.h"
+
+namespace quillmark {
+
+namespace {
+
+class WebSocketSource : public FeedSource {
+public:
+    WebSocketSource(const FeedOptions& options, const FeedHeaders& headers, const PriceRules& rules,
+                    FeedSink& sink)
+        : url_(QUrl(QString::fromStdString(options.url))),
+          shown_(ShownUrl(url_)),
+          field_(options.field),
+          send_(QString::fromStdString(options.send)),
+          rules_(rules),
+          sink_(sink),
+          request_(FeedRequest(url_, headers, options.timeoutMs)),
+          timeoutMs_(options.timeoutMs),
+          pause_(options.retryMs) {}
+
+    std::string Start() override {
+        if (!url_.isValid()) return "not an address: " + shown_;
+        socket_.setMaxAllowedIncomingMessageSize(kMaxReplyBytes);
+        socket_.setMaxAllowedIncomingFrameSize(kMaxReplyBytes);
+        QObject::connect(&socket_, &QWebSocket::connected, &context_, [this] { Connected(); });
+        QObject::connect(&socket_, &QWebSocket::disconnected, &context_, [this] { Dropped(); });
+        QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                         &context_, [this](QAbstractSocket::SocketError) {
+                             if (error_.empty()) error_ = socket_.errorString().toStdString();
+                             // A connect that fails may end without a disconnected signal.
+                             if (socket_.state() == QAbstractSocket::UnconnectedState) Dropped();
+                         });
+        QObject::connect(&socket_, &QWebSocket::textMessageReceived, &context_,
+                         [this](const QString& message) { Message(message.toUtf8()); });
+        QObject::connect(&socket_, &QWebSocket::binaryMessageReceived, &context_,
+                         [this](const QByteArray& message) {
+                             sink_.Say(shown_ + ": a binary message of " +
+                                       std::to_string(message.size()) + " bytes: skipped");
+                         });
+        handshake_.setSingleShot(true);
+        QObject::connect(&handshake_, &QTimer::timeout, [this] {
+            error_ = "no answer within " + ShownPause(timeoutMs_);
+            socket_.abort();
+            Dropped();
+        });
+        retry_.setSingleShot(true);
+        QObject::connect(&retry_, &QTimer::timeout, [this] { Connect(); });
+        Connect();
+        return {};
+    }
+
+private:
+    void Connect() {
+        connecting_ = true;
+        error_.clear();
+        handshake_.start(timeoutMs_);
+        socket_.open(request_);
+    }
+
+    void Connected() {
+        handshake_.stop();
+        connecting_ = false;
+        open_ = true;
+        sink_.Say(shown_ + (reconnect_ ? ": connected again" : ": connected"));
+        if (!send_.isEmpty()) socket_.sendTextMessage(send_);
+    }
+
+    // Called once per lost connection or failed connect, however Qt tells it.
+    void Dropped() {
+        if (!connecting_ && !open_) return;
+        handshake_.stop();
+        const bool wasOpen = open_;
+        connecting_ = false;
+        open_ = false;
+        reconnect_ = true;
+        std::string why = error_;
+        if (why.empty() || wasOpen) {
+            why = wasOpen ? "the connection closed" : "cannot connect";
+            if (socket_.closeCode() != QWebSocketProtocol::CloseCodeNormal ||
+                !socket_.closeReason().isEmpty()) {
+                why += " (code " + std::to_string(socket_.closeCode());
+                if (!socket_.closeReason().isEmpty()) {
+                    why += ", " + socket_.closeReason().toStdString();
+                }
+                why += ")";
+            }
+            if (!error_.empty() && !wasOpen) why += ": " + error_;
+        }
+        const int pause = pause_.Next();
+        sink_.Say(shown_ + ": " + why + "; trying again in " + ShownPause(pause));
+        retry_.start(pause);
+    }
+
+    void Message(const QByteArray& message) {
+        const JsonPrice price = PriceInJson(message, field_, rules_);
+        if (!price.found) return;  // heartbeats, acknowledgements, other channels
+        if (sink_.Offer(price.price, shown_)) pause_.Reset();
+    }
+
+    QUrl url_;
+    std::string shown_;
+    std::string field_;
+    QString send_;
+    PriceRules rules_;
+    FeedSink& sink_;
+    QNetworkRequest request_;
+    int timeoutMs_;
+    RetryPause pause_;
+    QWebSocket socket_;
+    QTimer handshake_;
+    QTimer retry_;
+    std::string error_;
+    bool connecting_ = false;
+    bool open_ = false;
+    bool reconnect_ = false;
+    // Destroyed first, so that the socket's last signals reach nothing.
+    QObject context_;
+};
+
+}  // namespace
+
+std::unique_ptr<FeedSource> MakeWebSocketSource(const FeedOptions& options,
+                                                const FeedHeaders& headers, const PriceRules& rules,
+                                                FeedSink& sink) {
+    return std::make_unique<WebSocketSource>(options, headers, rules, sink);
+}
+
+}  // namespace quillmark
