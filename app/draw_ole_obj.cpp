@@ -15,9 +15,10 @@ CDrawOleObj::CDrawOleObj(const OleObjRecord& record)
     SetFromRecord(record.base);
     m_itemExtent = QSize(record.extent.x, record.extent.y);
     m_clientItem->m_number = record.item.number;
-    // A picture that cannot be read leaves the item blank: the object keeps
-    // its place and its frame, and is saved without a picture.
-    m_clientItem->CreateFromBytes(
+    m_clientItem->m_pictureStored = record.item.pictureStored;
+    m_clientItem->m_storageRest = record.item.storageRest;
+    // A picture that cannot be shown here keeps its bytes and shows why.
+    m_clientItem->KeepStoredBytes(
         QByteArray(reinterpret_cast<const char*>(record.item.picture.data()),
                    static_cast<qsizetype>(record.item.picture.size())));
 }
@@ -59,6 +60,8 @@ DrawingObject CDrawOleObj::ToRecord() const {
     record.extent = {m_itemExtent.width(), m_itemExtent.height()};
     if (m_clientItem) {
         record.item.number = m_clientItem->m_number;
+        record.item.pictureStored = m_clientItem->m_pictureStored;
+        record.item.storageRest = m_clientItem->m_storageRest;
         const QByteArray& bytes = m_clientItem->Bytes();
         record.item.picture.assign(bytes.begin(), bytes.end());
     }
