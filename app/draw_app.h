@@ -47,6 +47,9 @@ public:
     // Asks whether to save a modified document; false when the user cancels.
     bool SaveModified(CDrawDoc& document);
     void PrintActiveDocument(bool preview);
+    // Hands the saved drawing to the desktop's mail client, saving it first
+    // (after asking) when it is untitled or modified.
+    void SendDocument(CDrawDoc& document);
     // Asks about every modified document; false when the user cancels.
     bool SaveAllModified();
     // One more frame and view of a document.

@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "draw_app.h"
 #include "draw_doc.h"
@@ -19,6 +21,7 @@ namespace quillmark {
 namespace {
 const char* const kMessageTitle = "Zel";
 const char* const kDocumentFilter = "Zel Files (*.drw)";
+const char* const kMailClient = "xdg-email";
 
 void ShowProblem(const QString& text) {
     QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text,
@@ -114,6 +117,27 @@ void CDrawApp::PrintActiveDocument(bool preview) {
             ShowProblem(QStringLiteral("Cannot print %1.").arg(document.Title()));
     }
     document.RecomputePage();
+}
+
+bool MailClientAvailable() {
+    return !QStandardPaths::findExecutable(QString::fromLatin1(kMailClient)).isEmpty();
+}
+
+void CDrawApp::SendDocument(CDrawDoc& document) {
+    if (document.PathName().isEmpty() || document.IsModified()) {
+        QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
+                             QStringLiteral("%1 must be saved before it can be sent. Save it now?")
+                                 .arg(document.Title()),
+                             QMessageBox::Yes | QMessageBox::Cancel);
+        if (RunModal(question) != QMessageBox::Yes || !SaveDocument(document, false)) return;
+    }
+    // The path goes to the mail client as an argument of its own; no shell
+    // ever sees it.
+    const QString client = QStandardPaths::findExecutable(QString::fromLatin1(kMailClient));
+    if (client.isEmpty() ||
+        !QProcess::startDetached(client, {QStringLiteral("--attach"), document.PathName()}))
+        ShowProblem(QStringLiteral("Cannot send %1: the mail client (%2) cannot be started.")
+                        .arg(document.Title(), QString::fromLatin1(kMailClient)));
 }
 
 }  // namespace quillmark

@@ -470,8 +470,9 @@ void DrawingEditorTest::contextMenuOnlyOverAnObject() {
     QStringList texts;
     for (const QAction* action : menu->actions()) texts << action->text();
     QCOMPARE(texts, (QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Delete\tDel",
-                                 "Proper&ties...\tAlt+Enter", "", "<<OLE VERBS GO HERE>>"}));
-    menu->actions().at(2)->trigger();  // Delete
+                                 "Proper&ties...\tAlt+Enter", "", "&Object"}));
+    QVERIFY(!menu->actions().at(5)->isEnabled());  // no object verbs here
+    menu->actions().at(2)->trigger();              // Delete
     QCOMPARE(Objects(Document()), std::vector<CDrawObj*>{a});
     menu->close();
 }
