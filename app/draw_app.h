@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "draw_print.h"
 #include "engine/pattern_stores.h"
 #include "recent_file_list.h"
 
@@ -72,7 +73,9 @@ private:
     void OnAbout();
 
     RecentFileList m_recentFiles;
-    std::unique_ptr<QPrinter> m_printer;
+    // Print Setup's choices, used by Print and Preview for the rest of the run.
+    std::shared_ptr<QPrinter> m_printer;
+    int m_previewPages = ReadPreviewPages();
     std::unique_ptr<CMainFrame> m_mainFrame;
     int m_untitledCount = 0;
     int m_exitCode = 1;

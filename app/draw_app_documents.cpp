@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -105,12 +106,28 @@ void CDrawApp::PrintActiveDocument(bool preview) {
     CSplitFrame* frame = m_mainFrame->ActiveFrame();
     if (!frame) return;
     CDrawDoc& document = *frame->Document();
-    QPrinter printer(QPrinter::HighResolution);
+    // Print Setup's printer, once there is one, so its paper and orientation hold.
+    if (!m_printer) m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
     if (preview) {
         QPrintPreviewDialog dialog(&printer);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&document](QPrinter* target) { PrintDocument(document, *target, true); });
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        if (pages)
+            pages->setViewMode(m_previewPages == 2 ? QPrintPreviewWidget::FacingPagesView
+                                                   : QPrintPreviewWidget::SinglePageView);
         RunModal(dialog);
+        // The user's choice of one page or two facing pages is kept.
+        const int chosen = !pages ? m_previewPages
+                           : pages->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2
+                           : pages->viewMode() == QPrintPreviewWidget::SinglePageView
+                               ? 1
+                               : m_previewPages;
+        if (chosen != m_previewPages) {
+            m_previewPages = chosen;
+            WritePreviewPages(chosen);
+        }
     } else {
         QPrintDialog dialog(&printer);
         if (RunModal(dialog) == QDialog::Accepted && !PrintDocument(document, printer, false))
