@@ -1,5 +1,6 @@
 // The application's side of the drawing documents: opening, saving,
 // printing and closing them, with the messages a user sees when that fails.
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -114,7 +115,12 @@ void CDrawApp::PrintActiveDocument(bool preview) {
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&document](QPrinter* target) { PrintDocument(document, *target, true); });
         auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-        if (pages)
+        // Through the dialog's own button, so that its tool bar shows the choice.
+        auto* mode = dialog.findChild<QAction*>(
+            QLatin1String(m_previewPages == 2 ? "facingModeAction" : "singleModeAction"));
+        if (mode)
+            mode->trigger();
+        else if (pages)
             pages->setViewMode(m_previewPages == 2 ? QPrintPreviewWidget::FacingPagesView
                                                    : QPrintPreviewWidget::SinglePageView);
         RunModal(dialog);

@@ -1,4 +1,5 @@
 #include <QtTest/qtestspontaneevent.h>
+#include <QAction>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QImage>
@@ -316,8 +317,13 @@ void DrawingDocumentTest::previewPagesSurviveARestart() {
     m_fixture.answerOther = [&shown](QDialog& dialog) {
         auto* pages = dialog.findChild<QPrintPreviewWidget*>();
         if (!pages) return int(QDialog::Rejected);
+        auto* facing = dialog.findChild<QAction*>(QStringLiteral("facingModeAction"));
+        if (!facing) return int(QDialog::Rejected);
+        // The widget and the dialog's own button agree.
+        if (facing->isChecked() != (pages->viewMode() == QPrintPreviewWidget::FacingPagesView))
+            return int(QDialog::Rejected);
         shown << pages->viewMode();
-        pages->setViewMode(QPrintPreviewWidget::FacingPagesView);  // as the user may
+        facing->trigger();  // as the user does
         return int(QDialog::Accepted);
     };
     m_fixture.Start();
