@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "draw_view.h"
+#include "hit_test.h"
 #include "signalwindow/modal.h"
 
 namespace quillmark {
@@ -28,7 +29,7 @@ CDrawOleObj::~CDrawOleObj() {
 }
 
 void CDrawOleObj::Paint(QPainter& painter, bool printing) const {
-    const QRect box = NormalizedBounds(m_bounds);
+    const QRectF box = EdgeBox(NormalizedBounds(m_bounds));
     if (m_clientItem) m_clientItem->Draw(painter, box);
     if (printing || !showEmbedded) return;
     // The frame is one pixel wide whatever the scale.
