@@ -200,9 +200,9 @@ bool CDrawApp::OnCommand(int command) {
 }
 
 void CDrawApp::OnPrintSetup() {
-    if (!m_printer) m_printer = std::make_unique<QPrinter>();
+    if (!m_printer) m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPageSetupDialog dialog(m_printer.get());
-    RunModal(dialog);
+    if (RunModal(dialog) == QDialog::Accepted) UsePrintSetup(m_printer);
 }
 
 void CDrawApp::OnAbout() {

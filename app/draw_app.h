@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "draw_print.h"
 #include "instance_channel.h"
 #include "recent_file_list.h"
 #include "session/store_registry.h"
@@ -54,6 +55,9 @@ public:
     // Asks whether to save a modified document; false when the user cancels.
     bool SaveModified(CDrawDoc& document);
     void PrintActiveDocument(bool preview);
+    // Hands the saved drawing to the desktop's mail client, saving it first
+    // (after asking) when it is untitled or modified.
+    void SendDocument(CDrawDoc& document);
     // Asks about every modified document; false when the user cancels.
     bool SaveAllModified();
     // One more frame and view of a document.
@@ -77,7 +81,9 @@ private:
     void OnAbout();
 
     RecentFileList m_recentFiles;
-    std::unique_ptr<QPrinter> m_printer;
+    // Print Setup's choices, used by Print and Preview for the rest of the run.
+    std::shared_ptr<QPrinter> m_printer;
+    int m_previewPages = ReadPreviewPages();
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<InstanceChannel> m_channel;
     int m_untitledCount = 0;

@@ -1,11 +1,15 @@
 // The application's side of the drawing documents: opening, saving,
 // printing and closing them, with the messages a user sees when that fails.
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "draw_app.h"
 #include "draw_doc.h"
@@ -19,6 +23,7 @@ namespace quillmark {
 namespace {
 const char* const kMessageTitle = "Zel";
 const char* const kDocumentFilter = "Zel Files (*.drw)";
+const char* const kMailClient = "xdg-email";
 
 void ShowProblem(const QString& text) {
     QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text,
@@ -102,18 +107,60 @@ void CDrawApp::PrintActiveDocument(bool preview) {
     CSplitFrame* frame = m_mainFrame->ActiveFrame();
     if (!frame) return;
     CDrawDoc& document = *frame->Document();
-    QPrinter printer(QPrinter::HighResolution);
+    // Print Setup's printer, once there is one, so its paper and orientation hold.
+    if (!m_printer) m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
     if (preview) {
         QPrintPreviewDialog dialog(&printer);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&document](QPrinter* target) { PrintDocument(document, *target, true); });
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        // Through the dialog's own button, so that its tool bar shows the choice.
+        auto* mode = dialog.findChild<QAction*>(
+            QLatin1String(m_previewPages == 2 ? "facingModeAction" : "singleModeAction"));
+        if (mode)
+            mode->trigger();
+        else if (pages)
+            pages->setViewMode(m_previewPages == 2 ? QPrintPreviewWidget::FacingPagesView
+                                                   : QPrintPreviewWidget::SinglePageView);
         RunModal(dialog);
+        // The user's choice of one page or two facing pages is kept.
+        const int chosen = !pages ? m_previewPages
+                           : pages->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2
+                           : pages->viewMode() == QPrintPreviewWidget::SinglePageView
+                               ? 1
+                               : m_previewPages;
+        if (chosen != m_previewPages) {
+            m_previewPages = chosen;
+            WritePreviewPages(chosen);
+        }
     } else {
         QPrintDialog dialog(&printer);
         if (RunModal(dialog) == QDialog::Accepted && !PrintDocument(document, printer, false))
             ShowProblem(QStringLiteral("Cannot print %1.").arg(document.Title()));
     }
     document.RecomputePage();
+}
+
+bool MailClientAvailable() {
+    return !QStandardPaths::findExecutable(QString::fromLatin1(kMailClient)).isEmpty();
+}
+
+void CDrawApp::SendDocument(CDrawDoc& document) {
+    if (document.PathName().isEmpty() || document.IsModified()) {
+        QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
+                             QStringLiteral("%1 must be saved before it can be sent. Save it now?")
+                                 .arg(document.Title()),
+                             QMessageBox::Yes | QMessageBox::Cancel);
+        if (RunModal(question) != QMessageBox::Yes || !SaveDocument(document, false)) return;
+    }
+    // The path goes to the mail client as an argument of its own; no shell
+    // ever sees it.
+    const QString client = QStandardPaths::findExecutable(QString::fromLatin1(kMailClient));
+    if (client.isEmpty() ||
+        !QProcess::startDetached(client, {QStringLiteral("--attach"), document.PathName()}))
+        ShowProblem(QStringLiteral("Cannot send %1: the mail client (%2) cannot be started.")
+                        .arg(document.Title(), QString::fromLatin1(kMailClient)));
 }
 
 }  // namespace quillmark

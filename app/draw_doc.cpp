@@ -12,6 +12,7 @@
 
 #include "colorref.h"
 #include "draw_obj_factory.h"
+#include "draw_print.h"
 #include "draw_view.h"
 #include "engine/mul_div.h"
 
@@ -87,7 +88,9 @@ void CDrawDoc::RecomputePage() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         page = ScreenPageSize(screen->geometry().size());
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) {
+    if (const auto setup = PrintSetupPrinter()) {
+        page = PrinterPageSize(setup->pageLayout().paintRect(QPageLayout::Millimeter).size());
+    } else if (!printer.isNull()) {
         const QPrinter device(printer);
         page = PrinterPageSize(device.pageLayout().paintRect(QPageLayout::Millimeter).size());
     }

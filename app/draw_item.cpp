@@ -54,6 +54,22 @@ bool IsPicture(const QByteArray& bytes) {
     return !QImage::fromData(bytes).isNull();
 }
 
+// The reason a stored picture cannot be shown, for its placeholder.
+QString WhyNotShown(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return QObject::tr("The picture is empty.");
+    if (IsSvg(bytes)) return QObject::tr("The SVG drawing is damaged.");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.format().isEmpty())
+        return QObject::tr("The picture's format cannot be read here (%1 bytes kept).")
+            .arg(bytes.size());
+    reader.read();
+    return QObject::tr("The %1 picture cannot be read: %2")
+        .arg(QString::fromLatin1(reader.format().toUpper()), reader.errorString());
+}
+
 }  // namespace
 
 CDrawItem::CDrawItem(CDrawOleObj* drawObject) : m_drawObject(drawObject) {}
@@ -75,7 +91,16 @@ bool CDrawItem::CreateFromBytes(const QByteArray& bytes) {
     m_bytes = bytes;
     m_image = std::move(image);
     m_svg = std::move(svg);
+    m_problem.clear();
     return true;
+}
+
+void CDrawItem::KeepStoredBytes(const QByteArray& bytes) {
+    if (CreateFromBytes(bytes)) return;
+    m_bytes = bytes;
+    m_image = QImage();
+    m_svg.reset();
+    m_problem = WhyNotShown(bytes);
 }
 
 QByteArray PictureBytesIn(const QMimeData& data) {
@@ -123,14 +148,46 @@ bool CDrawItem::CachedExtent(QSize& extent) const {
 }
 
 void CDrawItem::Draw(QPainter& painter, const QRectF& target) const {
+    painter.save();
+    // Pictures are stored top row first; on a page whose y grows upwards the
+    // target's top is its lower edge, so the picture is mirrored back.
+    const QTransform& world = painter.worldTransform();
+    const QPointF origin = world.map(QPointF(0, 0));
+    const bool flipX = world.map(QPointF(1, 0)).x() < origin.x();
+    const bool flipY = world.map(QPointF(0, 1)).y() < origin.y();
+    if (flipX || flipY) {
+        const QPointF centre = target.center();
+        painter.translate(centre);
+        painter.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+        painter.translate(-centre);
+    }
     if (m_svg) {
         m_svg->render(&painter, target);
     } else if (!m_image.isNull()) {
-        painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_image);
-        painter.restore();
+    } else {
+        DrawPlaceholder(painter, target);
     }
+    painter.restore();
+}
+
+// A grey frame crossed out, with the reason inside.
+void CDrawItem::DrawPlaceholder(QPainter& painter, const QRectF& target) const {
+    QPen pen(QColor(96, 96, 96), 0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(QColor(240, 240, 240));
+    painter.drawRect(target);
+    painter.drawLine(target.topLeft(), target.bottomRight());
+    painter.drawLine(target.topRight(), target.bottomLeft());
+    QFont font = painter.font();
+    // Page units are hundredths of an inch: about 9 points.
+    font.setPixelSize(qMax(1, qMin(12, int(target.height() / 3))));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(target.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                     m_problem.isEmpty() ? QObject::tr("No picture.") : m_problem);
 }
 
 bool CDrawItem::UpdateExtent() {
@@ -156,6 +213,7 @@ bool CDrawItem::UpdateExtent() {
 
 QString CDrawItem::Description() const {
     if (m_svg) return QObject::tr("SVG drawing");
+    if (!m_problem.isEmpty()) return m_problem;
     if (m_image.isNull()) return QObject::tr("Empty picture");
     return QObject::tr("Picture, %1 x %2 pixels").arg(m_image.width()).arg(m_image.height());
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "document/compound_storage.h"
+
 class QMimeData;
 class QPainter;
 class QRectF;
@@ -29,6 +31,11 @@ public:
     // Takes the bytes as the picture; false (the item unchanged) when they
     // are no picture.
     bool CreateFromBytes(const QByteArray& bytes);
+    // Keeps the bytes of a stored picture whether or not they can be shown
+    // here, so that saving writes them back unchanged.
+    void KeepStoredBytes(const QByteArray& bytes);
+    // Why the picture cannot be shown; empty when it can.
+    const QString& Problem() const { return m_problem; }
     // The picture in `data`: its own image bytes, an image, or a local
     // picture file named by it.
     bool CreateFromData(const QMimeData& data);
@@ -49,9 +56,15 @@ public:
 
     CDrawOleObj* m_drawObject;
     std::uint32_t m_number = 0;  // its storage "Embedding <number>" in a file
+    // Its storage as read, beside the picture.
+    bool m_pictureStored = true;
+    CompoundStorage m_storageRest;
 
 private:
+    void DrawPlaceholder(QPainter& painter, const QRectF& target) const;
+
     QByteArray m_bytes;
+    QString m_problem;
     QImage m_image;
     std::unique_ptr<QSvgRenderer> m_svg;
 };

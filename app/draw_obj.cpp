@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "colorref.h"
 #include "draw_doc.h"
 #include "draw_view.h"
+#include "hit_test.h"
 #include "rect_dlg.h"
 
 namespace quillmark {
@@ -19,6 +21,10 @@ QRect NormalizedBounds(const QRect& bounds) {
     const int bottom = std::max(bounds.top(), bounds.bottom());
     const auto before = [](int edge) { return edge == INT_MIN ? edge : edge - 1; };
     return QRect(QPoint(left, top), QPoint(before(right), before(bottom)));
+}
+
+int ToPageCoordinate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 QRect EdgeRect(int left, int top, int right, int bottom) {
@@ -96,7 +102,7 @@ void CDrawObj::PaintHandles(QPainter& painter, HandleState state) const {
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     for (int handle = 1; handle <= HandleCount(); ++handle) {
         const QPoint at = HandlePoint(handle);
-        painter.fillRect(QRect(at.x() - 3, at.y() - 3, 7, 7), Qt::black);
+        painter.fillRect(QRectF(at.x() - 3.0, at.y() - 3.0, 7, 7), Qt::black);
     }
     painter.restore();
 }
@@ -116,10 +122,18 @@ void CDrawObj::Reposition(const QRect& bounds, CDrawView* view) {
 }
 
 QRect CDrawObj::HandleBox(int handle, const CDrawView& view) const {
-    const QPoint at = view.DocToClient(HandlePoint(handle));
-    const QPoint topLeft = view.ClientToDoc(at - QPoint(3, 3));
-    const QPoint bottomRight = view.ClientToDoc(at + QPoint(3, 3));
-    return EdgeRect(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
+    // In floating point: a handle may lie anywhere a file puts it.
+    const QTransform toClient = view.PageTransform();
+    const QTransform toPage = toClient.inverted();
+    const QPointF at = toClient.map(QPointF(HandlePoint(handle)));
+    const auto page = [](double value) {
+        return ToPageCoordinate(static_cast<std::int64_t>(
+            std::clamp(std::round(value), double(INT_MIN), double(INT_MAX))));
+    };
+    const QPointF topLeft = toPage.map(at - QPointF(3, 3));
+    const QPointF bottomRight = toPage.map(at + QPointF(3, 3));
+    return EdgeRect(page(topLeft.x()), page(topLeft.y()), page(bottomRight.x()),
+                    page(bottomRight.y()));
 }
 
 int CDrawObj::HandleUnder(QPoint point, const CDrawView& view) const {
@@ -133,7 +147,7 @@ int CDrawObj::HandleUnder(QPoint point, const CDrawView& view) const {
 }
 
 bool CDrawObj::Meets(const QRect& rect) const {
-    return NormalizedBounds(m_bounds).intersects(NormalizedBounds(rect));
+    return BoxesMeet(NormalizedBounds(m_bounds), NormalizedBounds(rect));
 }
 
 void CDrawObj::OpenObject(CDrawView& view) {

@@ -3,6 +3,8 @@
 // paints itself, shows handles and answers hit tests.
 #pragma once
 
+#include <cstdint>
+
 #include <QColor>
 #include <QRect>
 
@@ -73,5 +75,7 @@ protected:
 QRect NormalizedBounds(const QRect& bounds);
 // A rectangle from its four edges, kept as given.
 QRect EdgeRect(int left, int top, int right, int bottom);
+// A wide result brought back into the page's coordinate range.
+int ToPageCoordinate(std::int64_t value);
 
 }  // namespace quillmark

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "draw_view.h"
+#include "hit_test.h"
 #include "signalwindow/modal.h"
 
 namespace quillmark {
@@ -15,9 +16,10 @@ CDrawOleObj::CDrawOleObj(const OleObjRecord& record)
     SetFromRecord(record.base);
     m_itemExtent = QSize(record.extent.x, record.extent.y);
     m_clientItem->m_number = record.item.number;
-    // A picture that cannot be read leaves the item blank: the object keeps
-    // its place and its frame, and is saved without a picture.
-    m_clientItem->CreateFromBytes(
+    m_clientItem->m_pictureStored = record.item.pictureStored;
+    m_clientItem->m_storageRest = record.item.storageRest;
+    // A picture that cannot be shown here keeps its bytes and shows why.
+    m_clientItem->KeepStoredBytes(
         QByteArray(reinterpret_cast<const char*>(record.item.picture.data()),
                    static_cast<qsizetype>(record.item.picture.size())));
 }
@@ -27,7 +29,7 @@ CDrawOleObj::~CDrawOleObj() {
 }
 
 void CDrawOleObj::Paint(QPainter& painter, bool printing) const {
-    const QRect box = NormalizedBounds(m_bounds);
+    const QRectF box = EdgeBox(NormalizedBounds(m_bounds));
     if (m_clientItem) m_clientItem->Draw(painter, box);
     if (printing || !showEmbedded) return;
     // The frame is one pixel wide whatever the scale.
@@ -59,6 +61,8 @@ DrawingObject CDrawOleObj::ToRecord() const {
     record.extent = {m_itemExtent.width(), m_itemExtent.height()};
     if (m_clientItem) {
         record.item.number = m_clientItem->m_number;
+        record.item.pictureStored = m_clientItem->m_pictureStored;
+        record.item.storageRest = m_clientItem->m_storageRest;
         const QByteArray& bytes = m_clientItem->Bytes();
         record.item.picture.assign(bytes.begin(), bytes.end());
     }

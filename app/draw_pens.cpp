@@ -5,6 +5,7 @@
 
 #include "colorref.h"
 #include "draw_obj.h"
+#include "hit_test.h"
 
 namespace quillmark {
 
@@ -44,9 +45,11 @@ void SelectPenAndBrush(QPainter& painter, const CDrawObj& object) {
 }
 
 QRectF InsideFrame(const QRect& box, const CDrawObj& object) {
-    if (!object.m_outlined || object.m_outline.style != kPenInsideFrame) return box;
+    // From the edges themselves: a box from a file may span the whole range.
+    const QRectF edges = EdgeBox(box);
+    if (!object.m_outlined || object.m_outline.style != kPenInsideFrame) return edges;
     const qreal half = std::max(0, object.m_outline.widthX) / 2.0;
-    return QRectF(box).adjusted(half, half, -half, -half);
+    return edges.adjusted(half, half, -half, -half);
 }
 
 }  // namespace quillmark

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "draw_pens.h"
 #include "hit_test.h"
@@ -45,7 +46,10 @@ void CDrawPoly::Reposition(const QRect& bounds, CDrawView* view) {
 }
 
 bool CDrawPoly::Meets(const QRect& rect) const {
-    return AreaMeets(QPolygonF(m_vertices), NormalizedBounds(rect));
+    std::vector<PagePoint> points;
+    points.reserve(m_vertices.size());
+    for (const QPoint& point : m_vertices) points.push_back({point.x(), point.y()});
+    return AreaMeets(points, NormalizedBounds(rect));
 }
 
 DrawingObject CDrawPoly::ToRecord() const {

@@ -7,10 +7,19 @@
 
 #include "chart/page_mapping.h"
 #include "draw_doc.h"
+#include "signalwindow/program_settings.h"
 
 namespace quillmark {
 
 namespace {
+
+// Held weakly: the application owns the printer.
+std::weak_ptr<QPrinter>& SetupPrinter() {
+    static std::weak_ptr<QPrinter> printer;
+    return printer;
+}
+
+constexpr const char* kPreviewPagesKey = "Settings/PreviewPages";
 
 void Complain(const QString& message) {
     std::fprintf(stderr, "quillmark: %s\n", qPrintable(message));
@@ -35,6 +44,23 @@ bool ChoosePrinter(QPrinter& printer, const QString& name, QString& error) {
 }
 
 }  // namespace
+
+std::shared_ptr<QPrinter> PrintSetupPrinter() {
+    return SetupPrinter().lock();
+}
+
+void UsePrintSetup(const std::shared_ptr<QPrinter>& printer) {
+    SetupPrinter() = printer;
+}
+
+int ReadPreviewPages() {
+    const int pages = ProgramSettings()->value(QString::fromLatin1(kPreviewPagesKey), 1).toInt();
+    return pages == 2 ? 2 : 1;
+}
+
+void WritePreviewPages(int pages) {
+    ProgramSettings()->setValue(QString::fromLatin1(kPreviewPagesKey), pages == 2 ? 2 : 1);
+}
 
 bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
     document.RecomputePage();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QPrinter;
 
@@ -13,6 +14,15 @@ class CDrawDoc;
 // Begins with the page of the moment, then paints the one page; a print,
 // unlike a preview, stamps the summary's last-printed time.
 bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview);
+
+// The printer Print Setup set up: its paper and orientation serve Print,
+// Preview and the page size for the rest of the run. None before.
+std::shared_ptr<QPrinter> PrintSetupPrinter();
+void UsePrintSetup(const std::shared_ptr<QPrinter>& printer);
+
+// Print Preview's "PreviewPages" setting: 1 one page, 2 two facing pages.
+int ReadPreviewPages();
+void WritePreviewPages(int pages);
 
 // The command line's print: opens the drawing and prints it on `printerName`
 // (the default printer when empty; a name ending in ".pdf" is a PDF file to

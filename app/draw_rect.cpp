@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "draw_pens.h"
 #include "hit_test.h"
@@ -25,9 +27,14 @@ int CDrawRect::HandleCount() const {
 // inside its bottom-right corner.
 QPoint CDrawRect::HandlePoint(int handle) const {
     if (m_shapeKind == shapeLine && handle == 2) handle = 5;
-    if (m_shapeKind == shapeRoundRectangle && handle == 9)
-        return {std::max(m_bounds.left(), m_bounds.right()) - m_corner.width() / 2,
-                std::max(m_bounds.top(), m_bounds.bottom()) - m_corner.height() / 2};
+    if (m_shapeKind == shapeRoundRectangle && handle == 9) {
+        // In 64 bits: a file may hold any corner size.
+        const auto inside = [](int edge, int size) {
+            return ToPageCoordinate(std::int64_t{edge} - size / 2);
+        };
+        return {inside(std::max(m_bounds.left(), m_bounds.right()), m_corner.width()),
+                inside(std::max(m_bounds.top(), m_bounds.bottom()), m_corner.height())};
+    }
     return CDrawObj::HandlePoint(handle);
 }
 
@@ -40,35 +47,37 @@ Qt::CursorShape CDrawRect::HandleCursor(int handle) const {
 namespace {
 
 // The line's end points pulled inside its box by half the pen width, so a
-// wide pen stays within the box.
-QLine PulledInLine(const QRect& bounds, int wx, int wy) {
-    int x1 = bounds.left() + (wx + 1) / 2;
-    int x2 = bounds.right() - wx / 2;
-    if (bounds.right() < bounds.left()) {
-        x1 = bounds.left() - wx / 2;
-        x2 = bounds.right() + (wx + 1) / 2;
+// wide pen stays within the box; in 64 bits, as a file may hold any width.
+QLine PulledInLine(const QRect& bounds, std::int64_t wx, std::int64_t wy) {
+    const std::int64_t left = bounds.left(), right = bounds.right();
+    const std::int64_t top = bounds.top(), bottom = bounds.bottom();
+    std::int64_t x1 = left + (wx + 1) / 2;
+    std::int64_t x2 = right - wx / 2;
+    if (right < left) {
+        x1 = left - wx / 2;
+        x2 = right + (wx + 1) / 2;
     }
-    int y1 = bounds.top() + (wy + 1) / 2;
-    int y2 = bounds.bottom() - wy / 2;
-    if (bounds.bottom() < bounds.top()) {
-        y1 = bounds.top() - wy / 2;
-        y2 = bounds.bottom() + (wy + 1) / 2;
+    std::int64_t y1 = top + (wy + 1) / 2;
+    std::int64_t y2 = bottom - wy / 2;
+    if (bottom < top) {
+        y1 = top - wy / 2;
+        y2 = bottom + (wy + 1) / 2;
     }
-    return {x1, y1, x2, y2};
+    return {ToPageCoordinate(x1), ToPageCoordinate(y1), ToPageCoordinate(x2), ToPageCoordinate(y2)};
 }
 
 // The band round a line, as wide as its pen and a few units more.
-QPolygonF LineBand(const QRect& bounds, const PenRecord& pen) {
-    const double x1 = bounds.left(), y1 = bounds.top(), x2 = bounds.right(), y2 = bounds.bottom();
-    const double cx = (static_cast<double>(pen.widthX) + 5) / 2;
-    const double cy = (static_cast<double>(pen.widthY) + 5) / 2;
-    const double halfX = std::trunc(cx);
-    const double halfY = std::trunc(cy);
-    const double sx = x1 < x2 ? 1 : -1;
-    const double sy = y1 < y2 ? 1 : -1;
-    return QPolygonF(
-        {QPointF(x1 - sx * halfX, y1 - sy * halfY), QPointF(x1 + sx * halfX, y1 + sy * halfY),
-         QPointF(x2 + sx * halfX, y2 + sy * halfY), QPointF(x2 - sx * halfX, y2 - sy * halfY)});
+std::vector<PagePoint> LineBand(const QRect& bounds, const PenRecord& pen) {
+    const std::int64_t x1 = bounds.left(), y1 = bounds.top();
+    const std::int64_t x2 = bounds.right(), y2 = bounds.bottom();
+    const std::int64_t cx = (std::int64_t{pen.widthX} + 5) / 2;
+    const std::int64_t cy = (std::int64_t{pen.widthY} + 5) / 2;
+    const std::int64_t sx = x1 < x2 ? 1 : -1;
+    const std::int64_t sy = y1 < y2 ? 1 : -1;
+    return {{x1 - sx * cx, y1 - sy * cy},
+            {x1 + sx * cx, y1 + sy * cy},
+            {x2 + sx * cx, y2 + sy * cy},
+            {x2 - sx * cx, y2 - sy * cy}};
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ void CDrawRect::Paint(QPainter& painter, bool) const {
 bool CDrawRect::Meets(const QRect& rect) const {
     const QRect probe = NormalizedBounds(rect);
     const QRect box = NormalizedBounds(m_bounds);
-    if (!box.intersects(probe)) return false;
+    if (!BoxesMeet(box, probe)) return false;
     QPainterPath shape;
     switch (m_shapeKind) {
         case shapeRoundRectangle:

@@ -34,6 +34,7 @@ void ShowMessage(const QString& text) {
 // A picture also goes out as itself, for programs that know no drawing
 // objects.
 void AddPictureFormats(QMimeData& data, const CDrawItem& item) {
+    if (item.IsBlank() || !item.Problem().isEmpty()) return;
     const QByteArray& bytes = item.Bytes();
     const QByteArray format = PictureFormat(bytes);
     if (format.startsWith("svg")) {

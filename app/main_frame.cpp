@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
@@ -95,7 +96,10 @@ bool CMainFrame::IsCommandEnabled(int command) const {
         case cmd::WindowCascade:
         case cmd::WindowTile:
         case cmd::SummaryInfo:
+        case cmd::WindowArrange:
             return ActiveFrame() != nullptr;
+        case cmd::FileSendMail:
+            return ActiveFrame() != nullptr && MailClientAvailable();
         default:
             return m_app.HandlesCommand(command);
     }
@@ -141,6 +145,12 @@ bool CMainFrame::OnFrameCommand(int command) {
             return true;
         case cmd::WindowTile:
             m_mdiArea->tileSubWindows();
+            return true;
+        case cmd::WindowArrange:
+            ArrangeIcons();
+            return true;
+        case cmd::FileSendMail:
+            m_app.SendDocument(*frame->Document());
             return true;
         default:
             return false;
@@ -200,6 +210,24 @@ bool CMainFrame::RequestExit() {
 void CMainFrame::End() {
     m_ending = true;
     close();
+}
+
+void CMainFrame::ArrangeIcons() {
+    // In rows from the bottom left, in the order the frames were opened;
+    // minimised frames are all of one height.
+    const QRect area = m_mdiArea->viewport()->rect();
+    int x = 0;
+    int bottom = area.height();
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized() || window->isHidden()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= size.height();
+        }
+        window->move(x, bottom - size.height());
+        x += size.width();
+    }
 }
 
 void CMainFrame::CloseAllDocuments() {

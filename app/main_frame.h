@@ -19,6 +19,9 @@ class CDrawDoc;
 class CDrawView;
 class CSplitFrame;
 
+// Whether the desktop's mail client (xdg-email) can be started.
+bool MailClientAvailable();
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -59,6 +62,9 @@ public:
     // Hides the frame once the signal board has shown itself; from then on
     // closing or minimising the frame hides it again instead of ending.
     void HideBehindBoard();
+
+    // Lines the minimised frames up along the bottom of the frame area.
+    void ArrangeIcons();
 
     // The menus in force: menu 3 while a document is active, else menu 2.
     const std::vector<QMenu*>& CurrentMenus() const;

@@ -59,7 +59,7 @@ const MenuLayout& DocumentMenuLayout() {
           kSeparator,
           {cmd::OleInsertNew, "Insert &New Object..."},
           {cmd::OleEditLinks, "Lin&ks..."},
-          {cmd::OleVerbFirst, "<<OLE VERBS GO HERE>>"}}},
+          {cmd::OleVerbFirst, "&Object"}}},
         {"&View",
          {{cmd::ViewGrid, "&Grid Lines\tG"},
           {cmd::PaperColor, "&Paper Color..."},
@@ -104,7 +104,7 @@ const std::vector<MenuItem>& ContextMenuLayout() {
                                              {cmd::EditClear, "&Delete\tDel"},
                                              {cmd::EditProperties, "Proper&ties...\tAlt+Enter"},
                                              kSeparator,
-                                             {cmd::OleVerbFirst, "<<OLE VERBS GO HERE>>"}};
+                                             {cmd::OleVerbFirst, "&Object"}};
     return items;
 }
 

@@ -82,16 +82,19 @@ QLineEdit* CSummPage::AddEdit(int id, const char* text, int y) {
     return edit;
 }
 
-void CSummPage::WriteBack(SummaryInfo& summary) const {
-    const auto store = [&](std::uint32_t id, const QString& text) {
-        if (text != m_shown.at(id)) summary.SetText(id, text.toStdString());
+QStringList CSummPage::WriteBack(SummaryInfo& summary) const {
+    QStringList refused;
+    const auto store = [&](std::uint32_t id, const QString& text, const char* label) {
+        if (text != m_shown.at(id) && !summary.SetText(id, text.toStdString()))
+            refused << QString::fromLatin1(label);
     };
-    store(pid::kAuthor, m_author->text());
-    store(pid::kKeywords, m_keywords->text());
-    store(pid::kSubject, m_subject->text());
-    store(pid::kComments, m_comments->toPlainText());
-    store(pid::kTemplate, m_template->text());
-    store(pid::kTitle, m_title->text());
+    store(pid::kAuthor, m_author->text(), "Author");
+    store(pid::kKeywords, m_keywords->text(), "Keywords");
+    store(pid::kSubject, m_subject->text(), "Subject");
+    store(pid::kComments, m_comments->toPlainText(), "Comments");
+    store(pid::kTemplate, m_template->text(), "Template");
+    store(pid::kTitle, m_title->text(), "Title");
+    return refused;
 }
 
 }  // namespace quillmark

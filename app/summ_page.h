@@ -2,6 +2,8 @@
 // that made the document and the six texts the user may edit.
 #pragma once
 
+#include <QStringList>
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -23,7 +25,9 @@ public:
 
     // Stores the edited texts. A text left as shown keeps its stored bytes,
     // so looking at the page and pressing OK never alters a document.
-    void WriteBack(SummaryInfo& summary) const;
+    // The fields changed by the user go to the summary; the labels of those
+    // its code page cannot take come back (they stay as they were).
+    QStringList WriteBack(SummaryInfo& summary) const;
 
     QLabel* m_application = nullptr;       // 120
     QLineEdit* m_author = nullptr;         // 105

@@ -28,8 +28,8 @@ CSummarySheet::CSummarySheet(const SummaryInfo& summary, FileTime now, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CSummarySheet::WriteBack(SummaryInfo& summary) const {
-    m_summPage->WriteBack(summary);
+QStringList CSummarySheet::WriteBack(SummaryInfo& summary) const {
+    return m_summPage->WriteBack(summary);
 }
 
 }  // namespace quillmark

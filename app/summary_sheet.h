@@ -2,6 +2,8 @@
 // whose texts OK writes back, and the "Statistics" page.
 #pragma once
 
+#include <QStringList>
+
 #include <QDialog>
 
 #include "document/file_time.h"
@@ -21,7 +23,8 @@ public:
     CSummarySheet(const SummaryInfo& summary, FileTime now, QWidget* parent = nullptr);
 
     // The Summary page's texts into `summary`, after OK.
-    void WriteBack(SummaryInfo& summary) const;
+    // As CSummPage::WriteBack.
+    QStringList WriteBack(SummaryInfo& summary) const;
 
     QTabWidget* m_pages = nullptr;
     CSummPage* m_summPage = nullptr;

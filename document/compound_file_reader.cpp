@@ -43,12 +43,13 @@ GObjectPtr<GsfInput> OpenChild(GsfInfile* infile, int index, const std::string& 
 // no larger than the file.
 class TreeReader {
 public:
-    explicit TreeReader(std::size_t fileSize) : fileSize_(fileSize) {}
+    TreeReader(std::size_t fileSize, const CompoundLimits& limits)
+        : fileSize_(fileSize), limits_(limits) {}
 
     void Read(GsfInfile* infile, CompoundStorage& into, const std::string& path, int depth) {
-        if (depth > kMaxCompoundDepth)
-            throw DocumentError("storages are nested deeper than " +
-                                std::to_string(kMaxCompoundDepth) + " levels");
+        if (depth > limits_.depth)
+            throw DocumentError("storages are nested deeper than " + std::to_string(limits_.depth) +
+                                " levels");
         const int count = gsf_infile_num_children(infile);
         for (int i = 0; i < count; ++i) {
             const char* rawName = gsf_infile_name_by_index(infile, i);
@@ -79,10 +80,10 @@ private:
         const gsf_off_t size = gsf_input_size(input);
         if (size < 0) throw DocumentError("stream " + QuotedName(name) + " has no valid size");
         const auto bytes = static_cast<std::uint64_t>(size);
-        if (bytes > kMaxCompoundStreamBytes)
+        if (bytes > limits_.streamBytes)
             throw DocumentError("stream " + QuotedName(name) + " claims " + std::to_string(bytes) +
                                 " bytes, more than the limit of " +
-                                std::to_string(kMaxCompoundStreamBytes));
+                                std::to_string(limits_.streamBytes));
         if (bytes > fileSize_ - total_)
             throw DocumentError("stream " + QuotedName(name) + " claims " + std::to_string(bytes) +
                                 " bytes, more than the file of " + std::to_string(fileSize_) +
@@ -96,19 +97,29 @@ private:
     }
 
     std::size_t fileSize_;
+    const CompoundLimits& limits_;
     std::size_t total_ = 0;
 };
 
 }  // namespace
 
-CompoundStorage ParseCompoundFile(std::span<const std::uint8_t> bytes) {
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+CompoundStorage ParseCompoundFile(std::span<const std::uint8_t> bytes,
+                                  const CompoundLimits& limits) {
     if (bytes.size() < sizeof kSignature ||
         !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
         throw DocumentError("not a compound file");
-    const auto entries = CountDirectoryEntries(bytes, kMaxCompoundDirectoryEntries);
-    if (entries && *entries > kMaxCompoundDirectoryEntries)
+    if (bytes.size() > limits.fileBytes)
+        throw DocumentError("the compound file is larger than " + SizeText(limits.fileBytes));
+    const auto entries = CountDirectoryEntries(bytes, limits.directoryEntries);
+    if (entries && *entries > limits.directoryEntries)
         throw DocumentError("the compound file's directory has more than " +
-                            std::to_string(kMaxCompoundDirectoryEntries) +
+                            std::to_string(limits.directoryEntries) +
                             " entries, more than this program reads");
     InitGsf();
     const GObjectPtr<GsfInput> input(
@@ -122,11 +133,11 @@ CompoundStorage ParseCompoundFile(std::span<const std::uint8_t> bytes) {
             std::string("damaged compound file: ") +
             (error && error->message ? error->message : "its header is unreadable"));
     CompoundStorage tree;
-    TreeReader(bytes.size()).Read(root.get(), tree, "", 0);
+    TreeReader(bytes.size(), limits).Read(root.get(), tree, "", 0);
     return tree;
 }
 
-CompoundStorage ReadCompoundFile(const std::string& path) {
+CompoundStorage ReadCompoundFile(const std::string& path, const CompoundLimits& limits) {
     std::error_code ec;
     // A device or pipe could stream without end.
     const auto status = std::filesystem::status(path, ec);
@@ -134,17 +145,15 @@ CompoundStorage ReadCompoundFile(const std::string& path) {
         !std::filesystem::is_directory(status))
         throw DocumentError(QuotedPath(path) + " is not a regular file");
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxCompoundFileBytes)
-        throw DocumentError(QuotedPath(path) + " is larger than " +
-                            std::to_string(kMaxCompoundFileBytes >> 20) + " MiB");
+    if (!ec && size > limits.fileBytes)
+        throw DocumentError(QuotedPath(path) + " is larger than " + SizeText(limits.fileBytes));
     errno = 0;
-    const auto bytes = ReadFileBytes(path, kMaxCompoundFileBytes + 1);
+    const auto bytes = ReadFileBytes(path, limits.fileBytes + 1);
     if (!bytes) throw DocumentError("cannot read " + QuotedPath(path) + SystemReason(errno));
-    if (bytes->size() > kMaxCompoundFileBytes)
-        throw DocumentError(QuotedPath(path) + " is larger than " +
-                            std::to_string(kMaxCompoundFileBytes >> 20) + " MiB");
+    if (bytes->size() > limits.fileBytes)
+        throw DocumentError(QuotedPath(path) + " is larger than " + SizeText(limits.fileBytes));
     try {
-        return ParseCompoundFile(*bytes);
+        return ParseCompoundFile(*bytes, limits);
     } catch (const DocumentError& e) {
         throw DocumentError(QuotedPath(path) + ": " + e.what());
     }

@@ -44,22 +44,45 @@ void CheckName(std::string_view name, const std::string& path) {
         throw DocumentError("the name " + QuotedName(fullName) + " holds one of / \\ : !");
 }
 
-// Names are checked before libgsf writes anything; a compound file compares
-// names without regard to case, so two that differ only in case clash.
-void CheckNames(const CompoundStorage& storage, const std::string& path, int depth) {
-    if (depth > kMaxCompoundDepth)
-        throw DocumentError("storages are nested deeper than " + std::to_string(kMaxCompoundDepth) +
-                            " levels");
+// Names and sizes are checked before libgsf writes anything; a compound
+// file compares names without regard to case, so two that differ only in
+// case clash.
+class TreeCheck {
+public:
+    explicit TreeCheck(const CompoundLimits& limits) : limits_(limits) {}
+
+    void Check(const CompoundStorage& storage, const std::string& path, int depth);
+
+    std::size_t streamBytes = 0;
+
+private:
+    const CompoundLimits& limits_;
+};
+
+void TreeCheck::Check(const CompoundStorage& storage, const std::string& path, int depth) {
+    if (depth > limits_.depth)
+        throw DocumentError("storages are nested deeper than the limit of " +
+                            std::to_string(limits_.depth) + " levels");
     std::set<std::string> seen;
     const auto check = [&](std::string_view name) {
         CheckName(name, path);
         if (!seen.insert(FoldCase(name)).second)
             throw DocumentError("two entries are named " + QuotedName(JoinEntryName(path, name)));
     };
-    for (const auto& [name, bytes] : storage.streams) check(name);
+    for (const auto& [name, bytes] : storage.streams) {
+        check(name);
+        if (bytes.size() > limits_.streamBytes)
+            throw DocumentError("stream " + QuotedName(JoinEntryName(path, name)) + " holds " +
+                                std::to_string(bytes.size()) + " bytes, more than the limit of " +
+                                SizeText(limits_.streamBytes) + " for one stream");
+        streamBytes += bytes.size();
+        if (streamBytes > limits_.fileBytes)
+            throw DocumentError("the file would be larger than the limit of " +
+                                SizeText(limits_.fileBytes) + " for one file");
+    }
     for (const auto& child : storage.storages) check(child.name);
     for (const auto& child : storage.storages)
-        CheckNames(child.storage, JoinEntryName(path, child.name), depth + 1);
+        Check(child.storage, JoinEntryName(path, child.name), depth + 1);
 }
 
 bool WriteStorage(GsfOutfile* outfile, const CompoundStorage& storage) {
@@ -81,8 +104,9 @@ bool WriteStorage(GsfOutfile* outfile, const CompoundStorage& storage) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeCompoundFile(const CompoundStorage& root) {
-    CheckNames(root, "", 0);
+std::vector<std::uint8_t> EncodeCompoundFile(const CompoundStorage& root,
+                                             const CompoundLimits& limits) {
+    TreeCheck(limits).Check(root, "", 0);
     InitGsf();
     const GObjectPtr<GsfOutput> sink(gsf_output_memory_new());
     const GObjectPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
@@ -94,11 +118,22 @@ std::vector<std::uint8_t> EncodeCompoundFile(const CompoundStorage& root) {
     const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
     const auto size = static_cast<std::size_t>(gsf_output_size(sink.get()));
     if (!data && size > 0) throw DocumentError("the compound file could not be put together");
-    return std::vector<std::uint8_t>(data, data + size);
+    std::vector<std::uint8_t> bytes(data, data + size);
+    // The reader's own measures, taken on what it would read.
+    if (bytes.size() > limits.fileBytes)
+        throw DocumentError("the file would be larger than the limit of " +
+                            SizeText(limits.fileBytes) + " for one file");
+    const auto entries = CountDirectoryEntries(bytes, limits.directoryEntries);
+    if (!entries) throw DocumentError("the compound file could not be put together");
+    if (*entries > limits.directoryEntries)
+        throw DocumentError("the file's directory would have more than the limit of " +
+                            std::to_string(limits.directoryEntries) + " entries");
+    return bytes;
 }
 
-void WriteCompoundFile(const std::string& path, const CompoundStorage& root) {
-    const auto bytes = EncodeCompoundFile(root);
+void WriteCompoundFile(const std::string& path, const CompoundStorage& root,
+                       const CompoundLimits& limits) {
+    const auto bytes = EncodeCompoundFile(root, limits);
     // WriteFileAtomically leaves errno as the failing call set it.
     errno = 0;
     if (!WriteFileAtomically(path, bytes))

@@ -21,16 +21,24 @@ std::vector<ItemRecord*> ItemsOf(DrawingContents& contents) {
     return items;
 }
 
-// Each item takes its picture from its storage, which is then no longer
-// kept apart. An item without one has no picture.
+// Each item takes its storage, picture and all, which is then no longer kept
+// apart. An item without one has no picture.
 void TakePictures(DrawingFile& file) {
     for (ItemRecord* item : ItemsOf(file.contents)) {
         const std::string name = EmbeddingStorageName(item->number);
         const auto storage = std::find_if(file.embeddings.begin(), file.embeddings.end(),
                                           [&name](const auto& s) { return s.name == name; });
-        if (storage == file.embeddings.end()) continue;
-        if (const auto* picture = storage->storage.FindStream(kPictureStreamName))
-            item->picture = *picture;
+        if (storage == file.embeddings.end()) {
+            item->pictureStored = false;
+            continue;
+        }
+        item->storageRest = storage->storage;
+        const auto picture = item->storageRest.streams.find(kPictureStreamName);
+        item->pictureStored = picture != item->storageRest.streams.end();
+        if (item->pictureStored) {
+            item->picture = std::move(picture->second);
+            item->storageRest.streams.erase(picture);
+        }
     }
     for (ItemRecord* item : ItemsOf(file.contents)) {
         std::erase_if(file.embeddings, [item](const NamedStorage& s) {
@@ -45,7 +53,10 @@ void PutPictures(const DrawingContents& contents, CompoundStorage& root) {
         if (!ole) continue;
         const std::string name = EmbeddingStorageName(ole->item.number);
         std::erase_if(root.storages, [&name](const NamedStorage& s) { return s.name == name; });
-        root.AddStorage(name).streams.emplace(kPictureStreamName, ole->item.picture);
+        CompoundStorage& storage = root.AddStorage(name);
+        storage = ole->item.storageRest;
+        if (ole->item.pictureStored || !ole->item.picture.empty())
+            storage.streams.insert_or_assign(std::string(kPictureStreamName), ole->item.picture);
     }
 }
 
@@ -75,12 +86,12 @@ CompoundStorage ToCompound(const DrawingFile& file) {
 
 }  // namespace
 
-DrawingFile ParseDrawingFile(std::span<const std::uint8_t> bytes) {
-    return FromCompound(ParseCompoundFile(bytes));
+DrawingFile ParseDrawingFile(std::span<const std::uint8_t> bytes, const CompoundLimits& limits) {
+    return FromCompound(ParseCompoundFile(bytes, limits));
 }
 
-DrawingFile ReadDrawingFile(const std::string& path) {
-    const CompoundStorage root = ReadCompoundFile(path);
+DrawingFile ReadDrawingFile(const std::string& path, const CompoundLimits& limits) {
+    const CompoundStorage root = ReadCompoundFile(path, limits);
     try {
         return FromCompound(root);
     } catch (const DocumentError& e) {
@@ -88,12 +99,13 @@ DrawingFile ReadDrawingFile(const std::string& path) {
     }
 }
 
-std::vector<std::uint8_t> EncodeDrawingFile(const DrawingFile& file) {
-    return EncodeCompoundFile(ToCompound(file));
+std::vector<std::uint8_t> EncodeDrawingFile(const DrawingFile& file, const CompoundLimits& limits) {
+    return EncodeCompoundFile(ToCompound(file), limits);
 }
 
-void WriteDrawingFile(const std::string& path, const DrawingFile& file) {
-    WriteCompoundFile(path, ToCompound(file));
+void WriteDrawingFile(const std::string& path, const DrawingFile& file,
+                      const CompoundLimits& limits) {
+    WriteCompoundFile(path, ToCompound(file), limits);
 }
 
 }  // namespace quillmark

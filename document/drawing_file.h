@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compound_file.h"
 #include "compound_storage.h"
 #include "drawing_contents.h"
 
@@ -36,12 +37,15 @@ struct DrawingFile {
 
 // Throw DocumentError for anything but a readable drawing; the error of
 // ReadDrawingFile names the file.
-DrawingFile ParseDrawingFile(std::span<const std::uint8_t> bytes);
-DrawingFile ReadDrawingFile(const std::string& path);
+DrawingFile ParseDrawingFile(std::span<const std::uint8_t> bytes,
+                             const CompoundLimits& limits = {});
+DrawingFile ReadDrawingFile(const std::string& path, const CompoundLimits& limits = {});
 
-std::vector<std::uint8_t> EncodeDrawingFile(const DrawingFile& file);
-// Replaces the file whole; on any failure the old file stays as it was and
-// DocumentError says why.
-void WriteDrawingFile(const std::string& path, const DrawingFile& file);
+std::vector<std::uint8_t> EncodeDrawingFile(const DrawingFile& file,
+                                            const CompoundLimits& limits = {});
+// Replaces the file whole; on any failure (a file the reader would refuse
+// included) the old file stays as it was and DocumentError says why.
+void WriteDrawingFile(const std::string& path, const DrawingFile& file,
+                      const CompoundLimits& limits = {});
 
 }  // namespace quillmark

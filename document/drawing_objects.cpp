@@ -21,6 +21,10 @@ constexpr std::uint16_t kSchema = 0;
 // An object reference takes at least its 16-bit tag; a point two 32-bit values.
 constexpr std::size_t kMinReferenceBytes = 2;
 constexpr std::size_t kPointBytes = 8;
+// The least an object of the list takes: a reference to its class and the
+// data of a polygon without points (the common part and two counts). Room
+// is made for no more objects than the bytes left can hold.
+constexpr std::size_t kMinListedObjectBytes = kMinReferenceBytes + 48 + 4;
 
 void WriteBase(ArchiveWriter& a, const DrawObjRecord& r) {
     a.WriteI32(r.bounds.left);
@@ -185,7 +189,7 @@ std::vector<DrawingObject> ReadDrawingObjects(ArchiveReader& archive, ObjectArch
     RegisterClasses(archive, use);
     std::vector<DrawingObject> objects;
     const std::uint32_t count = archive.ReadCount(kMinReferenceBytes);
-    objects.reserve(count);
+    objects.reserve(std::min<std::size_t>(count, archive.Remaining() / kMinListedObjectBytes));
     for (std::uint32_t i = 0; i < count; ++i) objects.push_back(TakeObject(archive));
     if (use == ObjectArchive::Clipboard) return objects;
     const std::size_t itemsOffset = archive.Offset();

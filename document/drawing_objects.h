@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "compound_storage.h"
+
 namespace quillmark {
 
 class ArchiveReader;
@@ -76,6 +78,12 @@ struct PolyRecord {
 struct ItemRecord {
     std::uint32_t number = 0;
     std::vector<std::uint8_t> picture;
+    // Whether its storage holds a "Picture" stream; a storage read without
+    // one is written back without one.
+    bool pictureStored = true;
+    // The rest of its storage as read (other streams and storages), written
+    // back beside the picture. Files only; the clipboard carries none.
+    CompoundStorage storageRest;
     friend bool operator==(const ItemRecord&, const ItemRecord&) = default;
 };
 

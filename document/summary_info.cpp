@@ -52,12 +52,43 @@ CPropertySection& SummaryInfo::Section() {
     return *m_propertySet.GetSection(kSummaryFormatId);
 }
 
-std::optional<std::string> SummaryInfo::GetText(std::uint32_t id) const {
-    return Section().GetText(id);
+std::uint16_t SummaryInfo::CodePage() const {
+    return static_cast<std::uint16_t>(Section().GetInteger(pid::kCodePage, vt::kI2).value_or(0));
 }
 
-void SummaryInfo::SetText(std::uint32_t id, std::string_view text) {
-    Section().SetText(id, text);
+std::optional<std::string> SummaryInfo::GetText(std::uint32_t id) const {
+    const auto stored = Section().GetText(id);
+    if (!stored) return std::nullopt;
+    return DecodeFromCodePage(*stored, CodePage());
+}
+
+bool SummaryInfo::SetText(std::uint32_t id, std::string_view text) {
+    const std::uint16_t codePage = CodePage();
+    if (const auto encoded = EncodeToCodePage(text, codePage))
+        return Section().SetText(id, *encoded);
+    if (!IsKnownCodePage(codePage)) {
+        // ASCII reads the same in any code page we may meet.
+        if (IsAscii(text)) return Section().SetText(id, text);
+        for (const CProperty& property : Section().m_properties) {
+            if (property.m_propertyId == id || !vt::IsStringType(property.m_valueType)) continue;
+            if (!IsAscii(Section().GetText(property.m_propertyId).value_or(""))) return false;
+        }
+    }
+    MoveToUtf8();
+    return Section().SetText(id, text);
+}
+
+void SummaryInfo::MoveToUtf8() {
+    CPropertySection& section = Section();
+    const std::uint16_t codePage = CodePage();
+    for (CProperty& property : section.m_properties) {
+        if (!vt::IsStringType(property.m_valueType)) continue;
+        const auto stored = section.GetText(property.m_propertyId);
+        if (stored)
+            section.SetText(property.m_propertyId, DecodeFromCodePage(*stored, codePage),
+                            property.m_valueType);
+    }
+    section.Set(pid::kCodePage, vt::kI2, LittleEndian(kUtf8CodePage, 2));
 }
 
 std::optional<FileTime> SummaryInfo::GetFileTime(std::uint32_t id) const {

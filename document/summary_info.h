@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "code_page.h"
 #include "file_time.h"
 #include "property_set.h"
 
@@ -37,9 +38,6 @@ inline constexpr std::uint32_t kAppName = 18;
 inline constexpr std::uint32_t kSecurity = 0x80000002;
 }  // namespace pid
 
-// Our texts are UTF-8, and the code page property says so.
-inline constexpr std::uint16_t kUtf8CodePage = 65001;
-
 class SummaryInfo {
 public:
     // A fresh summary: the summary format identifier as the set's class
@@ -49,9 +47,16 @@ public:
     CPropertySet m_propertySet;
     FileTime m_editingSince = 0;
 
-    // The texts of ids 2 to 9 and 18; none when missing or not a string.
+    // The section's code page (property 1); 0 when it has none.
+    std::uint16_t CodePage() const;
+    // The texts of ids 2 to 9 and 18 as UTF-8, read in the section's code
+    // page; none when missing or not a string.
     std::optional<std::string> GetText(std::uint32_t id) const;
-    void SetText(std::uint32_t id, std::string_view text);
+    // Stores the UTF-8 text in the section's code page. When that page
+    // cannot hold it, the whole section moves to UTF-8, every text with it.
+    // Texts in a code page unknown here are never converted: false (the
+    // text left as it was) when the move would have to.
+    bool SetText(std::uint32_t id, std::string_view text);
     // The times of ids 10 to 13; none when missing or not a file time.
     std::optional<FileTime> GetFileTime(std::uint32_t id) const;
     void Stamp(std::uint32_t id, FileTime now);
@@ -81,6 +86,8 @@ public:
 
 private:
     CPropertySection& Section();
+    // Every text of the section in UTF-8 and the code page 65001.
+    void MoveToUtf8();
 };
 
 // The text of the revision after `revision`: its leading decimal number

@@ -1,9 +1,16 @@
 #include <QtTest/qtestspontaneevent.h>
+#include <QAction>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/command_ids.h"
@@ -12,6 +19,7 @@
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
+#include "signalwindow/program_settings.h"
 
 using namespace quillmark;
 
@@ -78,6 +86,8 @@ private Q_SLOTS:
     void chartBringsTheHiddenFrameBack();
     void printToPdfWritesThePaper();
     void printOfADamagedFileFails();
+    void printSetupHoldsForPrintPreviewAndThePage();
+    void previewPagesSurviveARestart();
     void helpAndVersionAnswer();
 
 private:
@@ -249,6 +259,82 @@ void DrawingDocumentTest::printOfADamagedFileFails() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains("bad.drw"), run.errors.constData());
     QVERIFY(!QFile::exists(pdf));
+}
+
+// The user picks A5 landscape in Print Setup: Print, Preview and the page
+// follow it for the rest of the run.
+void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
+    m_fixture.Start();
+    const QString pdf = m_fixture.Path("a5.pdf");
+    QPageLayout previewed;
+    m_fixture.answerOther = [&](QDialog& dialog) {
+        if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog)) {
+            QMetaObject::invokeMethod(setup, "accept");
+            setup->printer()->setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF()));
+            return int(QDialog::Accepted);
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            QMetaObject::invokeMethod(print, "accept");
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        }
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+            previewed = preview->printer()->pageLayout();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintSetup));
+    const QSize a5 = PrinterPageSize(QSizeF(210, 148));
+    Document().RecomputePage();
+    QCOMPARE(Document().m_pageSize, a5);
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrint));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    const QRegularExpressionMatch match = size.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    // A5 is 148 x 210 mm: 419.53 x 595.28 points, here the long side across.
+    QVERIFY2(qAbs(match.captured(1).toDouble() - 595.28) < 1, qPrintable(text));
+    QVERIFY2(qAbs(match.captured(2).toDouble() - 419.53) < 1, qPrintable(text));
+
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintPreview));
+    QCOMPARE(previewed.pageSize().id(), QPageSize::A5);
+    QCOMPARE(previewed.orientation(), QPageLayout::Landscape);
+    QCOMPARE(Document().m_pageSize, a5);
+}
+
+// One page shows first; two facing pages chosen in a preview show after a
+// restart.
+void DrawingDocumentTest::previewPagesSurviveARestart() {
+    ProgramSettings()->remove(QStringLiteral("Settings/PreviewPages"));
+    QList<QPrintPreviewWidget::ViewMode> shown;
+    m_fixture.answerOther = [&shown](QDialog& dialog) {
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        if (!pages) return int(QDialog::Rejected);
+        auto* facing = dialog.findChild<QAction*>(QStringLiteral("facingModeAction"));
+        if (!facing) return int(QDialog::Rejected);
+        // The widget and the dialog's own button agree.
+        if (facing->isChecked() != (pages->viewMode() == QPrintPreviewWidget::FacingPagesView))
+            return int(QDialog::Rejected);
+        shown << pages->viewMode();
+        facing->trigger();  // as the user does
+        return int(QDialog::Accepted);
+    };
+    m_fixture.Start();
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintPreview));
+    QCOMPARE(ProgramSettings()->value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+    m_fixture.app.reset();
+    m_fixture.Start();
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintPreview));
+    QCOMPARE(shown, (QList<QPrintPreviewWidget::ViewMode>{QPrintPreviewWidget::SinglePageView,
+                                                          QPrintPreviewWidget::FacingPagesView}));
+    ProgramSettings()->remove(QStringLiteral("Settings/PreviewPages"));
 }
 
 void DrawingDocumentTest::helpAndVersionAnswer() {

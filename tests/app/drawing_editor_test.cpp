@@ -8,8 +8,10 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
+#include <map>
 
 #include "app/command_ids.h"
 #include "app/draw_doc.h"
@@ -62,6 +64,72 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(target, &event);
 }
 
+// Each colour's pixel count and the middle of its pixels; a picture may come
+// back a shade off, so channels are taken as 0, 128 or 255.
+struct ColourSpread {
+    int count = 0;
+    qint64 x = 0;
+    qint64 y = 0;
+    QPoint Middle() const {
+        return count == 0 ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
+    }
+};
+
+std::map<QRgb, ColourSpread> ColoursOf(const QImage& image) {
+    const auto level = [](int channel) { return channel < 64 ? 0 : channel < 192 ? 128 : 255; };
+    std::map<QRgb, ColourSpread> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ColourSpread& f =
+                found[qRgb(level(qRed(pixel)), level(qGreen(pixel)), level(qBlue(pixel))) &
+                      0xFFFFFF];
+            ++f.count;
+            f.x += x;
+            f.y += y;
+        }
+    }
+    return found;
+}
+
+// Top half red, bottom half blue, with a green band down the left quarter:
+// it differs top to bottom and left to right.
+QByteArray TwoColourPng() {
+    QImage image(96, 96, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    painter.fillRect(0, 48, 96, 48, Qt::blue);
+    painter.fillRect(0, 0, 24, 96, Qt::green);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray TwoColourSvg() {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96'>"
+           "<rect width='96' height='48' fill='#ff0000'/>"
+           "<rect y='48' width='96' height='48' fill='#0000ff'/>"
+           "<rect width='24' height='96' fill='#00ff00'/></svg>";
+}
+
+// Red above blue, green to the left of both.
+void CheckUpright(const QImage& image) {
+    QVERIFY(!image.isNull());
+    std::map<QRgb, ColourSpread> found = ColoursOf(image);
+    const ColourSpread &red = found[0xFF0000], &blue = found[0x0000FF], &green = found[0x00FF00];
+    QVERIFY2(
+        red.count > 20 && blue.count > 20 && green.count > 20,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(red.count).arg(blue.count).arg(green.count)));
+    QVERIFY(red.Middle().y() < blue.Middle().y());
+    QVERIFY(green.Middle().x() < red.Middle().x());
+    QVERIFY(green.Middle().x() < blue.Middle().x());
+}
+
 }  // namespace
 
 class DrawingEditorTest : public QObject {
@@ -92,6 +160,8 @@ private Q_SLOTS:
     void dropShowsItsRectangleAndPlacesThePicture();
     void objectsSurviveSaveAndReopenInOrder();
     void printShowsEveryObjectInStackingOrder();
+    void picturesStandUpright_data();
+    void picturesStandUpright();
 
 private:
     CDrawView* View() const { return m_fixture.View(); }
@@ -400,8 +470,9 @@ void DrawingEditorTest::contextMenuOnlyOverAnObject() {
     QStringList texts;
     for (const QAction* action : menu->actions()) texts << action->text();
     QCOMPARE(texts, (QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Delete\tDel",
-                                 "Proper&ties...\tAlt+Enter", "", "<<OLE VERBS GO HERE>>"}));
-    menu->actions().at(2)->trigger();  // Delete
+                                 "Proper&ties...\tAlt+Enter", "", "&Object"}));
+    QVERIFY(!menu->actions().at(5)->isEnabled());  // no object verbs here
+    menu->actions().at(2)->trigger();              // Delete
     QCOMPARE(Objects(Document()), std::vector<CDrawObj*>{a});
     menu->close();
 }
@@ -497,29 +568,8 @@ void DrawingEditorTest::printShowsEveryObjectInStackingOrder() {
     const QImage page(m_fixture.Path("page.png"));
     QVERIFY(!page.isNull());
 
-    // Each colour's pixels and where their middle lies; a picture may come
-    // back a shade off, so channels are taken as 0, 128 or 255.
-    const auto level = [](int channel) { return channel < 64 ? 0 : channel < 192 ? 128 : 255; };
-    struct Found {
-        int count = 0;
-        qint64 x = 0;
-        qint64 y = 0;
-    };
-    std::map<QRgb, Found> found;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const QRgb pixel = page.pixel(x, y);
-            Found& f = found[qRgb(level(qRed(pixel)), level(qGreen(pixel)), level(qBlue(pixel))) &
-                             0xFFFFFF];
-            ++f.count;
-            f.x += x;
-            f.y += y;
-        }
-    }
-    const auto middle = [&found](QRgb colour) {
-        const Found& f = found[colour];
-        return f.count == 0 ? QPoint(-1, -1) : QPoint(int(f.x / f.count), int(f.y / f.count));
-    };
+    std::map<QRgb, ColourSpread> found = ColoursOf(page);
+    const auto middle = [&found](QRgb colour) { return found[colour].Middle(); };
     const QRgb red = 0xFF0000, yellow = 0xFFFF00, green = 0x00FF00, blue = 0x0000FF,
                magenta = 0xFF00FF, orange = 0xFF8000;  // 128 is 0x80
     for (const QRgb colour : {red, yellow, green, blue, magenta, orange})
@@ -531,6 +581,44 @@ void DrawingEditorTest::printShowsEveryObjectInStackingOrder() {
     QVERIFY(middle(magenta).y() > middle(blue).y());    // the polygon below it
     QVERIFY(middle(orange).x() > middle(magenta).x());  // the picture to its right
     QVERIFY(middle(orange).y() > middle(blue).y());
+}
+
+void DrawingEditorTest::picturesStandUpright_data() {
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PNG") << TwoColourPng() << QStringLiteral("image/png");
+    QTest::newRow("SVG") << TwoColourSvg() << QStringLiteral("image/svg+xml");
+}
+
+// The object's upper edge shows the picture's top row, on screen and on paper.
+void DrawingEditorTest::picturesStandUpright() {
+    QFETCH(QByteArray, picture);
+    QFETCH(QString, format);
+    Document().SetPaperColour(Qt::white);
+    QMimeData data;
+    data.setData(format, picture);
+    QVERIFY(View()->EmbedFromData(data, View()->DocToClient(QPoint(-50, 50))));
+    View()->ChooseObject(nullptr, false);
+    QCOMPARE(Document().m_objectList.size(), 1u);
+    const QRect onScreen = View()->DocToClient(Document().m_objectList[0]->m_bounds).normalized();
+    QWidget* paper = View()->viewport();
+    QVERIFY(paper->rect().contains(onScreen));
+    CheckUpright(paper->grab(onScreen).toImage());
+
+    const QString drawing = m_fixture.Path("upright.drw");
+    QString error;
+    QVERIFY2(Document().OnSaveDocument(drawing, error), qPrintable(error));
+    const QString pdf = m_fixture.Path("upright.pdf");
+    QProcess program;
+    program.setWorkingDirectory(m_fixture.Path("."));
+    program.start(QStringLiteral(QUILLMARK_PROGRAM), {"--print-to", pdf, drawing});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {"-r", "30", "-png", "-singlefile", pdf, m_fixture.Path("upright")});
+    QVERIFY(raster.waitForFinished(30000));
+    CheckUpright(QImage(m_fixture.Path("upright.png")));
 }
 
 QTEST_MAIN(DrawingEditorTest)

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <climits>
+#include <memory>
 
 #include "app/draw_doc.h"
 #include "app/draw_ole_obj.h"
@@ -44,6 +45,8 @@ private Q_SLOTS:
 
     void shapesMeetOnlyWhereTheyAre_data();
     void shapesMeetOnlyWhereTheyAre();
+    void regionsMeetOnlyWhereFilled_data();
+    void regionsMeetOnlyWhereFilled();
     void absurdCoordinatesAreHarmless();
     void handlesOfEachKind();
     void newObjectsHaveTheirDefaults();
@@ -89,6 +92,79 @@ void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre() {
     QCOMPARE(Shape(kind, bounds)->Meets(probe), meets);
 }
 
+using ObjectPtr = std::shared_ptr<CDrawObj>;
+Q_DECLARE_METATYPE(ObjectPtr)
+
+namespace {
+
+ObjectPtr Polygon(const QPolygon& points) {
+    auto poly = std::make_shared<CDrawPoly>(points.boundingRect());
+    poly->m_vertices = points;
+    return poly;
+}
+
+}  // namespace
+
+// Polygons by their alternate-fill region, and boxes at the ends of the range.
+void DrawingObjectsTest::regionsMeetOnlyWhereFilled_data() {
+    QTest::addColumn<ObjectPtr>("object");
+    QTest::addColumn<QRect>("probe");
+    QTest::addColumn<bool>("meets");
+    // Its signed area is 0, yet both lobes are filled.
+    const ObjectPtr bowTie =
+        Polygon({QPoint(0, 0), QPoint(100, 100), QPoint(100, 0), QPoint(0, 100)});
+    QTest::newRow("bow-tie, right lobe") << bowTie << Probe(90, 50) << true;
+    QTest::newRow("bow-tie, left lobe") << bowTie << Probe(9, 50) << true;
+    QTest::newRow("bow-tie, above the crossing") << bowTie << Probe(50, 90) << false;
+    QTest::newRow("bow-tie, below the crossing") << bowTie << Probe(50, 9) << false;
+    QTest::newRow("bow-tie, outside") << bowTie << Probe(150, 50) << false;
+    const ObjectPtr twice =
+        Polygon({QPoint(0, 0), QPoint(100, 0), QPoint(100, 100), QPoint(0, 100), QPoint(0, 0),
+                 QPoint(100, 0), QPoint(100, 100), QPoint(0, 100)});
+    QTest::newRow("square traced twice, inside") << twice << Probe(50, 50) << false;
+    QTest::newRow("square traced twice, on its edge") << twice << Probe(100, 50) << false;
+    QTest::newRow("square traced twice, on its corner") << twice << Probe(-1, -1) << false;
+    QTest::newRow("square traced twice, a box round it")
+        << twice << EdgeRect(-10, 110, 110, -10) << false;
+    const ObjectPtr square =
+        Polygon({QPoint(0, 0), QPoint(100, 0), QPoint(100, 100), QPoint(0, 100)});
+    QTest::newRow("square, inside") << square << Probe(50, 50) << true;
+    QTest::newRow("square, just outside its edge") << square << Probe(100, 50) << false;
+    QTest::newRow("square, a box round it") << square << EdgeRect(-10, 110, 110, -10) << true;
+    QTest::newRow("square, a box across its edge") << square << EdgeRect(90, 60, 110, 40) << true;
+    QTest::newRow("line of points")
+        << Polygon({QPoint(0, 0), QPoint(50, 50), QPoint(100, 100)}) << Probe(50, 50) << false;
+    // A ring: the inner square, reached along an edge traced there and back, is a hole.
+    const ObjectPtr ring =
+        Polygon({QPoint(0, 0), QPoint(100, 0), QPoint(100, 100), QPoint(0, 100), QPoint(0, 0),
+                 QPoint(25, 25), QPoint(75, 25), QPoint(75, 75), QPoint(25, 75), QPoint(25, 25)});
+    QTest::newRow("ring, in the hole") << ring << Probe(50, 50) << false;
+    QTest::newRow("ring, in the band") << ring << Probe(10, 50) << true;
+    const auto huge = [](QRect bounds) {
+        const ObjectPtr shape = Shape(shapeRectangle, bounds);
+        return shape;
+    };
+    QTest::newRow("rectangle from INT_MIN")
+        << huge(EdgeRect(INT_MIN, 100, 100, INT_MIN)) << Probe(0, 0) << true;
+    QTest::newRow("rectangle from INT_MIN to INT_MAX")
+        << huge(EdgeRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN)) << Probe(0, 0) << true;
+    QTest::newRow("rectangle at INT_MAX")
+        << huge(EdgeRect(INT_MAX - 10, 10, INT_MAX, 0)) << Probe(0, 0) << false;
+    QTest::newRow("polygon over the whole range")
+        << Polygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MIN), QPoint(INT_MAX, INT_MAX),
+                    QPoint(INT_MIN, INT_MAX)})
+        << Probe(0, 0) << true;
+    QTest::newRow("line with the widest pen")
+        << ObjectPtr(Shape(shapeLine, EdgeRect(0, 0, 100, 20), INT_MAX)) << Probe(50, 10) << true;
+}
+
+void DrawingObjectsTest::regionsMeetOnlyWhereFilled() {
+    QFETCH(ObjectPtr, object);
+    QFETCH(QRect, probe);
+    QFETCH(bool, meets);
+    QCOMPARE(object->Meets(probe), meets);
+}
+
 // Coordinates from a damaged file cost no time or memory and overflow nothing.
 void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
     const QRect huge = EdgeRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
@@ -102,6 +178,25 @@ void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
     poly.m_vertices = QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, 0), QPoint(0, INT_MAX)});
     QVERIFY(poly.Meets(Probe(0, 0)));
     QCOMPARE(Shape(shapeRectangle, huge)->HandlePoint(2), QPoint(-1, INT_MAX));
+
+    // The round rectangle's corner handle with an absurd corner size, and
+    // painting a line and handles at the ends of the range.
+    const auto round = Shape(shapeRoundRectangle, huge);
+    round->m_corner = QSize(INT_MIN, INT_MIN);
+    QCOMPARE(round->HandlePoint(9), QPoint(INT_MAX, INT_MAX));
+    round->m_corner = QSize(INT_MAX, INT_MAX);
+    QCOMPARE(round->HandlePoint(9), QPoint(INT_MAX - INT_MAX / 2, INT_MAX - INT_MAX / 2));
+    QImage canvas(20, 20, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    for (const int pen : {INT_MAX, INT_MAX - 1, INT_MIN}) {
+        const auto line = Shape(shapeLine, huge, pen);
+        line->Paint(painter, false);
+        line->PaintHandles(painter, handlesSelected);
+        line->Meets(Probe(0, 0));
+        const auto backwards = Shape(shapeLine, EdgeRect(INT_MAX, INT_MAX, INT_MIN, INT_MIN), pen);
+        backwards->Paint(painter, false);
+        backwards->Meets(Probe(0, 0));
+    }
 }
 
 void DrawingObjectsTest::handlesOfEachKind() {

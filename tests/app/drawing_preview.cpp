@@ -1,12 +1,13 @@
 // Opens the program on a history with a drawing over its chart: a shape of
 // each kind and a picture, three of them chosen, for looking at the real
 // window (under Xvfb with a screenshot, or on a desktop).
-// Usage: drawing_preview HISTORY [SECONDS]
-// SECONDS 0 or none: until closed.
+// Usage: drawing_preview HISTORY [SECONDS [preview]]
+// SECONDS 0 or none: until closed; preview opens Print Preview over it.
 #include <QApplication>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QTimer>
 
 #include "app/command_ids.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     const QString history = QString::fromLocal8Bit(argv[1]);
     quillmark::SetModalHookForTests([&history](QDialog& dialog) {
+        if (qobject_cast<QPrintPreviewDialog*>(&dialog)) return dialog.exec();
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         // The price file is not asked for; the history is chosen.
         if (!files || files->windowTitle() == QStringLiteral("Укажите где данные!!!"))
@@ -105,6 +107,11 @@ int main(int argc, char** argv) {
         app.MainFrame()->setGeometry(0, 0, 1100, 640);  // where no window manager maximises
         Decorate(*view);
     });
+    if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("preview")) {
+        QTimer::singleShot(2500, &application, [&app] {
+            app.MainFrame()->DispatchCommand(quillmark::cmd::FilePrintPreview);
+        });
+    }
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     if (seconds > 0) QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);
     return application.exec();

@@ -1,5 +1,12 @@
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+
+#include "app/draw_doc.h"
+#include "app/split_frame.h"
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
@@ -46,6 +53,9 @@ private Q_SLOTS:
     void itemsOfLaterWorkAreDisabled_data();
     void itemsOfLaterWorkAreDisabled();
     void recentFilesReplaceThePlaceholder();
+    void sendHandsTheSavedDrawingToTheMailClient_data();
+    void sendHandsTheSavedDrawingToTheMailClient();
+    void arrangeIconsLinesUpTheMinimisedFrames();
 
 private:
     testing::AppFixture m_fixture;
@@ -59,7 +69,7 @@ void MenusTest::documentMenu() {
         "Recent File|-|E&xit",
         "&Edit: &Undo\tCtrl+Z|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Delete\tDel|"
         "Select &All\tCtrl+A|Proper&ties...\tAlt+Enter|-|Insert &New Object...|Lin&ks...|"
-        "<<OLE VERBS GO HERE>>",
+        "&Object",
         "&View: &Grid Lines\tG|&Paper Color...|Show &Objects|-|&Toolbar|&Status Bar",
         "&Draw: &Select|&Line|&Rectangle|R&ound Rectangle|&Ellipse|&Polygon",
         "&Object: &Line Color...|&Fill Color...|-|Move To Front\tCtrl+Plus|"
@@ -100,6 +110,8 @@ void MenusTest::itemsOfLaterWorkAreDisabled_data() {
     QTest::newRow("Undo") << cmd::EditUndo << false;
     QTest::newRow("Line tool") << cmd::DrawLine << true;
     QTest::newRow("Links") << cmd::OleEditLinks << false;
+    QTest::newRow("Object verbs") << cmd::OleVerbFirst << false;
+    QTest::newRow("Arrange Icons") << cmd::WindowArrange << true;
     QTest::newRow("history Save") << cmd::HistorySave << true;
     QTest::newRow("history Open") << cmd::HistoryOpen << true;
     QTest::newRow("Toolbar") << cmd::ViewToolbar << false;
@@ -130,6 +142,95 @@ void MenusTest::recentFilesReplaceThePlaceholder() {
     QVERIFY(items.contains(QStringLiteral("&2 two.drw")));
     QVERIFY(!items.contains(QStringLiteral("Recent File")));
     ProgramSettings()->remove(QStringLiteral("Recent File List"));
+}
+
+void MenusTest::sendHandsTheSavedDrawingToTheMailClient_data() {
+    QTest::addColumn<bool>("saved");  // the drawing has a file and no changes
+    QTest::addColumn<int>("answer");  // to "must be saved first"
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("untitled, saved when asked") << false << int(QMessageBox::Yes) << true;
+    QTest::newRow("untitled, cancelled") << false << int(QMessageBox::Cancel) << false;
+    QTest::newRow("saved before") << true << int(QMessageBox::Cancel) << true;
+}
+
+// A stand-in mail client writes its arguments, one a line; a path that a
+// shell would take apart arrives whole.
+void MenusTest::sendHandsTheSavedDrawingToTheMailClient() {
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, sent);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray("/nonexistent"));
+    m_fixture.Start();
+    QVERIFY(!m_fixture.Frame()->IsCommandEnabled(cmd::FileSendMail));  // no xdg-email
+
+    const QString bin = m_fixture.Path(QStringLiteral("bin"));
+    const QString arguments = m_fixture.Path(QStringLiteral("arguments.txt"));
+    const QString client = m_fixture.Write(
+        QStringLiteral("bin/xdg-email"),
+        QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n")
+            .arg(arguments)
+            .toUtf8());
+    QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
+    const QString drawing = m_fixture.Path(QStringLiteral("a b; $(touch x) 'c'.drw"));
+    CDrawDoc& document = *m_fixture.Frame()->ActiveFrame()->Document();
+    if (saved) {
+        QString error;
+        QVERIFY2(document.OnSaveDocument(drawing, error), qPrintable(error));
+    }
+    m_fixture.answerOther = [&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(drawing);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        }
+        return answer;
+    };
+    QVERIFY(m_fixture.Frame()->IsCommandEnabled(cmd::FileSendMail));
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSendMail));
+    QCOMPARE(m_fixture.messages.size(), saved ? 0 : 1);
+    if (sent) {
+        const auto written = [&arguments] {
+            QFile file(arguments);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_COMPARE(written(), QStringLiteral("--attach\n%1\n").arg(drawing));
+        QCOMPARE(document.PathName(), drawing);
+        QVERIFY(!document.IsModified());
+    } else {
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(arguments));
+        QVERIFY(document.PathName().isEmpty());
+    }
+    QVERIFY(!QFile::exists(m_fixture.Path(QStringLiteral("x"))));
+    qputenv("PATH", path);
+}
+
+void MenusTest::arrangeIconsLinesUpTheMinimisedFrames() {
+    m_fixture.Start();
+    for (int i = 0; i < 3; ++i) QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileNew));
+    const QList<CSplitFrame*> frames = m_fixture.Frame()->DocumentFrames();
+    QCOMPARE(frames.size(), 4);
+    CSplitFrame* open = frames[1];
+    for (CSplitFrame* frame : frames) {
+        if (frame == open) continue;
+        frame->showMinimized();
+        frame->move(37 * frame->x() % 200 + 50, 60);  // anywhere
+    }
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::WindowArrange));
+    const auto* area = m_fixture.Frame()->findChild<QMdiArea*>();
+    QVERIFY(area);
+    const int bottom = area->viewport()->height();
+    int x = 0;
+    for (CSplitFrame* frame : frames) {
+        if (frame == open) continue;
+        QVERIFY(frame->isMinimized());
+        QCOMPARE(frame->geometry().bottom() + 1, bottom);
+        QCOMPARE(frame->x(), x);
+        x += frame->width();
+    }
+    QVERIFY(x <= area->viewport()->width());
 }
 
 QTEST_MAIN(MenusTest)

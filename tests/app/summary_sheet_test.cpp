@@ -118,6 +118,25 @@ for name in ('num_pages', 'num_words', 'num_chars', 'total_edit_time', 'codepage
 print(json.dumps(out))
 )";
 
+// Every text of the summary decoded under the code page the stream stores.
+constexpr const char* kReadInCodePage = R"(import sys, json, olefile
+ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
+m = ole.get_metadata()
+page = m.codepage & 0xFFFF
+codec = 'utf-8' if page == 65001 else 'cp%d' % page
+out = {'codepage': page}
+for name in ('title', 'subject', 'author', 'keywords', 'comments', 'template', 'last_saved_by',
+             'revision_number', 'creating_application'):
+    out[name] = getattr(m, name).decode(codec)
+print(json.dumps(out))
+)";
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (const int value : values) bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
 }  // namespace
 
 class SummarySheetTest : public QObject {
@@ -138,6 +157,8 @@ private Q_SLOTS:
     void aDamagedSummaryStillOpens();
     void printingStampsLastPrintedButPreviewDoesNot();
     void olefileReadsTheSummaryOfASavedDocument();
+    void textsKeepTheirCodePage_data();
+    void textsKeepTheirCodePage();
 
 private:
     CDrawDoc& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
@@ -398,6 +419,82 @@ void SummarySheetTest::olefileReadsTheSummaryOfASavedDocument() {
         {"num_chars", 0},
         {"total_edit_time", 330},
         {"codepage", -535},  // 65001, UTF-8, as a signed 16-bit value
+    };
+    QCOMPARE(read, expected);
+}
+
+void SummarySheetTest::textsKeepTheirCodePage_data() {
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QByteArray>("storedAuthor");  // in the code page
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("title");  // typed by the user
+    QTest::addColumn<int>("savedCodePage");
+    // "Zoë Ångström" in Windows-1252, "Вася Пупкин" in Windows-1251.
+    const QByteArray zoe = Bytes({'Z', 'o', 0xEB, ' ', 0xC5, 'n', 'g', 's', 't', 'r', 0xF6, 'm'});
+    const QByteArray vasya =
+        Bytes({0xC2, 0xE0, 0xF1, 0xFF, ' ', 0xCF, 0xF3, 0xEF, 0xEA, 0xE8, 0xED});
+    const QString zoeText = QStringLiteral("Zoë Ångström");
+    const QString vasyaText = QStringLiteral("Вася Пупкин");
+    QTest::newRow("1252") << 1252 << zoe << zoeText << QStringLiteral("Café") << 1252;
+    QTest::newRow("1251") << 1251 << vasya << vasyaText << QStringLiteral("Неделя") << 1251;
+    QTest::newRow("65001") << 65001 << zoeText.toUtf8() + " 李" << zoeText + QStringLiteral(" 李")
+                           << QStringLiteral("Weekly ☂") << 65001;
+    // A title the code page cannot hold moves every text to UTF-8.
+    QTest::newRow("1252, a title beyond it")
+        << 1252 << zoe << zoeText << QStringLiteral("Неделя") << 65001;
+}
+
+void SummarySheetTest::textsKeepTheirCodePage() {
+    QFETCH(int, codePage);
+    QFETCH(QByteArray, storedAuthor);
+    QFETCH(QString, author);
+    QFETCH(QString, title);
+    QFETCH(int, savedCodePage);
+    QProcess probe;
+    probe.start(QString::fromLatin1(kPython), {"-c", "import olefile"});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        QSKIP("/usr/bin/python3 has no olefile (python3-olefile)");
+
+    SummaryInfo stored;
+    CPropertySection& section = *stored.m_propertySet.GetSection(kSummaryFormatId);
+    section.Set(pid::kCodePage, vt::kI2,
+                {static_cast<std::uint8_t>(codePage), static_cast<std::uint8_t>(codePage >> 8)});
+    section.SetText(pid::kAuthor, storedAuthor.toStdString());
+    section.SetText(pid::kComments, storedAuthor.toStdString());
+    DrawingFile file;
+    file.summary = stored.Write();
+    const QString path = m_fixture.Path("coded.drw");
+    WriteDrawingFile(path.toStdString(), file);
+
+    m_fixture.Start();
+    QVERIFY(m_fixture.app->OpenDocumentFile(path));
+    SheetAnswer answer;
+    answer.texts = Texts{author, "", author, title, "", ""};  // only the title changes
+    answer.path = m_fixture.Path("saved.drw");
+    m_fixture.answerOther = Answer(answer);
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QCOMPARE(answer.shown.value(1), author);
+    QCOMPARE(answer.shown.value(3), author);
+    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSaveAs));
+    QVERIFY(!Document().IsModified());
+
+    const QString script = m_fixture.Write("read_in_code_page.py", kReadInCodePage);
+    QProcess python;
+    python.start(QString::fromLatin1(kPython), {script, answer.path});
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject expected{
+        {"codepage", savedCodePage},
+        {"title", title},
+        {"subject", ""},
+        {"author", author},
+        {"keywords", ""},
+        {"comments", author},
+        {"template", ""},
+        {"last_saved_by", author},
+        {"revision_number", "1"},
+        {"creating_application", ""},
     };
     QCOMPARE(read, expected);
 }

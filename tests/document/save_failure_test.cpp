@@ -75,5 +75,70 @@ TEST(SaveFailure, IntoAReadOnlyFolderKeepsTheOldFile) {
     if (!protectedFolder) GTEST_SKIP() << "this user may write into read-only folders";
 }
 
+// The writer holds to the reader's limits: a drawing the reader would refuse
+// is not saved, the message names the limit, and the old file stays.
+struct LimitCase {
+    const char* name;
+    CompoundLimits limits;
+    std::string message;
+};
+
+class SaveOverALimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(SaveOverALimit, IsRefusedAndKeepsTheOldFile) {
+    const testing::TempDir dir;
+    const std::string path = dir.Write("a.drw", kOld);
+    EXPECT_TRUE(testing::FailsWith(
+        [&] { WriteDrawingFile(path, testing::SampleDrawing(), GetParam().limits); },
+        GetParam().message));
+    EXPECT_EQ(FileText(path), kOld);
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+CompoundLimits With(std::size_t CompoundLimits::*limit, std::size_t value) {
+    CompoundLimits limits;
+    limits.*limit = value;
+    return limits;
+}
+
+CompoundLimits Depth(int depth) {
+    CompoundLimits limits;
+    limits.depth = depth;
+    return limits;
+}
+
+// The sample holds streams of 10, 180, 20 and 5000 bytes, a storage below
+// the root, and six directory entries.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SaveOverALimit,
+    ::testing::Values(
+        LimitCase{"StreamBytes", With(&CompoundLimits::streamBytes, 4999),
+                  "stream \"Embedding 1/CONTENTS\" holds 5000 bytes, more than the limit of 4999 "
+                  "bytes for one stream"},
+        LimitCase{"StreamsBeyondTheFileLimit", With(&CompoundLimits::fileBytes, 4096),
+                  "the file would be larger than the limit of 4096 bytes for one file"},
+        // The streams fit; the file round them does not.
+        LimitCase{"FileBytes", With(&CompoundLimits::fileBytes, 5300),
+                  "the file would be larger than the limit of 5300 bytes for one file"},
+        LimitCase{"DirectoryEntries", With(&CompoundLimits::directoryEntries, 3),
+                  "the file's directory would have more than the limit of 3 entries"},
+        LimitCase{"Depth", Depth(0), "storages are nested deeper than the limit of 0 levels"}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+// What is saved within the limits opens again under the same limits.
+TEST(SaveWithinTheLimits, OpensAgainUnderThem) {
+    const testing::TempDir dir;
+    const std::string path = dir / "a.drw";
+    const DrawingFile file = testing::SampleDrawing();
+    const std::size_t size = EncodeDrawingFile(file).size();
+    CompoundLimits limits;
+    limits.fileBytes = size;
+    limits.streamBytes = 5000;
+    limits.directoryEntries = 8;
+    limits.depth = 1;
+    WriteDrawingFile(path, file, limits);
+    EXPECT_EQ(ReadDrawingFile(path, limits), file);
+}
+
 }  // namespace
 }  // namespace quillmark
