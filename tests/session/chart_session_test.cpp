@@ -300,12 +300,14 @@ void ChartSessionTest::setInUseByAnotherProgramIsNeitherLoadedNorSaved() {
 void ChartSessionTest::missingPriceFileIsSaidAndTriedAgain() {
     StoreRegistry registry;
     Watch a(registry, "USDCHF", 1, 20);
+    a.board.dialogMs = 1200;  // cycles come and go while the user decides
     a.session.OpenPriceFile(a.priceFile);
     QCOMPARE(a.board.caption, std::string(kDataErrorCaption));
     QVERIFY(a.session.AnalysisTimerActive());
     QCOMPARE(a.board.dialogs, 0);
     WritePrice(a.priceFile, "1.1930");
     QTRY_COMPARE(a.board.dialogs, 1);
+    QCOMPARE(a.board.captionsDuringDialog, 0);  // no cycle analysed unconfirmed settings
     QVERIFY(a.session.Set());
     QVERIFY(a.board.caption.starts_with("working..."));
 }

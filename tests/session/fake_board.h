@@ -1,6 +1,7 @@
 // A board that keeps what a session shows it and answers the settings dialog.
 #pragma once
 
+#include <QTest>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,8 +21,13 @@ struct FakeBoard : SessionBoard {
     int sensitivity = 1;  // the user's answer to the settings dialog
     int profitLevel = 20;
     bool throwOnSignal = false;  // a fault inside the engine's cycle
+    int dialogMs = 0;            // how long the user takes over the dialog
+    int captionsDuringDialog = 0;
 
-    void ShowCaption(const std::string& text) override { caption = text; }
+    void ShowCaption(const std::string& text) override {
+        caption = text;
+        if (inDialog) ++captionsDuringDialog;
+    }
     void SetPriceText(const std::string& text) override { priceText = text; }
     void AddSignal(int, int) override {
         if (throwOnSignal) throw std::length_error("injected fault");
@@ -33,10 +39,16 @@ struct FakeBoard : SessionBoard {
     void SetSettings(const ChartSettings& record) override { settings = record; }
     bool RunSettingsDialog() override {
         ++dialogs;
+        inDialog = true;
+        if (dialogMs > 0) QTest::qWait(dialogMs);  // the dialog's own event loop
+        inDialog = false;
         settings.sensitivity = sensitivity;
         settings.profitLevel = profitLevel;
         return true;
     }
+
+private:
+    bool inDialog = false;
 };
 
 }  // namespace quillmark::testing
