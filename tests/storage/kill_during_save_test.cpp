@@ -1,7 +1,7 @@
 // A process saving large stores is killed with SIGKILL at random moments,
 // round after round. Every signal file must then hold a whole version, the
 // one saved last or the one being saved, never a torn mix, and a restart
-// must load it. QUILLMARK_KILL_ROUNDS sets the number of kills (20 by
+// must load it. QUILLMARK_KILL_ROUNDS sets the number of kills (5 by
 // default; scripts/kill-saves runs a thousand).
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include "storage/file_io.h"
@@ -95,9 +97,16 @@ std::int32_t LastReported(int fd, std::int32_t none) {
     return v;
 }
 
+// A handful by default, to keep the suite quick; a count that is no whole
+// number of at least one is a mistake, not a run without kills.
 int Rounds() {
-    const char* rounds = std::getenv("QUILLMARK_KILL_ROUNDS");
-    return rounds ? std::atoi(rounds) : 20;
+    const char* text = std::getenv("QUILLMARK_KILL_ROUNDS");
+    if (!text) return 5;
+    int rounds = 0;
+    const std::string_view digits(text);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rounds);
+    if (error != std::errc() || end != digits.data() + digits.size() || rounds < 1) return 0;
+    return rounds;
 }
 
 TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
@@ -112,6 +121,7 @@ TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
     std::int32_t next = 0;
     int tornFiles = 0, leftovers = 0, killedMidSave = 0;
     const int rounds = Rounds();
+    ASSERT_GE(rounds, 1) << "QUILLMARK_KILL_ROUNDS must be a whole number of at least 1";
     for (int round = 0; round < rounds; ++round) {
         int report[2];
         ASSERT_EQ(::pipe(report), 0);
