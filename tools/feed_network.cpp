@@ -29,4 +29,11 @@ std::string ShownPause(int milliseconds) {
     return text;
 }
 
+NetworkTarget::NetworkTarget(const FeedOptions& options, const FeedHeaders& headers)
+    : url(QString::fromStdString(options.url)),
+      shown(ShownUrl(url)),
+      field(options.field),
+      request(FeedRequest(url, headers, options.timeoutMs)),
+      timeoutMs(options.timeoutMs) {}
+
 }  // namespace quillmark

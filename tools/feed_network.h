@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/feed_headers.h"
+#include "tools/feed_options.h"
 
 namespace quillmark {
 
@@ -20,5 +21,16 @@ std::string ShownUrl(const QUrl& url);
 
 // "1.5 s", "30 s"
 std::string ShownPause(int milliseconds);
+
+// Where a networked source asks, as the options and headers say.
+struct NetworkTarget {
+    NetworkTarget(const FeedOptions& options, const FeedHeaders& headers);
+
+    QUrl url;
+    std::string shown;  // ShownUrl(url)
+    std::string field;  // the JSON Pointer of the price
+    QNetworkRequest request;
+    int timeoutMs;
+};
 
 }  // namespace quillmark

@@ -16,18 +16,14 @@ class HttpSource : public FeedSource {
 public:
     HttpSource(const FeedOptions& options, const FeedHeaders& headers, const PriceRules& rules,
                FeedSink& sink)
-        : url_(QUrl(QString::fromStdString(options.url))),
-          shown_(ShownUrl(url_)),
-          field_(options.field),
+        : target_(options, headers),
           intervalMs_(options.intervalMs),
           rules_(rules),
           sink_(sink),
-          request_(FeedRequest(url_, headers, options.timeoutMs)),
-          timeoutMs_(options.timeoutMs),
           pause_(options.retryMs) {}
 
     std::string Start() override {
-        if (!url_.isValid()) return "not an address: " + shown_;
+        if (!target_.url.isValid()) return "not an address: " + target_.shown;
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         Poll();
@@ -38,7 +34,7 @@ private:
     void Poll() {
         started_.start();
         tooLarge_ = false;
-        QNetworkReply* reply = manager_.get(request_);
+        QNetworkReply* reply = manager_.get(target_.request);
         QObject::connect(reply, &QNetworkReply::downloadProgress, &context_,
                          [this, reply](qint64 received, qint64) {
                              if (received <= kMaxReplyBytes) return;
@@ -60,7 +56,7 @@ private:
                 why = "the reply is larger than 1 MiB";
             } else if (reply.error() == QNetworkReply::OperationCanceledError ||
                        reply.error() == QNetworkReply::TimeoutError) {
-                why = "no answer within " + ShownPause(timeoutMs_);
+                why = "no answer within " + ShownPause(target_.timeoutMs);
             } else if (reply.error() == QNetworkReply::TooManyRedirectsError) {
                 why = "too many redirects";
             } else if (status != 0) {
@@ -74,7 +70,7 @@ private:
             Failed(why);
             return false;
         }
-        const JsonPrice price = PriceInJson(reply.readAll(), field_, rules_);
+        const JsonPrice price = PriceInJson(reply.readAll(), target_.field, rules_);
         if (!price.found) {
             Failed("the reply has " + price.price.error);
             return false;
@@ -83,7 +79,7 @@ private:
             Failed(price.price.error);
             return false;
         }
-        return sink_.Offer(price.price, shown_);
+        return sink_.Offer(price.price, target_.shown);
     }
 
     void Failed(const std::string& why) { lastFailure_ = why; }
@@ -96,20 +92,17 @@ private:
         }
         const int pause = pause_.Next();
         if (!lastFailure_.empty()) {
-            sink_.Say(shown_ + ": " + lastFailure_ + "; trying again in " + ShownPause(pause));
+            sink_.Say(target_.shown + ": " + lastFailure_ + "; trying again in " +
+                      ShownPause(pause));
         }
         lastFailure_.clear();
         timer_.start(pause);
     }
 
-    QUrl url_;
-    std::string shown_;
-    std::string field_;
+    NetworkTarget target_;
     int intervalMs_;
     PriceRules rules_;
     FeedSink& sink_;
-    QNetworkRequest request_;
-    int timeoutMs_;
     RetryPause pause_;
     QNetworkAccessManager manager_;
     QTimer timer_;

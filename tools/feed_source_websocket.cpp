@@ -14,18 +14,14 @@ class WebSocketSource : public FeedSource {
 public:
     WebSocketSource(const FeedOptions& options, const FeedHeaders& headers, const PriceRules& rules,
                     FeedSink& sink)
-        : url_(QUrl(QString::fromStdString(options.url))),
-          shown_(ShownUrl(url_)),
-          field_(options.field),
+        : target_(options, headers),
           send_(QString::fromStdString(options.send)),
           rules_(rules),
           sink_(sink),
-          request_(FeedRequest(url_, headers, options.timeoutMs)),
-          timeoutMs_(options.timeoutMs),
           pause_(options.retryMs) {}
 
     std::string Start() override {
-        if (!url_.isValid()) return "not an address: " + shown_;
+        if (!target_.url.isValid()) return "not an address: " + target_.shown;
         socket_.setMaxAllowedIncomingMessageSize(kMaxReplyBytes);
         socket_.setMaxAllowedIncomingFrameSize(kMaxReplyBytes);
         QObject::connect(&socket_, &QWebSocket::connected, &context_, [this] { Connected(); });
@@ -40,12 +36,12 @@ public:
                          [this](const QString& message) { Message(message.toUtf8()); });
         QObject::connect(&socket_, &QWebSocket::binaryMessageReceived, &context_,
                          [this](const QByteArray& message) {
-                             sink_.Say(shown_ + ": a binary message of " +
+                             sink_.Say(target_.shown + ": a binary message of " +
                                        std::to_string(message.size()) + " bytes: skipped");
                          });
         handshake_.setSingleShot(true);
         QObject::connect(&handshake_, &QTimer::timeout, [this] {
-            error_ = "no answer within " + ShownPause(timeoutMs_);
+            error_ = "no answer within " + ShownPause(target_.timeoutMs);
             socket_.abort();
             Dropped();
         });
@@ -59,15 +55,15 @@ private:
     void Connect() {
         connecting_ = true;
         error_.clear();
-        handshake_.start(timeoutMs_);
-        socket_.open(request_);
+        handshake_.start(target_.timeoutMs);
+        socket_.open(target_.request);
     }
 
     void Connected() {
         handshake_.stop();
         connecting_ = false;
         open_ = true;
-        sink_.Say(shown_ + (reconnect_ ? ": connected again" : ": connected"));
+        sink_.Say(target_.shown + (reconnect_ ? ": connected again" : ": connected"));
         if (!send_.isEmpty()) socket_.sendTextMessage(send_);
     }
 
@@ -93,24 +89,20 @@ private:
             if (!error_.empty() && !wasOpen) why += ": " + error_;
         }
         const int pause = pause_.Next();
-        sink_.Say(shown_ + ": " + why + "; trying again in " + ShownPause(pause));
+        sink_.Say(target_.shown + ": " + why + "; trying again in " + ShownPause(pause));
         retry_.start(pause);
     }
 
     void Message(const QByteArray& message) {
-        const JsonPrice price = PriceInJson(message, field_, rules_);
+        const JsonPrice price = PriceInJson(message, target_.field, rules_);
         if (!price.found) return;  // heartbeats, acknowledgements, other channels
-        if (sink_.Offer(price.price, shown_)) pause_.Reset();
+        if (sink_.Offer(price.price, target_.shown)) pause_.Reset();
     }
 
-    QUrl url_;
-    std::string shown_;
-    std::string field_;
+    NetworkTarget target_;
     QString send_;
     PriceRules rules_;
     FeedSink& sink_;
-    QNetworkRequest request_;
-    int timeoutMs_;
     RetryPause pause_;
     QWebSocket socket_;
     QTimer handshake_;
