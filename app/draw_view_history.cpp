@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "base/file_io.h"
 #include "draw_view.h"
 #include "signalwindow/modal.h"
-#include "storage/file_io.h"
 #include "storage/history_files.h"
 
 namespace quillmark {

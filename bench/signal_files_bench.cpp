@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "base/file_io.h"
 #include "bench_data.h"
 #include "engine/record_codec.h"
-#include "storage/file_io.h"
 #include "storage/signal_files.h"
 #include "support/temp_dir.h"
 

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/file_io.h"
 #include "compound_directory.h"
 #include "compound_file.h"
 #include "document_error.h"
 #include "error_text.h"
 #include "gsf_session.h"
-#include "storage/file_io.h"
 
 namespace quillmark {
 

@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <set>
 
+#include "base/file_io.h"
 #include "compound_file.h"
 #include "document_error.h"
 #include "error_text.h"
 #include "gsf_session.h"
-#include "storage/file_io.h"
 
 namespace quillmark {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/file_io.h"
 #include "seeds.h"
-#include "storage/file_io.h"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "document/drawing_file.h"
 #include "document/summary_info.h"
 #include "fuzz_engine.h"
-#include "storage/file_io.h"
 #include "storage/history_files.h"
 #include "storage/signal_files.h"
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 
 namespace quillmark {
 

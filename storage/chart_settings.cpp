@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "file_io.h"
+#include "base/file_io.h"
 
 namespace quillmark {
 

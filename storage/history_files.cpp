@@ -1,7 +1,7 @@
 #include "history_files.h"
 
+#include "base/file_io.h"
 #include "engine/record_codec.h"
-#include "storage/file_io.h"
 
 namespace quillmark {
 
@@ -19,7 +19,8 @@ std::optional<std::vector<Record>> ReadRecords(const std::string& path) {
 bool SaveHistory(const EngineState& chart, const std::string& mainPath) {
     if (chart.m_points.empty()) return true;
     // Each file is tried, whatever became of the one before.
-    const bool main = WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points.Vector()));
+    const bool main =
+        WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points.Vector()));
     const bool column = WriteFileAtomically(JoinPath(chart.m_startDir, kColumnCompanion),
                                             EncodeRecords<S_PUNKT>(chart.m_column));
     const bool grid = WriteFileAtomically(JoinPath(chart.m_startDir, kGridCompanion),

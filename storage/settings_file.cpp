@@ -1,6 +1,6 @@
 #include "settings_file.h"
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 
 namespace quillmark {
 

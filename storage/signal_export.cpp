@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 
 namespace quillmark {
 

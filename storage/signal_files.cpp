@@ -5,8 +5,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "base/file_io.h"
 #include "engine/record_codec.h"
-#include "storage/file_io.h"
 #include "storage/store_merge.h"
 
 namespace quillmark {

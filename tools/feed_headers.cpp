@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 
 namespace quillmark {
 

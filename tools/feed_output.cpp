@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 
 namespace quillmark {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 #include "tools/feed_stop.h"
 #include "tools/price_series.h"
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/file_io.h"
 #include "price_series.h"
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
-#include "storage/file_io.h"
 
 namespace quillmark {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "session/startup_configuration.h"
-#include "storage/file_io.h"
 #include "storage/history_files.h"
 #include "storage/settings_file.h"
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <thread>
 
+#include "base/file_io.h"
 #include "price_series.h"
 #include "replay_options.h"
 #include "signal_evaluation.h"
-#include "storage/file_io.h"
 #include "sweep_chart.h"
 #include "sweep_options.h"
 #include "sweep_record.h"

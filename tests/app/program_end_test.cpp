@@ -6,9 +6,9 @@
 #include "app/command_ids.h"
 #include "app/termination_watcher.h"
 #include "app_fixture.h"
+#include "base/file_io.h"
 #include "engine/record_codec.h"
 #include "signalwindow/view_notify.h"
-#include "storage/file_io.h"
 
 using namespace quillmark;
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <memory>
 
+#include "base/file_io.h"
 #include "engine/record_codec.h"
 #include "fake_board.h"
 #include "session/set_lock.h"
-#include "storage/file_io.h"
 #include "support/file_size_limit.h"
 #include "tools/replay_command.h"
 

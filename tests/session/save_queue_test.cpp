@@ -8,9 +8,9 @@
 #include <future>
 #include <thread>
 
+#include "base/file_io.h"
 #include "engine/record_codec.h"
 #include "session/store_set.h"
-#include "storage/file_io.h"
 
 using namespace quillmark;
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 #include "support/temp_dir.h"
 
 namespace quillmark {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <thread>
 
-#include "storage/file_io.h"
+#include "base/file_io.h"
 #include "storage/signal_files.h"
 #include "support/temp_dir.h"
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
+#include "base/file_io.h"
 #include "engine/engine_fixture.h"
 #include "engine/record_codec.h"
 #include "storage/chart_settings.h"
-#include "storage/file_io.h"
 #include "storage/signal_files.h"
 #include "support/file_size_limit.h"
 

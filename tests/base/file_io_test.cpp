@@ -1,4 +1,4 @@
-#include "storage/file_io.h"
+#include "base/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "storage_fixture.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
 
 namespace quillmark {
 namespace {
