@@ -126,6 +126,39 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
     return bytes;
 }
 
+bool ReadWholeFile(const std::string& path, LargeBytes& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Room for the whole of a regular file, without copying what the
+    // buffer held before; a file that grows meanwhile is read on.
+    struct stat info {};
+    std::size_t expected = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        expected = static_cast<std::size_t>(info.st_size);
+    if (bytes.capacity() < expected) {
+        LargeBytes().swap(bytes);
+        bytes.reserve(expected);
+    }
+    constexpr std::size_t kStep = 65536;
+    std::size_t size = 0;
+    bool ok = true;
+    while (true) {
+        if (size == bytes.size()) bytes.resize(std::max(expected, size + kStep));
+        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    CloseRetrying(fd);
+    return ok;
+}
+
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* reason) {
     RemoveStaleTemporaries(path);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/large_memory.h"
+
 namespace quillmark {
 
 // The file's bytes, at most maxBytes of them; nothing when it cannot be
@@ -22,6 +24,12 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(
 // file after file; false when the file cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// A buffer for big files, read one after the other.
+using LargeBytes = std::vector<std::uint8_t, LargeAllocator<std::uint8_t>>;
+// The whole file into `bytes`, read straight into the buffer, whose memory
+// serves again for the next file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, LargeBytes& bytes);
 
 // Replaces the file whole; false (and the old file untouched) on any failure,
 // with the system's reason in `reason` when asked for.

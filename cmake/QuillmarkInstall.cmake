@@ -39,6 +39,11 @@ else()
     message(STATUS "help2man not found: no manual pages (scripts/setup installs it)")
 endif()
 
+# The pictures of quillmark-replay and quillmark-sweep, loaded only for --chart.
+if(TARGET quillmark-charts)
+    install(TARGETS quillmark-charts LIBRARY DESTINATION ${QUILLMARK_CHART_MODULE_DIR})
+endif()
+
 set(share ${CMAKE_INSTALL_DATADIR})
 install(FILES Dance_X_B.wav DESTINATION ${share}/quillmark)
 install(DIRECTORY Musik DESTINATION ${share}/quillmark)

@@ -19,4 +19,8 @@ function(quillmark_layer_library target layer)
     quillmark_include_root(${target} ${layer})
     target_link_libraries(${target} PUBLIC quillmark_options ${ARG_PUBLIC}
         PRIVATE quillmark_warnings ${ARG_PRIVATE})
+    # The layers also go into the tools' chart module, a shared object. Calls
+    # inside a layer stay direct and inlinable all the same.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
 endfunction()

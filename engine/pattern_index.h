@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "large_memory.h"
+
 namespace quillmark {
 
 class PatternIndex {
@@ -141,7 +143,7 @@ private:
     }
 
     void Rehash(std::size_t capacity) {
-        std::vector<Slot> old(capacity);
+        std::vector<Slot, LargeAllocator<Slot>> old(capacity);
         old.swap(m_slots);
         m_shift = 64;
         for (std::size_t c = capacity; c > 1; c /= 2) --m_shift;
@@ -150,11 +152,11 @@ private:
     }
 
     std::array<std::uint64_t, 4> m_seen{};
-    std::vector<Slot> m_slots;
+    std::vector<Slot, LargeAllocator<Slot>> m_slots;
     int m_shift = 64;
     std::size_t m_keys = 0;
     // The next record of the same key, for each record.
-    std::vector<std::uint32_t> m_next;
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> m_next;
     std::vector<std::uint32_t> m_odd;
 };
 

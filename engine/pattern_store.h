@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "large_memory.h"
 #include "pattern_index.h"
 #include "records.h"
 
@@ -32,25 +34,30 @@ template <int N>
 class PatternStore {
 public:
     using value_type = PatternRecord<N>;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    // A store of a long run holds hundreds of thousands of records.
+    using RecordVector = std::vector<value_type, LargeAllocator<value_type>>;
+    using const_iterator = typename RecordVector::const_iterator;
     using iterator = const_iterator;
     // The newest N - 1 values of a pattern: the oldest takes no part in a comparison.
     using Key = std::array<std::int32_t, N - 1>;
 
     PatternStore() = default;
-    PatternStore(std::vector<value_type> records)  // NOLINT: records are a store
-        : m_records(std::move(records)) {}
+    PatternStore(const std::vector<value_type>& records)  // NOLINT: records are a store
+        : m_records(records.begin(), records.end()) {}
     PatternStore(std::initializer_list<value_type> records) : m_records(records) {}
     PatternStore(const PatternStore& other) : m_records(other.m_records) {}
     PatternStore(PatternStore&&) = default;
     PatternStore& operator=(const PatternStore& other) {
-        if (this != &other) Assign(other.m_records);
+        if (this != &other) {
+            Forget();
+            m_records = other.m_records;
+        }
         return *this;
     }
     PatternStore& operator=(PatternStore&&) = default;
 
-    const std::vector<value_type>& Records() const { return m_records; }
-    operator const std::vector<value_type>&() const { return m_records; }  // NOLINT
+    std::span<const value_type> Records() const { return m_records; }
+    operator std::span<const value_type>() const { return m_records; }  // NOLINT
     std::size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
     const value_type* data() const { return m_records.data(); }
@@ -72,7 +79,10 @@ public:
         if (m_index.size() == m_records.size()) Forget();
         m_records.pop_back();
     }
-    void clear() { Assign({}); }
+    void clear() {
+        Forget();
+        RecordVector().swap(m_records);
+    }
     void resize(std::size_t n) {
         if (n < m_index.size()) Forget();
         m_records.resize(n);
@@ -147,10 +157,6 @@ private:
         return false;
     }
 
-    void Assign(std::vector<value_type> records) {
-        Forget();
-        m_records = std::move(records);
-    }
     void Forget() { m_index.Clear(); }
     // Indexes the records appended since the last use.
     void Index() const {
@@ -158,7 +164,7 @@ private:
             m_index.Add(PatternIndex::Pack(KeyOf(m_records[j].pattern)));
     }
 
-    std::vector<value_type> m_records;
+    RecordVector m_records;
     // Records [0, m_index.size()) are indexed.
     mutable PatternIndex m_index;
 };

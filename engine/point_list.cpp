@@ -50,7 +50,15 @@ void PointList::push_back(const S_PUNKT& point) {
     }
     const std::size_t chunk = Locate(m_size).first;
     if (chunk == m_chunks.size()) m_chunks.emplace_back().reserve(ChunkCapacity(chunk));
-    m_chunks[chunk].push_back(stored);
+    Chunk& points = m_chunks[chunk];
+    // A chunk is filled in a huge page at a time (a smaller chunk whole),
+    // ahead of its points: one call instead of a fault every 4 KiB.
+    if (const std::size_t offset = points.size() * sizeof(S_PUNKT);
+        offset % kLargePage < sizeof(S_PUNKT)) {
+        const std::size_t room = (ChunkCapacity(chunk) - points.size()) * sizeof(S_PUNKT);
+        Prefault(points.data() + points.size(), std::min(room, kLargePage));
+    }
+    points.push_back(stored);
     ++m_size;
     Widen(stored);
     if (m_kindsKnown && static_cast<std::uint16_t>(point.kind) <= 3u) {

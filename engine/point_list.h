@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "large_memory.h"
 #include "records.h"
 
 namespace quillmark {
@@ -142,7 +143,8 @@ private:
 
     // Chunk k holds points from kFirstChunk * (2^k - 1) on; a chunk is
     // reserved whole, and the chunks after the last point's are empty.
-    std::vector<std::vector<S_PUNKT>> m_chunks;
+    using Chunk = std::vector<S_PUNKT, LargeAllocator<S_PUNKT, false>>;
+    std::vector<Chunk> m_chunks;
     std::size_t m_size = 0;
     // NewestKinds() of up to the newest kPackedKinds points, while m_kindsKnown.
     mutable std::uint64_t m_newestKinds = 0;

@@ -78,9 +78,9 @@ void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings
     const std::string& folder = files.m_signalFolder;
     if (folder.empty()) return;
     const std::string suffix = SignalFileSuffix(settings.sensitivity, settings.profitLevel);
-    std::vector<std::uint8_t> bytes;  // one buffer for the eight files
+    LargeBytes bytes;  // one buffer for the eight files
     ForEachSignalFile(stores, [&](auto& store, std::string_view baseName) {
-        if (ReadFileBytes(SignalFilePath(folder, baseName, suffix), bytes))
+        if (ReadWholeFile(SignalFilePath(folder, baseName, suffix), bytes))
             MergeEncodedRecords(store, bytes);
     });
 }

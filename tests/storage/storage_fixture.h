@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 
 #include "base/file_io.h"
@@ -43,9 +44,14 @@ PatternRecord<N> Pattern(std::initializer_list<std::int32_t> kinds, std::int32_t
 }
 
 template <typename T>
-std::string Bytes(const std::vector<T>& records) {
+std::string Bytes(std::span<const T> records) {
     const auto bytes = EncodeRecords<T>(records);
     return std::string(bytes.begin(), bytes.end());
+}
+
+template <typename T>
+std::string Bytes(const std::vector<T>& records) {
+    return Bytes(std::span<const T>(records));
 }
 
 template <int N>

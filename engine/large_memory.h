@@ -1,0 +1,56 @@
+// Memory for the big arrays that live long: a long chart's points, the
+// pattern stores and their index. Fresh memory costs a page fault every
+// 4 KiB, which at the size of these arrays costs more than the work done in
+// them; a block of 2 MiB or more is mapped on huge-page boundaries, asked for
+// as huge pages and, unless told otherwise, filled in at once.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <new>
+
+namespace quillmark {
+
+// Never null: throws std::bad_alloc. `prefault` false leaves the pages to be
+// filled in as they are first touched (or by Prefault).
+void* AllocateLarge(std::size_t bytes, bool prefault = true);
+// Frees a block of AllocateLarge with the size it was asked for.
+void FreeLarge(void* block, std::size_t bytes) noexcept;
+// Fills in the pages of [begin, begin + bytes) of a block of AllocateLarge
+// ahead of their first use; nothing where the system cannot.
+void Prefault(void* begin, std::size_t bytes) noexcept;
+
+// The huge-page size that the blocks are laid out for.
+inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+// std::allocator's place for the arrays above. With `Prefaulted` false the
+// owner fills the pages in itself as it goes (Prefault).
+template <typename T, bool Prefaulted = true>
+class LargeAllocator {
+public:
+    using value_type = T;
+    template <typename U>
+    struct rebind {
+        using other = LargeAllocator<U, Prefaulted>;
+    };
+
+    LargeAllocator() = default;
+    template <typename U>
+    LargeAllocator(const LargeAllocator<U, Prefaulted>&) noexcept {}  // NOLINT: allocators convert
+
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    T* allocate(std::size_t n) {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(AllocateLarge(n * sizeof(T), Prefaulted));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
+
+    template <typename U>
+    bool operator==(const LargeAllocator<U, Prefaulted>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace quillmark

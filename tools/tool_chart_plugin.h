@@ -1,0 +1,28 @@
+// The tools' pictures live in a module of their own, loaded only when a
+// picture is asked for, so that a replay or a sweep without --chart starts
+// without loading Qt.
+#pragma once
+
+#include <string>
+
+namespace quillmark {
+
+class ReplayChart;
+class SweepChart;
+
+// The module's file name and its two entry points.
+inline constexpr const char* kToolChartModule = "quillmark-charts.so";
+extern "C" {
+using MakeReplayChartEntry = ReplayChart* (*)();
+using MakeSweepChartEntry = SweepChart* (*)();
+}
+inline constexpr const char* kMakeReplayChartEntry = "QuillmarkMakeReplayChart";
+inline constexpr const char* kMakeSweepChartEntry = "QuillmarkMakeSweepChart";
+
+// Loads the module once and finds the entry point; throws std::runtime_error
+// with the reason when it cannot. The module is looked for beside the
+// program, then in the library folder of an installed one; never on a path
+// that the environment chooses.
+void* ToolChartEntry(const char* name);
+
+}  // namespace quillmark
