@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/large_memory.h"
+#include "large_memory.h"
 
 namespace quillmark {
 

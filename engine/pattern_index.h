@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "large_memory.h"
+#include "base/large_memory.h"
 
 namespace quillmark {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "large_memory.h"
+#include "base/large_memory.h"
 #include "pattern_index.h"
 #include "records.h"
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/large_memory.h"
+#include "base/large_memory.h"
 
 namespace quillmark {
 
