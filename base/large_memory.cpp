@@ -22,23 +22,34 @@ namespace quillmark {
 
 namespace {
 
-// Smaller blocks come from the ordinary heap: they fit between others.
-constexpr std::size_t kSmallest = kLargePage;
+// Small blocks come from the ordinary heap: they fit between others. A
+// middle-sized one gets a mapping of its own, filled in at once.
+constexpr std::size_t kOwnMapping = std::size_t{256} << 10;
 
 #ifndef MADV_POPULATE_WRITE
 constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14
 #endif
 
+constexpr std::size_t kPage = 4096;
+
 std::size_t Mapped(std::size_t bytes) {
-    return (bytes + kLargePage - 1) & ~(kLargePage - 1);
+    const std::size_t unit = bytes >= kLargePage ? kLargePage : kPage;
+    return (bytes + unit - 1) & ~(unit - 1);
 }
 
 }  // namespace
 
 void* AllocateLarge(std::size_t bytes, bool prefault) {
-    if (bytes < kSmallest) return ::operator new(bytes);
+    if (bytes < kOwnMapping) return ::operator new(bytes);
     const std::size_t size = Mapped(bytes);
     if (size < bytes || size + kLargePage < size) throw std::bad_alloc();
+    if (size < kLargePage) {
+        void* block =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) throw std::bad_alloc();
+        if (prefault) Prefault(block, size);
+        return block;
+    }
     // Mapped one huge page longer, then cut to a huge-page boundary.
     void* mapped = ::mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -58,7 +69,7 @@ void* AllocateLarge(std::size_t bytes, bool prefault) {
 
 void FreeLarge(void* block, std::size_t bytes) noexcept {
     if (!block) return;
-    if (bytes < kSmallest) {
+    if (bytes < kOwnMapping) {
         ::operator delete(block);
         return;
     }
@@ -66,7 +77,7 @@ void FreeLarge(void* block, std::size_t bytes) noexcept {
 }
 
 void Prefault(void* begin, std::size_t bytes) noexcept {
-    const auto from = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
+    const auto from = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{kPage - 1};
     const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(begin) + bytes;
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }

@@ -1,8 +1,9 @@
 // Memory for the big arrays that live long: a long chart's points, the
 // pattern stores and their index. Fresh memory costs a page fault every
 // 4 KiB, which at the size of these arrays costs more than the work done in
-// them; a block of 2 MiB or more is mapped on huge-page boundaries, asked for
-// as huge pages and, unless told otherwise, filled in at once.
+// them; a block of 2 MiB or more is mapped on huge-page boundaries and asked
+// for as huge pages, one of 256 KiB or more mapped on its own, and either
+// is filled in at once unless told otherwise.
 #pragma once
 
 #include <cstddef>
@@ -16,8 +17,8 @@ namespace quillmark {
 void* AllocateLarge(std::size_t bytes, bool prefault = true);
 // Frees a block of AllocateLarge with the size it was asked for.
 void FreeLarge(void* block, std::size_t bytes) noexcept;
-// Fills in the pages of [begin, begin + bytes) of a block of AllocateLarge
-// ahead of their first use; nothing where the system cannot.
+// Fills in the pages of [begin, begin + bytes) ahead of their first use, in
+// one call instead of a fault every page; nothing where the system cannot.
 void Prefault(void* begin, std::size_t bytes) noexcept;
 
 // The huge-page size that the blocks are laid out for.

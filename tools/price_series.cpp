@@ -137,6 +137,7 @@ std::vector<std::string> ReadPriceSeries(const std::string& path, const std::str
     const std::string_view content(text.data(), text.size());
     std::vector<std::string> ticks;
     ticks.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    Prefault(ticks.data(), ticks.capacity() * sizeof(std::string));
     if (column.empty()) {
         ForEachLine(content, [&ticks](std::string_view line) { ticks.emplace_back(line); });
         return ticks;
