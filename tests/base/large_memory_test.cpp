@@ -10,11 +10,13 @@
 namespace quillmark {
 namespace {
 
-// Blocks on both sides of the size where the heap gives way to mappings:
-// every byte is usable, and both ends hold what was written.
+// Blocks on both sides of the sizes where the heap gives way to mappings of
+// their own (256 KiB) and to huge pages: every byte is usable, and both ends
+// hold what was written.
 TEST(LargeMemory, BlocksAroundTheHugePageSizeHoldEveryByte) {
     for (const std::size_t bytes :
-         {std::size_t{1}, kLargePage - 1, kLargePage, kLargePage + 1, 5 * kLargePage + 3}) {
+         {std::size_t{3}, (std::size_t{256} << 10) - 1, std::size_t{256} << 10, kLargePage - 1,
+          kLargePage, kLargePage + 1, 5 * kLargePage + 3}) {
         SCOPED_TRACE(bytes);
         for (const bool prefault : {true, false}) {
             auto* block = static_cast<std::uint8_t*>(AllocateLarge(bytes, prefault));
