@@ -159,14 +159,15 @@ bool ReadWholeFile(const std::string& path, LargeBytes& bytes) {
     return ok;
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string* reason) {
+namespace {
+bool Replace(const std::string& path, std::span<const std::uint8_t> bytes, std::string* reason,
+             bool sync) {
     RemoveStaleTemporaries(path);
     std::string temp;
     const int fd = CreateTemporary(path, temp);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
-        if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) error = errno;
+        if (!WriteAll(fd, bytes.data(), bytes.size()) || (sync && ::fsync(fd) != 0)) error = errno;
         if (CloseRetrying(fd) != 0 && error == 0) error = errno;
         if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
         if (error != 0) ::unlink(temp.c_str());
@@ -175,13 +176,27 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         if (reason) *reason = std::generic_category().message(error);
         return false;
     }
-    SyncFolderOf(path);
+    if (sync) SyncFolderOf(path);
     return true;
 }
 
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         std::string* reason) {
+    return Replace(path, bytes, reason, true);
+}
+
+bool WriteFileAtomicallyUnsynced(const std::string& path, std::string_view text,
+                                 std::string* reason) {
+    return Replace(path, Bytes(text), reason, false);
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* reason) {
-    return WriteFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), reason);
+    return Replace(path, Bytes(text), reason, true);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

@@ -37,6 +37,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
                          std::string* reason = nullptr);
 bool WriteFileAtomically(const std::string& path, std::string_view text,
                          std::string* reason = nullptr);
+// The same without waiting for the disk: readers still see the old contents
+// or the new, never a part, but a power cut may lose the change. For files
+// that are rewritten every few moments and stale soon after.
+bool WriteFileAtomicallyUnsynced(const std::string& path, std::string_view text,
+                                 std::string* reason = nullptr);
 
 // Joins a folder and a name; a name alone when the folder is empty.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -1,6 +1,7 @@
 #include "chart_points.h"
 
 #include <QPen>
+#include <algorithm>
 
 namespace quillmark {
 
@@ -54,14 +55,28 @@ void DrawGlyph(QPainter& painter, const S_PUNKT& point, int cell, const PointCol
 
 }  // namespace
 
+// A long chart has scrolled most of its points off the page: with the points
+// in order of x, those whose cells reach the page horizontally are a range,
+// found without walking the rest; each is tested as before.
 void DrawPoints(QPainter& painter, const PointList& points, int cell, const QRect& page,
                 const PointColours& colours) {
     if (cell < 3) return;  // no room for a glyph between the lines
     painter.save();
     painter.setBrush(Qt::NoBrush);
     const QRectF visible(page);
-    for (const S_PUNKT& point : points) {
+    auto from = points.begin();
+    auto to = points.end();
+    if (points.XInOrder()) {
+        from = std::partition_point(from, to, [&](const S_PUNKT& point) {
+            return PointCell(point, cell).right() <= visible.left();
+        });
+        to = std::partition_point(from, to, [&](const S_PUNKT& point) {
+            return PointCell(point, cell).left() < visible.right();
+        });
+    }
+    for (auto it = from; it != to; ++it) {
         // Scrolled-off points stay in the chart; only those on the page are drawn.
+        const S_PUNKT point = *it;
         if (visible.intersects(PointCell(point, cell))) DrawGlyph(painter, point, cell, colours);
     }
     painter.restore();

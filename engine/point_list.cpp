@@ -39,6 +39,7 @@ void PointList::Widen(const S_PUNKT& stored) {
 }
 
 void PointList::push_back(const S_PUNKT& point) {
+    if (m_size > 0 && point.x < back().x) m_xInOrder = false;
     S_PUNKT stored;
     if (!Store(point, stored)) {
         Rebase();
@@ -80,6 +81,7 @@ void PointList::clear() {
     m_newestKinds = 0;
     m_kindsKnown = true;
     m_originX = m_originY = 0;
+    m_xInOrder = true;
 }
 
 void PointList::reserve(std::size_t n) {
@@ -90,6 +92,7 @@ void PointList::reserve(std::size_t n) {
 }
 
 void PointList::Set(std::size_t i, const S_PUNKT& point) {
+    if (point.x != (*this)[i].x) m_xInOrder = false;
     S_PUNKT stored;
     if (!Store(point, stored)) {
         Rebase();

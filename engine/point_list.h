@@ -100,6 +100,10 @@ public:
 
     std::vector<S_PUNKT> Vector() const { return {begin(), end()}; }
 
+    // Whether no point lies left of the one before it, as a chart grows; a
+    // painter then finds the points of a page by their x alone.
+    bool XInOrder() const { return m_xInOrder; }
+
     bool operator==(const PointList& other) const;
     friend bool operator==(const PointList& a, const std::vector<S_PUNKT>& b) {
         return a == PointList(b);
@@ -154,6 +158,8 @@ private:
     // Bounds of the stored coordinates while there are any; a removed point
     // may leave them wider than needed.
     std::int32_t m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+    // Moves keep the order: clamping at the edges keeps it too.
+    bool m_xInOrder = true;
 };
 
 }  // namespace quillmark

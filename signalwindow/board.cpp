@@ -28,6 +28,12 @@ std::int32_t BarTop(int boardHeight, int strength) {
     return Saturate(static_cast<std::int64_t>(boardHeight) - strength - 41);
 }
 
+bool ColumnReaches(std::int32_t x, int width) {
+    constexpr std::int64_t kMargin = 8;
+    const std::int64_t left = x;
+    return left + kColumnWidth + kMargin > 0 && left - kMargin < width;
+}
+
 std::int32_t NextColumnX(const std::vector<ST>& records) {
     return records.empty() ? kFirstColumnX : records.back().x + kColumnWidth;
 }

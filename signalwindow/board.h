@@ -52,6 +52,10 @@ std::string DateText(const LocalTime& time);
 // bar one pixel high.
 std::int32_t BarTop(int boardHeight, int strength);
 
+// Whether a column at x can put any ink on a board `width` wide: its bar,
+// its texts (clipped to the column) and a few pixels of margin.
+bool ColumnReaches(std::int32_t x, int width);
+
 // The column of the next record: the first at 50, then 40 right of the last.
 std::int32_t NextColumnX(const std::vector<ST>& records);
 

@@ -90,11 +90,13 @@ void CChartDialog::DrawBoard(QPainter& painter, const QRect& rect) {
     const QPen sellPen(kSell, 2);
     painter.setBrush(Qt::white);
     for (std::size_t i = 0; i < m_signals.size(); ++i) {
-        const ST record = m_signals[i];  // this record keeps its place if the board moves
+        const ST& record = m_signals[i];
+        const int x = record.x;  // this record keeps its place if the board moves
         const bool buy = record.direction == 0;
         const int top = BarTop(m_boardHeight, record.strength);
-        const int x = record.x;
         if (!m_dragging && x >= W - kColumnWidth) ShiftBoardLeft();
+        // A long board lies mostly left of the window: those columns would be clipped whole.
+        if (!ColumnReaches(x, W)) continue;
 
         painter.setPen(buy ? buyPen : sellPen);
         const int barLeft = x + (buy ? 16 : 13);

@@ -32,9 +32,10 @@ bool SignalExport::Write(std::string_view dataPath, int buyStrength, int sellStr
                          const std::tm* localTime) {
     if (dataPath.empty() || (buyStrength < 1 && sellStrength < 1)) return true;
     if (m_exportPath.empty()) m_exportPath = ExportFilePath(dataPath);
-    // Readers see the old line or the new one, never a part of it.
-    return WriteFileAtomically(m_exportPath, ExportLine(buyStrength, sellStrength, localTime),
-                               &m_lastError);
+    // Readers see the old line or the new one, never a part of it. The line
+    // is stale at the next signal, so no tick waits for it to reach the disk.
+    return WriteFileAtomicallyUnsynced(
+        m_exportPath, ExportLine(buyStrength, sellStrength, localTime), &m_lastError);
 }
 
 }  // namespace quillmark

@@ -82,5 +82,19 @@ TEST(ChartPoints, OnlyThoseOnThePageAreDrawn) {
     EXPECT_EQ(c.Ink(colours.falling, c.Page()).count, 0);
 }
 
+// Points out of order of x, as a history file may hold them: a point on the
+// page after points far right and far left of it is still drawn.
+TEST(ChartPoints, PointsOutOfOrderAreFoundOnThePage) {
+    ChartCanvas c;
+    c.state.m_points = {S_PUNKT{-600, 5, 1.0, Down, 0}, S_PUNKT{900, 5, 1.0, Down, 0},
+                        S_PUNKT{-479, 10, 1.0, Up, 0}, S_PUNKT{-2000, 5, 1.0, Down, 0},
+                        S_PUNKT{100, 20, 1.0, Up, 0}};
+    c.Paint();
+    const PointColours colours = PointColoursOn(c.paper);
+    EXPECT_GT(c.Ink(colours.rising, ChartCanvas::Area(-479, -475, 5, 10)).count, 0);
+    EXPECT_GT(c.Ink(colours.rising, ChartCanvas::Area(100, 104, 15, 20)).count, 0);
+    EXPECT_EQ(c.Ink(colours.falling, c.Page()).count, 0);
+}
+
 }  // namespace
 }  // namespace quillmark

@@ -84,6 +84,46 @@ TEST(PointList, HoldsWhatAPlainListHolds) {
     EXPECT_GT(longest, 20000u);  // across several chunks
 }
 
+bool XSorted(const PointList& points) {
+    return std::is_sorted(points.begin(), points.end(),
+                          [](const S_PUNKT& a, const S_PUNKT& b) { return a.x < b.x; });
+}
+
+// A chart grows to the right and scrolls as a whole, so its points stay in
+// order of x; the list says so only while it is true.
+TEST(PointList, KnowsWhileItsPointsAreInOrderOfX) {
+    PointList points;
+    for (int i = 0; i < 10000; ++i) points.push_back({i / 3 * 5, (i % 7) * 5, 1.0, Up, 0});
+    EXPECT_TRUE(points.XInOrder());
+    points.Move(-kMax, 0);  // the oldest points stop at the edge of the range
+    points.Move(kMax - 20000, 7);
+    points.pop_back();
+    S_PUNKT same = points[5];
+    same.y += 5;
+    points.Set(5, same);
+    points.push_back(points.back());
+    ASSERT_TRUE(XSorted(points));
+    EXPECT_TRUE(points.XInOrder());
+
+    PointList behind = points;
+    S_PUNKT left = behind.back();
+    --left.x;
+    behind.push_back(left);
+    EXPECT_FALSE(behind.XInOrder());
+
+    PointList moved = points;
+    S_PUNKT far = moved[3];
+    far.x += 100000;
+    moved.Set(3, far);
+    ASSERT_FALSE(XSorted(moved));
+    EXPECT_FALSE(moved.XInOrder());
+
+    moved.clear();
+    moved.push_back({9, 0, 1.0, Up, 0});
+    EXPECT_TRUE(moved.XInOrder());
+    EXPECT_FALSE(PointList({{5, 0, 1.0, Up, 0}, {0, 0, 1.0, Up, 0}}).XInOrder());
+}
+
 TEST(PointList, CopiesKeepEveryPoint) {
     std::vector<S_PUNKT> plain;
     for (int i = 0; i < 13000; ++i)

@@ -220,6 +220,32 @@ private Q_SLOTS:
         PaintBoard(*window, width, kBoardHeight);  // the next paint leaves it there
         QTEST(window->m_signals.front().x, "firstX");
     }
+    // A long board, moved left until its newest column shows, with columns
+    // cut by its left edge, painted pixel for pixel as its picture in
+    // fixed_board.png. QUILLMARK_WRITE_FIXED_BOARD=<path> writes the painting.
+    void longBoardPaintsAsItsPicture() {
+        testing::EditSettings(*window, [&](ChartSettings& s) { s.showPrice = 1; });
+        window->m_signalCount = 4321;
+        for (int i = 0; i < 120; ++i) {
+            window->m_priceText = QStringLiteral("1.%1").arg(3800 + i * 7).toStdString();
+            AddAged(i % 3 == 0 ? 1 : 0, 5 + i * 13 % 70, 130 - i);
+        }
+        QImage painted;
+        for (int paint = 0; paint < 3; ++paint) painted = PaintBoard(*window, 1000, kBoardHeight);
+        QCOMPARE(window->m_signals.back().x, 930);
+        if (const QByteArray out = qgetenv("QUILLMARK_WRITE_FIXED_BOARD"); !out.isEmpty())
+            QVERIFY(painted.save(QString::fromLocal8Bit(out), "png"));
+        const QImage picture =
+            QImage(QStringLiteral(QUILLMARK_FIXED_BOARD)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), painted.size());
+        QVERIFY(picture.copy(0, 0, 500, kBoardHeight) != picture.copy(500, 0, 500, kBoardHeight));
+        QVERIFY(picture.copy(0, 0, 1000, 80) != picture.copy(0, 80, 1000, 80));
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                differing += painted.pixel(x, y) != picture.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
 };
 
 QTEST_MAIN(SignalBoardTest)
