@@ -96,7 +96,9 @@ TEST(MatchPatterns, KindsNoChartMakesMatchEqualValues) {
     oldestDiffers.pattern[14] = 9;
     auto other = odd;
     other.pattern[0] = 7;
-    f.stores.m_sellStore15 = {other, oldestDiffers, odd, f.Matching<15>(0)};
+    auto lastComparedDiffers = odd;
+    lastComparedDiffers.pattern[13] = (lastComparedDiffers.pattern[13] + 1) % 3;
+    f.stores.m_sellStore15 = {other, oldestDiffers, odd, f.Matching<15>(0), lastComparedDiffers};
     f.engine.MatchPatterns();
     ASSERT_EQ(f.state.m_sellMatches.size(), 2u);
     EXPECT_EQ(Text(f.state.m_sellMatches[0].label), "DS|15|1");

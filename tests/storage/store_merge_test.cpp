@@ -6,6 +6,7 @@
 #include <random>
 
 #include "storage_fixture.h"
+#include "support/colliding_patterns.h"
 
 namespace quillmark {
 namespace {
@@ -61,6 +62,30 @@ TEST(MergeRecords, EncodedRecordsGiveWhatAppendingEachGives) {
         for (std::size_t i = 0; i < literal.size(); ++i) {
             ASSERT_EQ(store[i].pattern, literal[i].pattern) << round;
             ASSERT_EQ(store[i].repeatCount, literal[i].repeatCount) << round;
+        }
+    }
+}
+
+// Records that share all but one value, the oldest included, and damaged
+// values: the merge tells them apart as appending each record does.
+TEST(MergeRecords, CollidingRecordsGiveWhatAppendingEachGives) {
+    for (const unsigned seed : {21u, 22u, 23u, 24u}) {
+        testing::CollidingPatterns<10> patterns(seed);
+        std::vector<PatternRecord<10>> byAppend;
+        for (const auto& r : patterns.Take(6)) AppendAndMerge(byAppend, r);
+        std::vector<PatternRecord<10>> byMerge = byAppend;
+        PatternStore<10> indexed(byAppend);
+        const auto records = patterns.Take(200);
+        for (const auto& r : records) AppendAndMerge(byAppend, r);
+        MergeRecords(byMerge, records);
+        MergeEncodedRecords(indexed, EncodeRecords<PatternRecord<10>>(records));
+        ASSERT_EQ(byMerge.size(), byAppend.size()) << seed;
+        ASSERT_EQ(indexed.size(), byAppend.size()) << seed;
+        for (std::size_t i = 0; i < byAppend.size(); ++i) {
+            ASSERT_EQ(byMerge[i].pattern, byAppend[i].pattern) << seed << " record " << i;
+            ASSERT_EQ(byMerge[i].repeatCount, byAppend[i].repeatCount) << seed << " record " << i;
+            ASSERT_EQ(indexed[i].pattern, byAppend[i].pattern) << seed << " record " << i;
+            ASSERT_EQ(indexed[i].repeatCount, byAppend[i].repeatCount) << seed << " record " << i;
         }
     }
 }
