@@ -20,7 +20,7 @@ using testing::ChartSetup;
 using testing::EnginePair;
 
 ::testing::AssertionResult SameMatches(const std::vector<PatternMatch>& a,
-                                       const std::vector<PatternMatch>& b) {
+                                       const std::vector<oracle::LiteralMatch>& b) {
     if (a.size() != b.size())
         return ::testing::AssertionFailure() << a.size() << " matches, not " << b.size();
     for (std::size_t i = 0; i < a.size(); ++i) {

@@ -12,6 +12,8 @@
 namespace quillmark {
 namespace {
 
+using oracle::AppendAndMerge;
+
 T_P_B_10 Record(int first, int repeatCount = 0) {
     T_P_B_10 r;
     r.pattern.fill(1);
@@ -21,7 +23,7 @@ T_P_B_10 Record(int first, int repeatCount = 0) {
 }
 
 TEST(PatternStores, NewPatternStaysLastWithCountZero) {
-    std::vector<T_P_B_10> store{Record(0)};
+    PatternStore<10> store{Record(0)};
     AppendAndMerge(store, Record(2));
     ASSERT_EQ(store.size(), 2u);
     EXPECT_EQ(store[1].pattern[0], 2);
@@ -29,7 +31,7 @@ TEST(PatternStores, NewPatternStaysLastWithCountZero) {
 }
 
 TEST(PatternStores, EqualRecordIsAbsorbedByTheFirstEqualOne) {
-    std::vector<T_P_B_10> store{Record(0), Record(1), Record(2), Record(3), Record(4)};
+    PatternStore<10> store{Record(0), Record(1), Record(2), Record(3), Record(4)};
     AppendAndMerge(store, Record(2));
     ASSERT_EQ(store.size(), 5u);
     EXPECT_EQ(store[2].repeatCount, 1);
@@ -37,14 +39,14 @@ TEST(PatternStores, EqualRecordIsAbsorbedByTheFirstEqualOne) {
 }
 
 TEST(PatternStores, StoredCountsAddTheirCountPlusOne) {
-    std::vector<T_P_B_10> store{Record(0, 2)};
+    PatternStore<10> store{Record(0, 2)};
     AppendAndMerge(store, Record(0, 3));
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, 6);
 }
 
 TEST(PatternStores, HugeStoredCountsWrapInsteadOfOverflowing) {
-    std::vector<T_P_B_10> store{Record(0, 0x7FFFFFFF)};
+    PatternStore<10> store{Record(0, 0x7FFFFFFF)};
     AppendAndMerge(store, Record(0, 0));
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, -0x7FFFFFFF - 1);
@@ -55,7 +57,7 @@ TEST(PatternStores, ReservedAndCountTakeNoPartInEquality) {
     T_P_B_10 b = Record(1, 9);
     b.reserved = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_TRUE(SamePattern(a, b));
-    std::vector<T_P_B_10> store{a};
+    PatternStore<10> store{a};
     AppendAndMerge(store, b);
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].reserved, a.reserved);  // the earlier record keeps its bytes
@@ -63,8 +65,8 @@ TEST(PatternStores, ReservedAndCountTakeNoPartInEquality) {
 }
 
 TEST(PatternStores, SingleRecordIsLeftAlone) {
-    std::vector<T_P_B_10> store{Record(1, 4)};
-    MergeNewest(store);
+    PatternStore<10> store;
+    AppendAndMerge(store, Record(1, 4));
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, 4);
 }
