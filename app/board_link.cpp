@@ -13,8 +13,9 @@ void BoardLink::SetPriceText(const std::string& text) {
     if (m_window) m_window->m_priceText = text;
 }
 
-void BoardLink::AddSignal(int direction, int strength) {
-    if (m_window) m_window->AddSignal(direction, strength);
+// The board keeps a signal's side as its direction: 0 buy, 1 sell.
+void BoardLink::AddSignal(Side side, int strength) {
+    if (m_window) m_window->AddSignal(SideIndex(side), strength);
 }
 
 void BoardLink::ShowSignalCount(int count) {

@@ -14,7 +14,7 @@ public:
 
     void ShowCaption(const std::string& text) override;
     void SetPriceText(const std::string& text) override;
-    void AddSignal(int direction, int strength) override;
+    void AddSignal(Side side, int strength) override;
     void ShowSignalCount(int count) override;
     void SetSymbol(const std::string& symbol) override;
     ChartSettings Settings() const override;

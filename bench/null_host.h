@@ -18,7 +18,7 @@ struct NullHost : EngineHost {
     void ApplySettingsInForce() override {}
     void StartTimer() override {}
     void InvalidateView(bool) override {}
-    void AddSignal(int, int) override {}
+    void AddSignal(Side, int) override {}
     void ExportSignal(int, int) override {}
 
     std::function<void()> configure;  // applies the settings

@@ -48,7 +48,7 @@ template <int N>
 void LoadLiteral(std::vector<PatternRecord<N>>& store, const std::string& path) {
     const auto bytes = ReadFileBytes(path);
     for (const auto& record : DecodeRecords<PatternRecord<N>>(*bytes))
-        AppendAndMerge(store, record);
+        oracle::AppendAndMerge(store, record);
 }
 
 void BM_LoadSignalsLiteral(benchmark::State& state) {

@@ -18,15 +18,8 @@ namespace quillmark {
 
 namespace {
 
-// A text field of a record: zero-terminated, or filling the whole field.
-template <std::size_t N>
-QString FieldText(const std::array<char, N>& field) {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return QString::fromLocal8Bit(field.data(), end - field.begin());
-}
-
 QString MatchText(const PatternMatch& match) {
-    return FieldText(match.label) + QLatin1Char('-') + FieldText(match.repeatText);
+    return QString::fromStdString(MatchLabel(match) + '-' + RepeatText(match));
 }
 
 QPoint PagePoint(std::int64_t x, std::int64_t y) {
@@ -110,9 +103,7 @@ int CChartLayer::DrawChart(QPainter& painter, CSignalEngine& engine, QSize pageS
     DrawPoints(painter, state.m_points, cell, QRect(QPoint(e.lx, e.yb), pageSize),
                PointColoursOn(paper));
 
-    const CPatternStores& stores = engine.Stores();
-    const int signalCount =
-        static_cast<int>(stores.m_buyStore25.size() + stores.m_sellStore25.size());
+    const int signalCount = SignalCount(engine.Stores());
 
     std::int32_t sellSum = 0;
     std::int32_t buySum = 0;

@@ -8,8 +8,8 @@
 #include <QRectF>
 #include <vector>
 
+#include "engine/glossary.h"
 #include "engine/point_list.h"
-#include "engine/records.h"
 
 namespace quillmark {
 

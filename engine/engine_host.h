@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "side.h"
+
 namespace quillmark {
 
 class EngineHost {
@@ -26,8 +28,8 @@ public:
     // match lists not yet made for the newest box.
     virtual void InvalidateView(bool eraseBackground) = 0;
 
-    // A new signal: direction 0 buy, 1 sell; the raw strength.
-    virtual void AddSignal(int direction, int strength) = 0;
+    // A new signal of a side with its raw strength.
+    virtual void AddSignal(Side side, int strength) = 0;
     virtual void ExportSignal(int buyStrength, int sellStrength) = 0;
 };
 

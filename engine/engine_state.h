@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "glossary.h"
 #include "instrument.h"
 #include "point_list.h"
 #include "price_grid.h"
-#include "records.h"
 
 namespace quillmark {
 

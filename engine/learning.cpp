@@ -23,14 +23,14 @@ LessonKinds KindsBefore(const PointList& points, std::int32_t end) {
     return kinds;
 }
 
-// One record per level, appended and merged in level order 10, 15, 20, 25.
-auto Recorder(const LessonKinds& kinds) {
-    return [kinds](auto& store) {
-        using Record = typename std::decay_t<decltype(store)>::value_type;
-        Record record;
-        std::copy_n(kinds.begin(), Record::kLevel, record.pattern.begin());
+// One record per level of the side, appended and merged in level order
+// 10, 15, 20, 25.
+void RecordLesson(CPatternStores& stores, Side side, const LessonKinds& kinds) {
+    ForEachStore(stores, side, [&kinds](const auto& row, auto& store) {
+        typename std::decay_t<decltype(row)>::Record record;
+        std::copy_n(kinds.begin(), row.kLevel, record.pattern.begin());
         AppendAndMerge(store, record);
-    };
+    });
 }
 }  // namespace
 
@@ -70,11 +70,11 @@ void CSignalEngine::Learn() {
     if (p - m_low.price >= m_profitDistance) {
         m_low = ExtremeAt(s - 1);
         m_patternEnd = s - 1;
-        if (learnable) m_stores->ForEachBuyStore(Recorder(KindsBefore(m_points, m_patternEnd)));
+        if (learnable) RecordLesson(*m_stores, Side::Buy, KindsBefore(m_points, m_patternEnd));
     }
     if (m_high.price - p >= m_profitDistance) {
         m_patternEnd = m_high.index;
-        if (learnable) m_stores->ForEachSellStore(Recorder(KindsBefore(m_points, m_patternEnd)));
+        if (learnable) RecordLesson(*m_stores, Side::Sell, KindsBefore(m_points, m_patternEnd));
         m_high = ExtremeAt(s - 1);
     }
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/large_memory.h"
-#include "records.h"
+#include "glossary.h"
 
 namespace quillmark {
 

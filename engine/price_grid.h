@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "records.h"
+#include "glossary.h"
 
 namespace quillmark {
 

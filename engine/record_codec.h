@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "byte_order.h"
-#include "records.h"
+#include "glossary.h"
 
 namespace quillmark {
 

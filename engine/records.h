@@ -1,35 +1,38 @@
 // The engine's plain records. Their field order and widths are those of the
 // program's files; record_codec.h reads and writes the file forms.
+// glossary.h gives them the names the program's documents use.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "side.h"
 
 namespace quillmark {
 
 enum PointKind : std::int16_t { Start = 0, Down = 1, Up = 2 };
 
 // One placed point: a box of the chart.
-struct S_PUNKT {
+struct ChartPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
     double price = 0.0;  // a grid row's price, never a raw quote
     std::int16_t kind = Start;
     std::int32_t spare = 0;
 
-    bool operator==(const S_PUNKT&) const = default;
+    bool operator==(const ChartPoint&) const = default;
 };
-static_assert(sizeof(S_PUNKT) == 24);
+static_assert(sizeof(ChartPoint) == 24);
 
 // One row of the price grid.
-struct S_CENA {
+struct GridRow {
     double price = 0.0;
     std::int32_t y = 0;
     std::int32_t spare = 0;
 
-    bool operator==(const S_CENA&) const = default;
+    bool operator==(const GridRow&) const = default;
 };
-static_assert(sizeof(S_CENA) == 16);
+static_assert(sizeof(GridRow) == 16);
 
 // A learned pattern of N point kinds, most recent first. The alignment gives
 // the in-memory record the size it has in the signal files.
@@ -41,31 +44,26 @@ struct alignas(8) PatternRecord {
     std::array<std::int32_t, N> pattern{};
 };
 
-using T_P_S_10 = PatternRecord<10>;
-using T_P_S_15 = PatternRecord<15>;
-using T_P_S_20 = PatternRecord<20>;
-using T_P_S_25 = PatternRecord<25>;
-using T_P_B_10 = PatternRecord<10>;
-using T_P_B_15 = PatternRecord<15>;
-using T_P_B_20 = PatternRecord<20>;
-using T_P_B_25 = PatternRecord<25>;
-static_assert(sizeof(T_P_B_10) == 56);
-static_assert(sizeof(T_P_B_15) == 72);
-static_assert(sizeof(T_P_B_20) == 96);
-static_assert(sizeof(T_P_B_25) == 112);
+static_assert(sizeof(PatternRecord<10>) == 56);
+static_assert(sizeof(PatternRecord<15>) == 72);
+static_assert(sizeof(PatternRecord<20>) == 96);
+static_assert(sizeof(PatternRecord<25>) == 112);
 
-// One pattern match of the latest comparison.
+// One pattern match of the latest comparison: which record of which store
+// matched, with the record's count. Its label ("DS|10|7") is made for
+// display only (match_label.h).
 struct PatternMatch {
-    std::int32_t patternIndex = 0;
-    std::uint8_t matched = 0;
-    std::array<char, 20> label{};
-    std::array<char, 23> repeatText{};
+    std::int32_t patternIndex = 0;  // the record's position in its store
+    std::uint8_t matched = 0;       // always 1
+    Side side = Side::Buy;
+    std::int32_t level = 0;        // the store's level: 10, 15, 20 or 25
+    std::int32_t repeatCount = 0;  // the record's repeatCount
+
+    bool operator==(const PatternMatch&) const = default;
 };
-using ABDS = PatternMatch;  // sell
-using ABDB = PatternMatch;  // buy
 
 // One emitted signal.
-struct DinamicSygnal {
+struct EmittedSignal {
     std::int32_t pointIndex = 0;
     std::uint8_t isBuy = 0;
     std::uint8_t valid = 0;

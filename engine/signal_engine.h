@@ -70,7 +70,7 @@ public:
     // and the rating that emits signals.
     void MatchPatterns();
     void RateSignals();
-    bool RegisterSignal(std::uint8_t isBuy, std::int32_t position, std::int32_t strength);
+    bool RegisterSignal(Side side, std::int32_t position, std::int32_t strength);
 
     // The chart commands of the view: moves every point and the extremes
     // sideways by dx page units; switches the cell between 5 and 10 and lays

@@ -31,7 +31,7 @@ private:
     void ApplySettingsInForce() override { ApplySettings(engine, settings_); }
     void StartTimer() override {}
     void InvalidateView(bool) override {}
-    void AddSignal(int, int) override {}
+    void AddSignal(Side, int) override {}
     void ExportSignal(int, int) override {}
 
     ChartSettings settings_;

@@ -15,8 +15,9 @@ template <int N>
 void ReadSignalFile(Input bytes) {
     using Record = PatternRecord<N>;
     const std::vector<Record> records = DecodeRecords<Record>(bytes);
-    std::vector<Record> store(records.begin(), records.begin() + records.size() / 2);
-    MergeRecords(store, records);
+    PatternStore<N> store(
+        std::vector<Record>(records.begin(), records.begin() + records.size() / 2));
+    MergeEncodedRecords(store, bytes);
     if (store.size() > records.size()) std::abort();
     const std::vector<std::uint8_t> written = EncodeRecords<Record>(store);
     if (EncodeRecords<Record>(DecodeRecords<Record>(written)) != written) std::abort();

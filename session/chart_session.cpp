@@ -91,9 +91,7 @@ void ChartSession::End() {
 
 void ChartSession::ShowSignalCount() {
     if (!m_board) return;
-    const CPatternStores& stores = Stores();
-    m_board->ShowSignalCount(
-        static_cast<int>(stores.m_buyStore25.size() + stores.m_sellStore25.size()));
+    m_board->ShowSignalCount(SignalCount(Stores()));
 }
 
 void ChartSession::SetCaption(const std::string& text) {
@@ -161,8 +159,8 @@ void ChartSession::InvalidateView(bool) {
     Q_EMIT viewInvalidated();
 }
 
-void ChartSession::AddSignal(int direction, int strength) {
-    if (m_board) m_board->AddSignal(direction, strength);
+void ChartSession::AddSignal(Side side, int strength) {
+    if (m_board) m_board->AddSignal(side, strength);
 }
 
 // The export is for other programs; its failures are said once per run of

@@ -68,7 +68,7 @@ public:
     void ApplySettingsInForce() override;
     void StartTimer() override;
     void InvalidateView(bool eraseBackground) override;
-    void AddSignal(int direction, int strength) override;
+    void AddSignal(Side side, int strength) override;
     void ExportSignal(int buyStrength, int sellStrength) override;
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/side.h"
 #include "storage/chart_settings.h"
 
 namespace quillmark {
@@ -13,8 +14,8 @@ public:
 
     virtual void ShowCaption(const std::string& text) = 0;
     virtual void SetPriceText(const std::string& text) = 0;
-    // A new signal: direction 0 buy, 1 sell; the raw strength.
-    virtual void AddSignal(int direction, int strength) = 0;
+    // A new signal of a side with its raw strength.
+    virtual void AddSignal(Side side, int strength) = 0;
     // The number of learned level-25 patterns, buy and sell.
     virtual void ShowSignalCount(int count) = 0;
     virtual void SetSymbol(const std::string& symbol) = 0;

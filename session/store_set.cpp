@@ -89,14 +89,13 @@ void StoreSet::OnSaved(std::uint64_t sequence, std::uint64_t fingerprint,
 
 std::uint64_t StoreSet::Fingerprint() const {
     std::uint64_t fingerprint = 0;
-    const auto add = [&fingerprint](const auto& store) {
+    const auto add = [&fingerprint](const auto&, const auto& store) {
         std::uint64_t repeats = 0;
         for (const auto& record : store) repeats += static_cast<std::uint32_t>(record.repeatCount);
         fingerprint = fingerprint * 1'000'003 + store.size();
         fingerprint = fingerprint * 1'000'003 + repeats;
     };
-    m_stores.ForEachSellStore(add);
-    m_stores.ForEachBuyStore(add);
+    ForEachStore(m_stores, add);
     return fingerprint;
 }
 

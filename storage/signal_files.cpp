@@ -17,22 +17,8 @@ namespace {
 constexpr int kLegacySensitivity = 3;
 constexpr int kLegacyProfitLevel = 20;
 
-// Visits the stores with their files' base names, in the order every
-// operation goes through the files: buy levels ascending, then sell.
-template <typename Stores, typename F>
-void ForEachSignalFile(Stores& stores, F&& visit) {
-    visit(stores.m_buyStore10, "Signal_By_10");
-    visit(stores.m_buyStore15, "Signal_By_15");
-    visit(stores.m_buyStore20, "Signal_By_20");
-    visit(stores.m_buyStore25, "Signal_By_25");
-    visit(stores.m_sellStore10, "Signal_Sell_10");
-    visit(stores.m_sellStore15, "Signal_Sell_15");
-    visit(stores.m_sellStore20, "Signal_Sell_20");
-    visit(stores.m_sellStore25, "Signal_Sell_25");
-}
-
-template <typename Store>
-using RecordOf = typename std::remove_cvref_t<Store>::value_type;
+template <typename Row>
+using RecordOf = typename std::remove_cvref_t<Row>::Record;
 
 }  // namespace
 
@@ -58,10 +44,10 @@ SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string suffix = SignalFileSuffix(settings.sensitivity, settings.profitLevel);
-    ForEachSignalFile(stores, [&](const auto& store, std::string_view baseName) {
+    ForEachStore(stores, [&](const auto& row, const auto& store) {
         if (store.empty()) return;
-        using Record = RecordOf<decltype(store)>;
-        const std::string path = SignalFilePath(folder, baseName, suffix);
+        using Record = RecordOf<decltype(row)>;
+        const std::string path = SignalFilePath(folder, row.fileName, suffix);
         std::string reason;
         if (!WriteFileAtomically(path, EncodeRecords<Record>(store), &reason) && outcome.Ok())
             outcome = {path, reason.empty() ? "cannot be written" : reason};
@@ -79,8 +65,8 @@ void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings
     if (folder.empty()) return;
     const std::string suffix = SignalFileSuffix(settings.sensitivity, settings.profitLevel);
     LargeBytes bytes;  // one buffer for the eight files
-    ForEachSignalFile(stores, [&](auto& store, std::string_view baseName) {
-        if (ReadWholeFile(SignalFilePath(folder, baseName, suffix), bytes))
+    ForEachStore(stores, [&](const auto& row, auto& store) {
+        if (ReadWholeFile(SignalFilePath(folder, row.fileName, suffix), bytes))
             MergeEncodedRecords(store, bytes);
     });
 }
@@ -88,23 +74,22 @@ void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings
 void MigrateLegacySignalFiles(const std::string& folder) {
     if (folder.empty()) return;
     const std::string suffix = SignalFileSuffix(kLegacySensitivity, kLegacyProfitLevel);
-    const CPatternStores recordTypes;  // only the stores' record types are used
-    ForEachSignalFile(recordTypes, [&](const auto& store, std::string_view baseName) {
-        using Record = RecordOf<decltype(store)>;
-        const std::string legacyPath = SignalFilePath(folder, baseName, "");
+    ForEachStoreRow([&](const auto& row) {
+        using Record = RecordOf<decltype(row)>;
+        const std::string legacyPath = SignalFilePath(folder, row.fileName, "");
         const auto legacy = ReadFileBytes(legacyPath);
         if (!legacy) return;
 
         // Legacy records first, then those of the current file: the same
         // order and counts as merging both into the stores one after the other.
-        const std::string path = SignalFilePath(folder, baseName, suffix);
-        std::vector<Record> records;
-        MergeRecords(records, DecodeRecords<Record>(*legacy));
+        const std::string path = SignalFilePath(folder, row.fileName, suffix);
+        PatternStore<Record::kLevel> records;
+        MergeEncodedRecords(records, *legacy);
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) {
             const auto current = ReadFileBytes(path);
             if (!current) return;  // never replace a file we could not read
-            MergeRecords(records, DecodeRecords<Record>(*current));
+            MergeEncodedRecords(records, *current);
         } else if (ec) {
             return;
         }

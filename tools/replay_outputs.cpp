@@ -9,18 +9,11 @@ namespace quillmark {
 
 namespace {
 
-template <int N>
-void WriteStore(std::ostream& out, const char* name, const PatternStore<N>& store) {
-    for (std::size_t j = 0; j < store.size(); ++j) {
-        out << name << ',' << j << ',' << store[j].repeatCount << ',';
-        for (const std::int32_t kind : store[j].pattern) out << kind;
-        out << '\n';
-    }
-}
-
-template <int... N>
-std::size_t Records(const PatternStore<N>&... stores) {
-    return (stores.size() + ...);
+std::size_t Records(const CPatternStores& stores, Side side) {
+    std::size_t records = 0;
+    ForEachStore(stores, side,
+                 [&records](const auto&, const auto& store) { records += store.size(); });
+    return records;
 }
 
 }  // namespace
@@ -32,15 +25,16 @@ void WritePoints(std::ostream& out, const CSignalEngine& engine) {
     }
 }
 
-void WriteStores(std::ostream& out, const CPatternStores& s) {
-    WriteStore(out, "buy10", s.m_buyStore10);
-    WriteStore(out, "buy15", s.m_buyStore15);
-    WriteStore(out, "buy20", s.m_buyStore20);
-    WriteStore(out, "buy25", s.m_buyStore25);
-    WriteStore(out, "sell10", s.m_sellStore10);
-    WriteStore(out, "sell15", s.m_sellStore15);
-    WriteStore(out, "sell20", s.m_sellStore20);
-    WriteStore(out, "sell25", s.m_sellStore25);
+// Each store is named by its side and level, "buy10".
+void WriteStores(std::ostream& out, const CPatternStores& stores) {
+    ForEachStore(stores, [&out](const auto& row, const auto& store) {
+        for (std::size_t j = 0; j < store.size(); ++j) {
+            out << SideName(row.side) << row.kLevel << ',' << j << ',' << store[j].repeatCount
+                << ',';
+            for (const std::int32_t kind : store[j].pattern) out << kind;
+            out << '\n';
+        }
+    });
 }
 
 std::string SummaryLine(const ReplaySession& session, double seconds,
@@ -48,14 +42,11 @@ std::string SummaryLine(const ReplaySession& session, double seconds,
     const CPatternStores& s = session.Stores();
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", seconds);
-    std::string line =
-        "ticks=" + std::to_string(session.Ticks()) +
-        " points=" + std::to_string(session.Engine().State().m_points.size()) + " buy_patterns=" +
-        std::to_string(Records(s.m_buyStore10, s.m_buyStore15, s.m_buyStore20, s.m_buyStore25)) +
-        " sell_patterns=" +
-        std::to_string(
-            Records(s.m_sellStore10, s.m_sellStore15, s.m_sellStore20, s.m_sellStore25)) +
-        " signals=" + std::to_string(session.Signals());
+    std::string line = "ticks=" + std::to_string(session.Ticks()) +
+                       " points=" + std::to_string(session.Engine().State().m_points.size()) +
+                       " buy_patterns=" + std::to_string(Records(s, Side::Buy)) +
+                       " sell_patterns=" + std::to_string(Records(s, Side::Sell)) +
+                       " signals=" + std::to_string(session.Signals());
     if (evaluation) {
         const ReplayOptions& options = session.Options();
         const EvaluationTally tally = Tally(evaluation->Results(), options.minStrength);

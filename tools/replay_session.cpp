@@ -100,15 +100,15 @@ void ReplaySession::Host::ApplySettingsInForce() {
     ApplySettings(*engine, settings);
 }
 
-void ReplaySession::Host::AddSignal(int direction, int strength) {
+void ReplaySession::Host::AddSignal(Side side, int strength) {
     ++signals;
     if (events) {
-        *events << tick << ',' << engine->State().m_points.size() << ','
-                << (direction == 0 ? "buy" : "sell") << ',' << strength << '\n';
+        *events << tick << ',' << engine->State().m_points.size() << ',' << SideName(side) << ','
+                << strength << '\n';
     }
     if (evaluation) {
         const EngineState& state = engine->State();
-        evaluation->Signal(tick, direction, strength, state.m_price, state.m_profitDistance);
+        evaluation->Signal(tick, SideIndex(side), strength, state.m_price, state.m_profitDistance);
     }
 }
 

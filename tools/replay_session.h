@@ -63,7 +63,7 @@ private:
         void ApplySettingsInForce() override;
         void StartTimer() override {}
         void InvalidateView(bool) override {}
-        void AddSignal(int direction, int strength) override;
+        void AddSignal(Side side, int strength) override;
         void ExportSignal(int, int) override {}
 
         CSignalEngine* engine = nullptr;

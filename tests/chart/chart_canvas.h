@@ -13,6 +13,7 @@
 #include "chart/chart_layer.h"
 #include "chart/page_mapping.h"
 #include "engine/engine_fixture.h"
+#include "support/match_text.h"
 
 namespace quillmark::testing {
 
@@ -71,11 +72,9 @@ struct ChartCanvas : EngineFixture {
         return sum;
     }
 
+    // A match shown with these texts.
     static PatternMatch Match(const std::string& label, const std::string& repeat) {
-        PatternMatch match;
-        std::strncpy(match.label.data(), label.c_str(), match.label.size() - 1);
-        std::strncpy(match.repeatText.data(), repeat.c_str(), match.repeatText.size() - 1);
-        return match;
+        return ReadMatchText(label, repeat).value();
     }
 };
 

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/match_strength.h"
 #include "engine_fixture.h"
+#include "oracle/signal_engine.h"
+#include "support/match_text.h"
 
 namespace quillmark {
 namespace {
 
 std::int16_t KindAt(int i) {
     return static_cast<std::int16_t>((i * i + i / 4) % 3);
-}
-
-template <std::size_t N>
-std::string Text(const std::array<char, N>& field) {
-    return field.data();
 }
 
 struct DetectionFixture : testing::EngineFixture {
@@ -36,13 +36,17 @@ struct DetectionFixture : testing::EngineFixture {
         record.repeatCount = repeatCount;
         return record;
     }
-    static PatternMatch Match(const char* label, const char* repeats) {
-        PatternMatch match;
-        std::string(label).copy(match.label.data(), match.label.size() - 1);
-        std::string(repeats).copy(match.repeatText.data(), match.repeatText.size() - 1);
-        return match;
-    }
 };
+
+// Matches read from their texts; a label without a level tag reads as none.
+std::vector<PatternMatch> Matches(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    std::vector<PatternMatch> matches;
+    for (const auto& [label, repeatText] : texts) {
+        if (const auto match = testing::ReadMatchText(label, repeatText)) matches.push_back(*match);
+    }
+    return matches;
+}
 
 class MatchBoundary : public ::testing::TestWithParam<int> {};
 
@@ -65,10 +69,10 @@ TEST_P(MatchBoundary, MatchesFromFortyPointsOnTheFirstNMinusOneValues) {
     const PatternMatch& sell = f.state.m_sellMatches[0];
     EXPECT_EQ(sell.patternIndex, 1);
     EXPECT_EQ(sell.matched, 1);
-    EXPECT_EQ(Text(sell.label), "DS|10|1");
-    EXPECT_EQ(Text(sell.repeatText), "3");
+    EXPECT_EQ(MatchLabel(sell), "DS|10|1");
+    EXPECT_EQ(RepeatText(sell), "3");
     ASSERT_EQ(f.state.m_buyMatches.size(), 1u);
-    EXPECT_EQ(Text(f.state.m_buyMatches[0].label), "DB|25|0");
+    EXPECT_EQ(MatchLabel(f.state.m_buyMatches[0]), "DB|25|0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, MatchBoundary, ::testing::Values(39, 40));
@@ -96,24 +100,26 @@ TEST(MatchPatterns, KindsNoChartMakesMatchEqualValues) {
     oldestDiffers.pattern[14] = 9;
     auto other = odd;
     other.pattern[0] = 7;
-    f.stores.m_sellStore15 = {other, oldestDiffers, odd, f.Matching<15>(0)};
+    auto lastComparedDiffers = odd;
+    lastComparedDiffers.pattern[13] = (lastComparedDiffers.pattern[13] + 1) % 3;
+    f.stores.m_sellStore15 = {other, oldestDiffers, odd, f.Matching<15>(0), lastComparedDiffers};
     f.engine.MatchPatterns();
     ASSERT_EQ(f.state.m_sellMatches.size(), 2u);
-    EXPECT_EQ(Text(f.state.m_sellMatches[0].label), "DS|15|1");
-    EXPECT_EQ(Text(f.state.m_sellMatches[1].label), "DS|15|2");
-    EXPECT_EQ(Text(f.state.m_sellMatches[1].repeatText), "2");
+    EXPECT_EQ(MatchLabel(f.state.m_sellMatches[0]), "DS|15|1");
+    EXPECT_EQ(MatchLabel(f.state.m_sellMatches[1]), "DS|15|2");
+    EXPECT_EQ(RepeatText(f.state.m_sellMatches[1]), "2");
 }
 
 TEST(RateSignals, WeighsMatchesByLevelAndRepeats) {
     DetectionFixture f;
     f.Seed(1);
-    f.state.m_sellMatches = {DetectionFixture::Match("DS|10|0", "0"),
-                             DetectionFixture::Match("DS|10|1", "2"),
-                             DetectionFixture::Match("DS|25|0", "1"),
-                             DetectionFixture::Match("|25|", "9")};  // level tag at the start
+    f.state.m_sellMatches = Matches({{"DS|10|0", "0"},
+                                     {"DS|10|1", "2"},
+                                     {"DS|25|0", "1"},
+                                     {"|25|", "9"}});  // level tag at the start
     f.engine.RateSignals();
     // A zero buy sum emits no buy; the export still receives both sums.
-    EXPECT_EQ(f.host.signals, (std::vector<std::pair<int, int>>{{1, 58}}));
+    EXPECT_EQ(f.host.signals, (std::vector<std::pair<Side, int>>{{Side::Sell, 58}}));
     EXPECT_EQ(f.host.exports, (std::vector<std::pair<int, int>>{{0, 58}}));
 
     f.engine.RateSignals();
@@ -124,26 +130,26 @@ TEST(RateSignals, WeighsMatchesByLevelAndRepeats) {
 TEST(RateSignals, BuyAndSellAtOnePositionEachOnce) {
     DetectionFixture f;
     f.Seed(1);
-    f.state.m_buyMatches = {DetectionFixture::Match("DB|15|0", "1")};
-    f.state.m_sellMatches = {DetectionFixture::Match("DS|20|0", "0")};
+    f.state.m_buyMatches = Matches({{"DB|15|0", "1"}});
+    f.state.m_sellMatches = Matches({{"DS|20|0", "0"}});
     f.engine.RateSignals();
     f.engine.RateSignals();
-    EXPECT_EQ(f.host.signals, (std::vector<std::pair<int, int>>{{0, 12}, {1, 8}}));
+    EXPECT_EQ(f.host.signals,
+              (std::vector<std::pair<Side, int>>{{Side::Buy, 12}, {Side::Sell, 8}}));
     EXPECT_EQ(f.host.exports, (std::vector<std::pair<int, int>>{{12, 8}}));
 }
 
 TEST(RateSignals, HugeRepeatCountsSaturate) {
     DetectionFixture f;
     f.Seed(1);
-    f.state.m_buyMatches = {DetectionFixture::Match("DB|25|0", "2147483647"),
-                            DetectionFixture::Match("DB|25|1", "2147483647")};
+    f.state.m_buyMatches = Matches({{"DB|25|0", "2147483647"}, {"DB|25|1", "2147483647"}});
     f.engine.RateSignals();
-    EXPECT_EQ(f.host.signals, (std::vector<std::pair<int, int>>{{0, 2147483647}}));
+    EXPECT_EQ(f.host.signals, (std::vector<std::pair<Side, int>>{{Side::Buy, 2147483647}}));
 }
 
 TEST(RateSignals, EmptyChartRatesNothing) {
     DetectionFixture f;
-    f.state.m_sellMatches = {DetectionFixture::Match("DS|10|0", "0")};
+    f.state.m_sellMatches = Matches({{"DS|10|0", "0"}});
     f.engine.RateSignals();
     EXPECT_TRUE(f.host.signals.empty());
     EXPECT_TRUE(f.state.m_dynamicSignals.empty());
@@ -152,12 +158,12 @@ TEST(RateSignals, EmptyChartRatesNothing) {
 TEST(RegisterSignal, EachDirectionOncePerPosition) {
     testing::EngineFixture f;
     CSignalEngine& e = f.engine;
-    EXPECT_TRUE(e.RegisterSignal(1, 5, 10));
-    EXPECT_FALSE(e.RegisterSignal(1, 5, 99));  // a changed strength is not new
-    EXPECT_TRUE(e.RegisterSignal(0, 5, 10));
-    EXPECT_FALSE(e.RegisterSignal(1, 5, 10));
-    EXPECT_FALSE(e.RegisterSignal(0, 5, 10));
-    EXPECT_TRUE(e.RegisterSignal(0, 6, 3));
+    EXPECT_TRUE(e.RegisterSignal(Side::Buy, 5, 10));
+    EXPECT_FALSE(e.RegisterSignal(Side::Buy, 5, 99));  // a changed strength is not new
+    EXPECT_TRUE(e.RegisterSignal(Side::Sell, 5, 10));
+    EXPECT_FALSE(e.RegisterSignal(Side::Buy, 5, 10));
+    EXPECT_FALSE(e.RegisterSignal(Side::Sell, 5, 10));
+    EXPECT_TRUE(e.RegisterSignal(Side::Sell, 6, 3));
     ASSERT_EQ(f.state.m_dynamicSignals.size(), 3u);
     EXPECT_EQ(f.state.m_dynamicSignals[2].pointIndex, 6);
     EXPECT_EQ(f.state.m_dynamicSignals[2].isBuy, 0);
@@ -171,25 +177,40 @@ TEST(RegisterSignal, EachDirectionOncePerPosition) {
 namespace quillmark {
 namespace {
 
-PatternMatch Match(const char* label, const char* repeatText) {
-    PatternMatch match;
-    std::snprintf(match.label.data(), match.label.size(), "%s", label);
-    std::snprintf(match.repeatText.data(), match.repeatText.size(), "%s", repeatText);
-    return match;
+// A match list as the literal form keeps it, and as the engine reads it.
+struct TextMatches {
+    std::vector<oracle::LiteralMatch> literal;
+    std::vector<PatternMatch> read;
+
+    void Add(std::string_view label, std::string_view repeatText) {
+        oracle::LiteralMatch match;
+        label.substr(0, match.label.size() - 1).copy(match.label.data(), match.label.size() - 1);
+        repeatText.substr(0, match.repeatText.size() - 1)
+            .copy(match.repeatText.data(), match.repeatText.size() - 1);
+        literal.push_back(match);
+        if (const auto m = testing::ReadMatchText(match.label.data(), match.repeatText.data()))
+            read.push_back(*m);
+    }
+};
+
+std::int32_t Strength(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    const std::array<std::int32_t, 4> weight{1, 4, 8, 16}, multiplier{4, 8, 16, 32};
+    TextMatches matches;
+    for (const auto& [label, repeatText] : texts) matches.Add(label, repeatText);
+    const std::int32_t strength = MatchStrength(matches.read, weight, multiplier);
+    EXPECT_EQ(strength, oracle::LiteralMatchStrength(matches.literal, weight, multiplier));
+    return strength;
 }
 
 TEST(MatchStrength, WeighsEachMatchByTheLevelInItsLabel) {
-    const std::array<std::int32_t, 4> weight{1, 4, 8, 16}, multiplier{4, 8, 16, 32};
-    EXPECT_EQ(MatchStrength({Match("DS|20|7", "3")}, weight, multiplier), 56);
-    EXPECT_EQ(MatchStrength({Match("DB|10|0", "0"), Match("DB|25|4", "x")}, weight, multiplier),
-              1 + 16);
+    EXPECT_EQ(Strength({{"DS|20|7", "3"}}), 56);
+    EXPECT_EQ(Strength({{"DB|10|0", "0"}, {"DB|25|4", "x"}}), 1 + 16);
     // A level marker at the first character or none at all adds nothing.
-    EXPECT_EQ(MatchStrength({Match("|10|", "9"), Match("D", "9")}, weight, multiplier), 0);
+    EXPECT_EQ(Strength({{"|10|", "9"}, {"D", "9"}}), 0);
 }
 
 // Repeat texts are read as strtoll reads them, whatever wrote them.
 TEST(MatchStrength, ReadsRepeatTextsAsStrtoll) {
-    const std::array<std::int32_t, 4> weight{1, 4, 8, 16}, multiplier{4, 8, 16, 32};
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const std::vector<std::pair<const char*, std::int32_t>> cases{
         {" 5", 21},
@@ -205,7 +226,52 @@ TEST(MatchStrength, ReadsRepeatTextsAsStrtoll) {
         {"-99999999999999999999", -kMax - 1},
         {"536870912", kMax}};
     for (const auto& [text, strength] : cases)
-        EXPECT_EQ(MatchStrength({Match("DS|10|0", text)}, weight, multiplier), strength) << text;
+        EXPECT_EQ(Strength({{"DS|10|0", text}}), strength) << text;
+}
+
+// Labels from damaged text, their level tags garbled, missing, doubled or
+// cut: read back, they rate exactly as the literal form rates their texts.
+TEST(MatchStrength, DamagedLabelsRateAsTheirTexts) {
+    EXPECT_EQ(Strength({{"DS|1O|3", "2"},
+                        {"DS|10", "2"},
+                        {"DS10|3", "2"},
+                        {"DS|25|10|", "1"},
+                        {"X|20|", "1"},
+                        {"||15||", "1"},
+                        {"DB|15|", "-4"},
+                        {"", "7"},
+                        {"DB|25|99999999999999999", "1"}}),
+              (1 + 4) + (8 + 16) + (4 + 8) + (4 - 32) + (16 + 32));  // "|10|" before "|25|"
+    std::mt19937 random(41);
+    const std::string_view alphabet = "|0125DSB x-";
+    for (int round = 0; round < 2000; ++round) {
+        const auto pick = [&random](std::size_t n) {
+            return static_cast<std::size_t>(random() % n);
+        };
+        TextMatches matches;
+        for (int m = 0; m < 4; ++m) {
+            std::string label = std::string(pick(2) ? "DS|" : "DB|") +
+                                std::to_string(kLevels[pick(4)]) + "|" + std::to_string(pick(300));
+            for (std::size_t damage = pick(4); damage > 0; --damage) {
+                const std::size_t at = pick(label.size() + 1);
+                switch (pick(3)) {
+                    case 0:
+                        label.insert(at, 1, alphabet[pick(alphabet.size())]);
+                        break;
+                    case 1:
+                        if (at < label.size()) label.erase(at, 1);
+                        break;
+                    default:
+                        if (at < label.size()) label[at] = alphabet[pick(alphabet.size())];
+                }
+            }
+            matches.Add(label, std::to_string(static_cast<int>(pick(7)) - 2));
+        }
+        const std::array<std::int32_t, 4> weight{1, 4, 8, 16}, multiplier{4, 8, 16, 32};
+        ASSERT_EQ(MatchStrength(matches.read, weight, multiplier),
+                  oracle::LiteralMatchStrength(matches.literal, weight, multiplier))
+            << round;
+    }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // points, column, grid, extremes, matches, stores and signals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include "oracle/engine_pair.h"
+#include "support/colliding_patterns.h"
 
 namespace quillmark {
 namespace {
@@ -17,7 +20,7 @@ using testing::ChartSetup;
 using testing::EnginePair;
 
 ::testing::AssertionResult SameMatches(const std::vector<PatternMatch>& a,
-                                       const std::vector<PatternMatch>& b) {
+                                       const std::vector<oracle::LiteralMatch>& b) {
     if (a.size() != b.size())
         return ::testing::AssertionFailure() << a.size() << " matches, not " << b.size();
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -85,6 +88,12 @@ struct Case {
     int height;
     unsigned seed;
 };
+
+// A failing case names its values, not its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << "{kind " << c.kind << ", sensitivity " << c.sensitivity << ", page " << c.width << "x"
+         << c.height << ", seed " << c.seed << "}";
+}
 
 // A random walk with jumps of every size, a few lines that are no price,
 // and the view's commands now and then.
@@ -206,6 +215,67 @@ TEST(CoordinateRange, AScrollPastTheEdgeStopsAtIt) {
     EXPECT_EQ(p.fast.State().m_points[1].y, kTop - 50);
     EXPECT_EQ(p.fast.State().m_points[0].y, 0);
     ASSERT_NO_FATAL_FAILURE(ExpectSameChart(p));
+}
+
+}  // namespace
+}  // namespace quillmark
+
+namespace quillmark {
+namespace {
+
+// Stores holding records that all but match the chart's newest kinds (one
+// value changed, the last compared and the oldest among the favourites, to
+// kinds a chart makes or values of damaged files), and a chart whose newest
+// points carry kinds of a damaged history: both forms find the same matches,
+// rate them alike and learn on into the same stores.
+template <int N>
+void SeedNear(const std::vector<std::int32_t>& newestKinds, unsigned seed, PatternStore<N>& fast,
+              std::vector<PatternRecord<N>>& literal) {
+    PatternRecord<N> base;
+    std::copy_n(newestKinds.begin(), N, base.pattern.begin());
+    testing::CollidingPatterns<N> patterns(seed, {base});
+    for (const auto& record : patterns.Take(40)) {
+        fast.push_back(record);
+        literal.push_back(record);
+    }
+}
+
+TEST(CollidingStores, EngineAndLiteralFormAgree) {
+    for (const std::int16_t damagedKind : {std::int16_t{3}, std::int16_t{-1}, std::int16_t{7}}) {
+        for (const unsigned seed : {31u, 32u}) {
+            EnginePair p(ChartSetup{1, 20, 1000, 700, "EURUSD.dat"});
+            p.Both([](auto& e) { e.AnalyseLine("1.2345"); });
+            std::vector<S_PUNKT> points;
+            for (int i = 0; i < 70; ++i) {
+                const auto kind = static_cast<std::int16_t>(i % 9 == 4 ? damagedKind : 1 + i % 2);
+                points.push_back({i * 5, (i % 7) * 5, 1.2345, kind, 0});
+            }
+            std::vector<std::int32_t> newestKinds;
+            for (auto it = points.rbegin(); it != points.rend(); ++it)
+                newestKinds.push_back(it->kind);
+            SeedNear(newestKinds, seed, p.fastStores.m_sellStore10, p.literalStores.m_sellStore10);
+            SeedNear(newestKinds, seed + 1, p.fastStores.m_sellStore15,
+                     p.literalStores.m_sellStore15);
+            SeedNear(newestKinds, seed + 2, p.fastStores.m_buyStore20,
+                     p.literalStores.m_buyStore20);
+            SeedNear(newestKinds, seed + 3, p.fastStores.m_buyStore25,
+                     p.literalStores.m_buyStore25);
+            p.Both([&](auto& e) { e.RestoreChart(SavedChart{points, {}, {}}); });
+            ASSERT_NO_FATAL_FAILURE(ExpectSameChart(p)) << damagedKind << " seed " << seed;
+            EXPECT_FALSE(p.fast.State().m_sellMatches.empty());
+            std::mt19937 random(seed);
+            long steps = 0;
+            for (int t = 0; t < 400; ++t) {
+                steps += std::uniform_int_distribution<>(-4, 4)(random);
+                char line[64];
+                std::snprintf(line, sizeof line, "%.4f",
+                              1.2345 + static_cast<double>(steps) * 0.0001);
+                p.Both([&](auto& e) { e.AnalyseLine(line); });
+                ASSERT_NO_FATAL_FAILURE(ExpectSameStep(p)) << damagedKind << " tick " << t;
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectSameChart(p)) << damagedKind << " seed " << seed;
+        }
+    }
 }
 
 }  // namespace

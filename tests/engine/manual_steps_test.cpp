@@ -35,8 +35,7 @@ TEST(ManualSteps, ReplayAtAnUnchangedPriceChangesNothing) {
     ChartFixture f(1, 1000, 100);
     f.Place(testing::kP0);
     f.Place(f.Boxes(2));
-    f.state.m_buyMatches.resize(1);
-    std::string("DB|10|0").copy(f.state.m_buyMatches[0].label.data(), 7);
+    f.state.m_buyMatches = {PatternMatch{0, 1, Side::Buy, 10, 0}};
     f.engine.RateSignals();
     ASSERT_EQ(f.host.signals.size(), 1u);
     const auto points = f.state.m_points;

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "oracle/engine_pair.h"
+#include "support/colliding_patterns.h"
 
 namespace quillmark {
 namespace {
+
+using oracle::AppendAndMerge;
 
 T_P_B_10 Record(int first, int repeatCount = 0) {
     T_P_B_10 r;
@@ -19,7 +23,7 @@ T_P_B_10 Record(int first, int repeatCount = 0) {
 }
 
 TEST(PatternStores, NewPatternStaysLastWithCountZero) {
-    std::vector<T_P_B_10> store{Record(0)};
+    PatternStore<10> store{Record(0)};
     AppendAndMerge(store, Record(2));
     ASSERT_EQ(store.size(), 2u);
     EXPECT_EQ(store[1].pattern[0], 2);
@@ -27,7 +31,7 @@ TEST(PatternStores, NewPatternStaysLastWithCountZero) {
 }
 
 TEST(PatternStores, EqualRecordIsAbsorbedByTheFirstEqualOne) {
-    std::vector<T_P_B_10> store{Record(0), Record(1), Record(2), Record(3), Record(4)};
+    PatternStore<10> store{Record(0), Record(1), Record(2), Record(3), Record(4)};
     AppendAndMerge(store, Record(2));
     ASSERT_EQ(store.size(), 5u);
     EXPECT_EQ(store[2].repeatCount, 1);
@@ -35,14 +39,14 @@ TEST(PatternStores, EqualRecordIsAbsorbedByTheFirstEqualOne) {
 }
 
 TEST(PatternStores, StoredCountsAddTheirCountPlusOne) {
-    std::vector<T_P_B_10> store{Record(0, 2)};
+    PatternStore<10> store{Record(0, 2)};
     AppendAndMerge(store, Record(0, 3));
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, 6);
 }
 
 TEST(PatternStores, HugeStoredCountsWrapInsteadOfOverflowing) {
-    std::vector<T_P_B_10> store{Record(0, 0x7FFFFFFF)};
+    PatternStore<10> store{Record(0, 0x7FFFFFFF)};
     AppendAndMerge(store, Record(0, 0));
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, -0x7FFFFFFF - 1);
@@ -53,7 +57,7 @@ TEST(PatternStores, ReservedAndCountTakeNoPartInEquality) {
     T_P_B_10 b = Record(1, 9);
     b.reserved = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_TRUE(SamePattern(a, b));
-    std::vector<T_P_B_10> store{a};
+    PatternStore<10> store{a};
     AppendAndMerge(store, b);
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].reserved, a.reserved);  // the earlier record keeps its bytes
@@ -61,8 +65,8 @@ TEST(PatternStores, ReservedAndCountTakeNoPartInEquality) {
 }
 
 TEST(PatternStores, SingleRecordIsLeftAlone) {
-    std::vector<T_P_B_10> store{Record(1, 4)};
-    MergeNewest(store);
+    PatternStore<10> store;
+    AppendAndMerge(store, Record(1, 4));
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].repeatCount, 4);
 }
@@ -76,20 +80,14 @@ namespace {
 // The store's index follows every way a store changes: merges, appends,
 // removals, edits through its elements, resizing and replacing. Its merges
 // and comparisons then find what going through the records finds.
-TEST(PatternStoreIndex, FollowsEveryChange) {
-    std::mt19937 random(5);
+template <typename NextRecord>
+void FollowEveryChange(unsigned seed, NextRecord&& nextRecord) {
+    std::mt19937 random(seed);
     const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
-    const auto randomRecord = [&] {
-        T_P_B_10 r;
-        // Now and then a value only a damaged file holds.
-        for (auto& v : r.pattern) v = pick(50) == 0 ? pick(11) - 5 : pick(2);
-        r.repeatCount = pick(3);
-        return r;
-    };
     PatternStore<10> store;
     std::vector<T_P_B_10> literal;
     for (int step = 0; step < 3000; ++step) {
-        const T_P_B_10 record = randomRecord();
+        const T_P_B_10 record = nextRecord();
         switch (pick(8)) {
             case 0:
                 store.push_back(record);
@@ -126,6 +124,54 @@ TEST(PatternStoreIndex, FollowsEveryChange) {
                 scanned.push_back(j);
         }
         ASSERT_EQ(found, scanned) << step;
+    }
+}
+
+TEST(PatternStoreIndex, FollowsEveryChange) {
+    std::mt19937 random(5);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+    FollowEveryChange(5, [&] {
+        T_P_B_10 r;
+        // Now and then a value only a damaged file holds.
+        for (auto& v : r.pattern) v = pick(50) == 0 ? pick(11) - 5 : pick(2);
+        r.repeatCount = pick(3);
+        return r;
+    });
+}
+
+// The same with records that share all but one value on purpose, damaged
+// values and the values at the edge of what packs among them.
+TEST(PatternStoreIndex, FollowsEveryChangeOfCollidingRecords) {
+    for (const unsigned seed : {11u, 12u, 13u}) {
+        testing::CollidingPatterns<10> patterns(seed);
+        FollowEveryChange(seed, [&] { return patterns.Next(); });
+    }
+}
+
+// A key with a value that does not pack is looked up among the store's odd
+// records: every compared value counts, the oldest value does not.
+TEST(PatternStoreIndex, DamagedKeysCompareEveryComparedValue) {
+    struct Case {
+        std::size_t position;  // where the record differs from the key's pattern
+        bool matches;
+    };
+    const Case cases[] = {{0, false}, {4, false}, {7, false}, {8, false}, {9, true}};
+    for (const std::int32_t damaged : {4, -1, 255, std::numeric_limits<std::int32_t>::max()}) {
+        for (const std::size_t damagedAt : {std::size_t{0}, std::size_t{8}}) {
+            T_P_B_10 base = Record(1);
+            base.pattern[damagedAt] = damaged;
+            PatternStore<10> store;
+            for (const Case& c : cases) {
+                T_P_B_10 differs = base;
+                differs.pattern[c.position] = differs.pattern[c.position] == 2 ? 0 : 2;
+                store.push_back(differs);
+            }
+            PatternStore<10>::Key key;
+            std::copy_n(base.pattern.begin(), key.size(), key.begin());
+            std::vector<std::size_t> found;
+            store.ForEachMatch(key, [&found](std::size_t j) { found.push_back(j); });
+            EXPECT_EQ(found, std::vector<std::size_t>{4}) << damaged << " at " << damagedAt;
+        }
     }
 }
 

@@ -30,7 +30,7 @@ std::string_view TextOf(const std::array<char, N>& field) {
 // stored value takes no part.
 template <int N>
 void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_PUNKT>& points,
-                std::string_view label, std::vector<PatternMatch>& matches) {
+                std::string_view label, std::vector<LiteralMatch>& matches) {
     const std::size_t newest = points.size() - 1;
     for (std::size_t j = 0; j < store.size(); ++j) {
         const auto& pattern = store[j].pattern;
@@ -38,7 +38,7 @@ void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_
         for (std::size_t i = 0; same && i + 1 < N; ++i)
             same = pattern[i] == points[newest - i].kind;
         if (!same) continue;
-        PatternMatch match;
+        LiteralMatch match;
         match.patternIndex = static_cast<std::int32_t>(j);
         match.matched = 1;
         SetText(match.label, std::string(label) + std::to_string(j));
@@ -49,12 +49,12 @@ void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_
 
 }  // namespace
 
-static std::int32_t LiteralMatchStrength(const std::vector<PatternMatch>& matches,
-                                         const std::array<std::int32_t, 4>& weight,
-                                         const std::array<std::int32_t, 4>& multiplier) {
+std::int32_t LiteralMatchStrength(const std::vector<LiteralMatch>& matches,
+                                  const std::array<std::int32_t, 4>& weight,
+                                  const std::array<std::int32_t, 4>& multiplier) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     std::int64_t sum = 0;
-    for (const PatternMatch& match : matches) {
+    for (const LiteralMatch& match : matches) {
         const std::string_view label = TextOf(match.label);
         for (std::size_t level = 0; level < kLevelTags.size(); ++level) {
             if (label.find(kLevelTags[level], 1) == std::string_view::npos) continue;
@@ -93,20 +93,20 @@ void CSignalEngine::RateSignals() {
     }
     const auto position = static_cast<std::int32_t>(m_points.size());
     bool emitted = false;
-    if (buy != 0 && RegisterSignal(1, position, buy)) {
-        m_host.AddSignal(0, buy);
+    if (buy != 0 && RegisterSignal(Side::Buy, position, buy)) {
+        m_host.AddSignal(Side::Buy, buy);
         emitted = true;
     }
-    if (sell != 0 && RegisterSignal(0, position, sell)) {
-        m_host.AddSignal(1, sell);
+    if (sell != 0 && RegisterSignal(Side::Sell, position, sell)) {
+        m_host.AddSignal(Side::Sell, sell);
         emitted = true;
     }
     if (emitted) m_host.ExportSignal(buy, sell);
 }
 
 // Each direction once per chart position; a changed strength is not new.
-bool CSignalEngine::RegisterSignal(std::uint8_t isBuy, std::int32_t position,
-                                   std::int32_t strength) {
+bool CSignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
+    const std::uint8_t isBuy = side == Side::Buy ? 1 : 0;
     if (!m_dynamicSignals.empty()) {
         const DinamicSygnal& a = m_dynamicSignals.back();
         const bool hasB = m_dynamicSignals.size() >= 2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/match_strength.h"
 #include "engine/signal_engine.h"
 #include "oracle/signal_engine.h"
 #include "support/fake_host.h"
@@ -49,9 +50,11 @@ struct EnginePair {
     oracle::CSignalEngine literal{literalStores, literalHost, "/"};
 };
 
-inline bool SameMatch(const PatternMatch& a, const PatternMatch& b) {
-    return a.patternIndex == b.patternIndex && a.matched == b.matched && a.label == b.label &&
-           a.repeatText == b.repeatText;
+// The engine's match shows the literal form's texts.
+inline bool SameMatch(const PatternMatch& a, const oracle::LiteralMatch& b) {
+    return a.patternIndex == b.patternIndex && a.matched == b.matched &&
+           MatchLabel(a) == std::string(b.label.data()) &&
+           RepeatText(a) == std::string(b.repeatText.data());
 }
 
 inline bool SameExtreme(const Extreme& a, const Extreme& b) {

@@ -10,6 +10,14 @@
 
 namespace quillmark::oracle {
 
+// A match as the literal form keeps it: label and repeat count as text.
+struct LiteralMatch {
+    std::int32_t patternIndex = 0;
+    std::uint8_t matched = 0;
+    std::array<char, 20> label{};
+    std::array<char, 23> repeatText{};
+};
+
 struct EngineState {
     std::string m_symbol;
     InstrumentKind m_instrumentKind = KIND_UNSET;
@@ -25,11 +33,11 @@ struct EngineState {
     Extreme m_high{};
     Extreme m_low{};
     bool m_lowSet = false;  // m_low has been given a value
-    std::vector<ABDS> m_sellMatches;
+    std::vector<LiteralMatch> m_sellMatches;
     std::string m_dataPath;
     std::string m_startDir;
     bool m_gridReady = false;
-    std::vector<ABDB> m_buyMatches;
+    std::vector<LiteralMatch> m_buyMatches;
     std::int32_t m_sensitivity = 0;
     std::int32_t m_reversal = 1;
     double m_boxSteps = 0.0;

@@ -49,7 +49,7 @@ public:
     // and the rating that emits signals.
     void MatchPatterns();
     void RateSignals();
-    bool RegisterSignal(std::uint8_t isBuy, std::int32_t position, std::int32_t strength);
+    bool RegisterSignal(Side side, std::int32_t position, std::int32_t strength);
 
     // The chart commands of the view: moves every point and the extremes
     // sideways by dx page units; switches the cell between 5 and 10 and lays
@@ -140,5 +140,12 @@ private:
 
     std::uint64_t m_comparisons = 0;
 };
+
+// The strength of a list of matches kept as text: for each, the level of the
+// first of "|10|", "|15|", "|20|", "|25|" after the label's first character
+// (none: it adds nothing), the repeat text as strtoll reads it.
+std::int32_t LiteralMatchStrength(const std::vector<LiteralMatch>& matches,
+                                  const std::array<std::int32_t, 4>& weight,
+                                  const std::array<std::int32_t, 4>& multiplier);
 
 }  // namespace quillmark::oracle

@@ -29,7 +29,7 @@ struct FakeBoard : SessionBoard {
         if (inDialog) ++captionsDuringDialog;
     }
     void SetPriceText(const std::string& text) override { priceText = text; }
-    void AddSignal(int, int) override {
+    void AddSignal(Side, int) override {
         if (throwOnSignal) throw std::length_error("injected fault");
         ++signals;
     }

@@ -46,8 +46,7 @@ TEST_P(BadInput, SignalFilesAndLegacyFilesLoadTheirWholeRecords) {
         EXPECT_EQ(store.empty(), Whole(recordSize) == 0);
         EXPECT_LE(store.size(), Whole(recordSize));
     };
-    stores.ForEachBuyStore([&](const auto& s) { check(s, sizeof(s[0])); });
-    stores.ForEachSellStore([&](const auto& s) { check(s, sizeof(s[0])); });
+    ForEachStore(stores, [&](const auto&, const auto& s) { check(s, sizeof(s[0])); });
     EXPECT_FALSE(std::filesystem::exists(SignalPath("Signal_Sell_25.sig")));
 }
 

@@ -183,7 +183,7 @@ TEST_F(HistoryFiles, ReplayWithTheEngineEmitsFromTheFortyFirstPoint) {
 
     EXPECT_TRUE(OpenHistory(engine, dir.Write("fortyone.his", Bytes(points))));
     ASSERT_EQ(host.signals.size(), 1u);
-    EXPECT_EQ(host.signals[0], std::make_pair(0, 1));  // buy, base weight of level 10
+    EXPECT_EQ(host.signals[0], std::make_pair(Side::Buy, 1));  // base weight of level 10
 }
 
 // What the open leaves alone: the signals already emitted (so a position is
@@ -208,7 +208,7 @@ TEST_F(HistoryFiles, OpenKeepsSignalsMatchesKindAndTheLowRule) {
     EXPECT_EQ(state.m_sellMatches[0].patternIndex, 7);
 
     EXPECT_TRUE(OpenHistory(engine, dir.Write("all.his", Bytes(points))));
-    EXPECT_EQ(host.signals, (std::vector<std::pair<int, int>>{{0, 1}}));  // at 42 only
+    EXPECT_EQ(host.signals, (std::vector<std::pair<Side, int>>{{Side::Buy, 1}}));  // at 42 only
     ASSERT_EQ(state.m_dynamicSignals.size(), 2u);
     EXPECT_EQ(state.m_dynamicSignals[1].pointIndex, 42);
     EXPECT_EQ(state.m_instrumentKind, 0);

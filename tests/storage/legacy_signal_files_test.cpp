@@ -62,5 +62,28 @@ TEST_F(LegacySignalFiles, CurrentFileThatCannotBeReadKeepsItsLegacyFile) {
     EXPECT_EQ(stores.m_sellStore25.size(), 1u);
 }
 
+// Records equal but for their oldest value, which no comparison looks at,
+// are still different patterns: the migration keeps both, as a load does.
+TEST_F(LegacySignalFiles, RecordsDifferingOnlyInTheirOldestValueStayApart) {
+    auto oldestDiffers = [](std::int32_t oldest, std::int32_t repeatCount) {
+        auto record = Pattern<25>({1, 2, 0}, repeatCount);
+        record.pattern[24] = oldest;
+        return record;
+    };
+    dir.Write("signals/EURUSD/Signal_Sell_25.sig",
+              Bytes(std::vector{oldestDiffers(0, 0), oldestDiffers(2, 1), oldestDiffers(0, 3)}));
+    dir.Write("signals/EURUSD/Signal_Sell_25_s3p20.sig",
+              Bytes(std::vector{oldestDiffers(1, 0), oldestDiffers(2, 0)}));
+    LoadSignals(files, stores, settings);
+
+    ASSERT_EQ(stores.m_sellStore25.size(), 3u);
+    EXPECT_EQ(stores.m_sellStore25[0].pattern[24], 0);
+    EXPECT_EQ(stores.m_sellStore25[0].repeatCount, 4);
+    EXPECT_EQ(stores.m_sellStore25[1].pattern[24], 2);
+    EXPECT_EQ(stores.m_sellStore25[1].repeatCount, 2);
+    EXPECT_EQ(stores.m_sellStore25[2].pattern[24], 1);
+    EXPECT_EQ(FileText(SignalPath("Signal_Sell_25_s3p20.sig")), Bytes(stores.m_sellStore25));
+}
+
 }  // namespace
 }  // namespace quillmark

@@ -5,10 +5,19 @@
 #include <limits>
 #include <random>
 
+#include "oracle/pattern_stores.h"
 #include "storage_fixture.h"
+#include "support/colliding_patterns.h"
 
 namespace quillmark {
 namespace {
+
+using oracle::AppendAndMerge;
+
+// Each record in turn, by the store's merge rule.
+void MergeRecords(PatternStore<10>& store, const std::vector<PatternRecord<10>>& records) {
+    for (const auto& record : records) store.AppendAndMerge(record);
+}
 
 using testing::Pattern;
 
@@ -24,9 +33,9 @@ std::vector<PatternRecord<10>> RandomRecords(std::mt19937& random, int count) {
 TEST(MergeRecords, GivesWhatAppendingEachRecordGives) {
     std::mt19937 random(7);
     for (int round = 0; round < 20; ++round) {
-        std::vector<PatternRecord<10>> byAppend, byMerge;
+        std::vector<PatternRecord<10>> byAppend;
         for (const auto& r : RandomRecords(random, 8)) AppendAndMerge(byAppend, r);
-        byMerge = byAppend;
+        PatternStore<10> byMerge(byAppend);
         const auto records = RandomRecords(random, 60);
         for (const auto& r : records) AppendAndMerge(byAppend, r);
         MergeRecords(byMerge, records);
@@ -65,9 +74,33 @@ TEST(MergeRecords, EncodedRecordsGiveWhatAppendingEachGives) {
     }
 }
 
+// Records that share all but one value, the oldest included, and damaged
+// values: the merge tells them apart as appending each record does.
+TEST(MergeRecords, CollidingRecordsGiveWhatAppendingEachGives) {
+    for (const unsigned seed : {21u, 22u, 23u, 24u}) {
+        testing::CollidingPatterns<10> patterns(seed);
+        std::vector<PatternRecord<10>> byAppend;
+        for (const auto& r : patterns.Take(6)) AppendAndMerge(byAppend, r);
+        PatternStore<10> byMerge(byAppend);
+        PatternStore<10> indexed(byAppend);
+        const auto records = patterns.Take(200);
+        for (const auto& r : records) AppendAndMerge(byAppend, r);
+        MergeRecords(byMerge, records);
+        MergeEncodedRecords(indexed, EncodeRecords<PatternRecord<10>>(records));
+        ASSERT_EQ(byMerge.size(), byAppend.size()) << seed;
+        ASSERT_EQ(indexed.size(), byAppend.size()) << seed;
+        for (std::size_t i = 0; i < byAppend.size(); ++i) {
+            ASSERT_EQ(byMerge[i].pattern, byAppend[i].pattern) << seed << " record " << i;
+            ASSERT_EQ(byMerge[i].repeatCount, byAppend[i].repeatCount) << seed << " record " << i;
+            ASSERT_EQ(indexed[i].pattern, byAppend[i].pattern) << seed << " record " << i;
+            ASSERT_EQ(indexed[i].repeatCount, byAppend[i].repeatCount) << seed << " record " << i;
+        }
+    }
+}
+
 TEST(MergeRecords, GarbageCountsWrapInsteadOfOverflowing) {
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    std::vector<PatternRecord<10>> store{Pattern<10>({1}, kMax)};
+    PatternStore<10> store{Pattern<10>({1}, kMax)};
     MergeRecords(store, {Pattern<10>({1}, kMax)});
     EXPECT_EQ(store[0].repeatCount, -1);
 }

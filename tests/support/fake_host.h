@@ -2,11 +2,20 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/engine_host.h"
+
+namespace quillmark {
+
+inline void PrintTo(Side side, std::ostream* out) {
+    *out << SideName(side);
+}
+
+}  // namespace quillmark
 
 namespace quillmark::testing {
 
@@ -25,9 +34,7 @@ public:
     }
     void StartTimer() override { ++timerStarts; }
     void InvalidateView(bool) override { ++invalidations; }
-    void AddSignal(int direction, int strength) override {
-        signals.emplace_back(direction, strength);
-    }
+    void AddSignal(Side side, int strength) override { signals.emplace_back(side, strength); }
     void ExportSignal(int buy, int sell) override { exports.emplace_back(buy, sell); }
 
     bool confirmStartup = true;
@@ -39,7 +46,7 @@ public:
     int invalidations = 0;
     std::vector<std::string> captions;
     std::vector<std::string> priceTexts;
-    std::vector<std::pair<int, int>> signals;
+    std::vector<std::pair<Side, int>> signals;
     std::vector<std::pair<int, int>> exports;
 };
 
