@@ -71,6 +71,9 @@ public:
     // The page from the screen, or from the default printer when there is one.
     void RecomputePage();
     QColor PaperColour() const;
+    // As the file keeps it: 0x00BBGGRR.
+    std::uint32_t PaperColourRef() const { return m_paperColour; }
+    // Marks the document modified and repaints its views.
     void SetPaperColour(const QColor& colour);
 
     // A fresh document's summary; the file of a document. Opening fails
@@ -95,9 +98,9 @@ public:
     int IndexOf(const CDrawObj* object) const;
 
     QSize m_pageSize = kDefaultPageSize;
-    std::uint32_t m_paperColour = 0;  // 0x00BBGGRR, black for a new document
 
 private:
+    std::uint32_t m_paperColour = 0;                      // 0x00BBGGRR, black for a new document
     std::vector<std::unique_ptr<CDrawObj>> m_objectList;  // back to front
     std::unique_ptr<DocumentSummary> m_summary;
     // The storages of embedded objects, kept as they were read.

@@ -98,10 +98,10 @@ private:
 
 void DrawingDocumentTest::paperColourAndPageSurviveSaveAndReopen() {
     m_fixture.Start();
-    QCOMPARE(Document().m_paperColour, 0u);  // a new drawing is black
+    QCOMPARE(Document().PaperColourRef(), 0u);  // a new drawing is black
     m_fixture.answerOther = Choose(QColor(0x40, 0x80, 0xFF));
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::PaperColor));
-    QCOMPARE(Document().m_paperColour, 0x00FF8040u);
+    QCOMPARE(Document().PaperColourRef(), 0x00FF8040u);
     QVERIFY(Document().IsModified());
 
     const QString path = m_fixture.Path("chart.drw");
@@ -115,7 +115,7 @@ void DrawingDocumentTest::paperColourAndPageSurviveSaveAndReopen() {
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileClose));
     QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
     QVERIFY(m_fixture.app->OpenDocumentFile(path));
-    QCOMPARE(Document().m_paperColour, 0x00FF8040u);
+    QCOMPARE(Document().PaperColourRef(), 0x00FF8040u);
     QCOMPARE(Document().PathName(), path);
     QCOMPARE(m_fixture.app->RecentFiles().constFirst(), path);
     QVERIFY(m_fixture.messages.isEmpty());

@@ -356,7 +356,7 @@ void SummarySheetTest::aDamagedSummaryStillOpens() {
 
     QVERIFY(m_fixture.app->OpenDocumentFile(path));
     QVERIFY(m_fixture.messages.isEmpty());
-    QCOMPARE(Document().m_paperColour, 0x00123456u);
+    QCOMPARE(Document().PaperColourRef(), 0x00123456u);
     QVERIFY(!Document().Summary().ReadError().empty());
     QCOMPARE(Document().Summary().Info().GetText(pid::kTitle), std::optional<std::string>(""));
     QString error;
