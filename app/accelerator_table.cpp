@@ -100,4 +100,21 @@ int CommandForKey(const QKeyEvent& event) {
     return 0;
 }
 
+QList<QKeySequence> ShortcutsFor(int command) {
+    QList<QKeySequence> keys;
+    for (const Accelerator& entry : kTable) {
+        if (entry.command != command) continue;
+        const Qt::KeyboardModifiers modifiers =
+            entry.modifiers | (entry.keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        const QString text = entry.character ? QString(QLatin1Char(entry.character)) : QString();
+        const QKeyEvent press(QEvent::KeyPress, entry.character ? 0 : entry.key, modifiers, text);
+        if (CommandForKey(press) != command) continue;  // an earlier entry takes the key
+        const QKeySequence key = entry.character
+                                     ? QKeySequence(text)
+                                     : QKeySequence(QKeyCombination(modifiers, Qt::Key(entry.key)));
+        if (!keys.contains(key)) keys.append(key);
+    }
+    return keys;
+}
+
 }  // namespace quillmark

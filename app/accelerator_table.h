@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
 #include <span>
 
 namespace quillmark {
@@ -20,5 +22,9 @@ std::span<const Accelerator> AcceleratorTable();
 
 // The command of the first entry matching the key press; 0 when none does.
 int CommandForKey(const QKeyEvent& event);
+
+// The keys that reach the command, in the order of the table; a key that an
+// earlier entry takes is not among them.
+QList<QKeySequence> ShortcutsFor(int command);
 
 }  // namespace quillmark

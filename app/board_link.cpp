@@ -19,13 +19,15 @@ void BoardLink::AddSignal(Side side, int strength) {
 }
 
 void BoardLink::ShowSignalCount(int count) {
-    if (!m_window) return;
-    m_window->m_signalCount = count;
-    m_window->update();
+    if (m_window) m_window->SetSignalCount(count);
 }
 
 void BoardLink::SetSymbol(const std::string& symbol) {
     if (m_window) m_window->m_symbol = symbol;
+}
+
+void BoardLink::SetSignalFilesLoaded(bool loaded) {
+    if (m_window) m_window->SetSignalFilesLoaded(loaded);
 }
 
 ChartSettings BoardLink::Settings() const {

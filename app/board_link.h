@@ -17,12 +17,13 @@ public:
     void AddSignal(Side side, int strength) override;
     void ShowSignalCount(int count) override;
     void SetSymbol(const std::string& symbol) override;
+    void SetSignalFilesLoaded(bool loaded) override;
     ChartSettings Settings() const override;
     void SetSettings(const ChartSettings& settings) override;
     bool RunSettingsDialog() override;
 
 private:
-    QPointer<CChartDialog> m_window;
+    QPointer<CChartDialog> m_window;  // gone with the window
 };
 
 }  // namespace quillmark

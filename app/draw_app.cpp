@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "command_ids.h"
 #include "command_line.h"
 #include "draw_doc.h"
 #include "draw_print.h"
@@ -119,7 +118,7 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
 }
 
 CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<CDrawDoc> document) {
-    auto* frame = new CSplitFrame(std::move(document), m_stores);
+    auto* frame = new CSplitFrame(std::move(document), m_stores, m_tools);
     m_mainFrame->AddDocumentFrame(frame);
     if (CDrawView* view = frame->ActiveView()) view->OnInitialUpdate();
     return frame;
@@ -162,41 +161,6 @@ QStringList CDrawApp::OnOpenRequest(const OpenRequest& request) {
 void CDrawApp::OpenNewWindow(const std::shared_ptr<CDrawDoc>& document) {
     CreateFrame(document);
     m_mainFrame->RetitleFrames(*document);
-}
-
-bool CDrawApp::HandlesCommand(int command) const {
-    switch (command) {
-        case cmd::FileNew:
-        case cmd::FileOpen:
-        case cmd::FilePrintSetup:
-        case cmd::AppAbout:
-        case cmd::AppExit:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CDrawApp::OnCommand(int command) {
-    switch (command) {
-        case cmd::FileNew:
-            OnFileNew();
-            return true;
-        case cmd::FileOpen:
-            OnFileOpen();
-            return true;
-        case cmd::FilePrintSetup:
-            OnPrintSetup();
-            return true;
-        case cmd::AppAbout:
-            OnAbout();
-            return true;
-        case cmd::AppExit:
-            if (SaveAllModified()) EndProgram();
-            return true;
-        default:
-            return false;
-    }
 }
 
 void CDrawApp::OnPrintSetup() {

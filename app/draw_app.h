@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "draw_print.h"
+#include "draw_tool.h"
 #include "instance_channel.h"
 #include "recent_file_list.h"
 #include "session/store_registry.h"
@@ -35,11 +36,12 @@ public:
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     QStringList RecentFiles() const { return m_recentFiles.Files(); }
 
-    bool HandlesCommand(int command) const;
-    bool OnCommand(int command);
-
     // A new untitled document with its frame and view.
     void OnFileNew();
+    // File -> Open, Print Setup and Help -> About.
+    void OnFileOpen();
+    void OnPrintSetup();
+    void OnAbout();
     // A new untitled document whose view watches the price file, without
     // asking for it; with `savedSettings` a saved settings file stands for
     // the settings dialog.
@@ -71,14 +73,13 @@ public:
     // The pattern stores of each signal-file set in use; declared first so
     // that the registry outlives every view.
     StoreRegistry m_stores;
+    // The current drawing tool, one for every view.
+    CToolState m_tools;
 
 private:
     CSplitFrame* CreateFrame(std::shared_ptr<CDrawDoc> document);
     CSplitFrame* NewUntitledFrame();
     CSplitFrame* FrameOf(const QString& path) const;
-    void OnFileOpen();
-    void OnPrintSetup();
-    void OnAbout();
 
     RecentFileList m_recentFiles;
     // Print Setup's choices, used by Print and Preview for the rest of the run.

@@ -50,6 +50,31 @@ std::unique_ptr<CDrawObj> CDrawDoc::RemoveObject(CDrawObj* object) {
     return removed;
 }
 
+bool CDrawDoc::MoveObject(const CDrawObj* object, StackMove move) {
+    const int at = IndexOf(object);
+    if (at < 0) return false;
+    const auto here = m_objectList.begin() + at;
+    switch (move) {
+        case StackMove::ToFront:
+            std::rotate(here, here + 1, m_objectList.end());
+            break;
+        case StackMove::ToBack:
+            std::rotate(m_objectList.begin(), here, here + 1);
+            break;
+        case StackMove::Forward:
+            if (here + 1 == m_objectList.end()) return false;
+            std::iter_swap(here, here + 1);
+            break;
+        case StackMove::Back:
+            if (here == m_objectList.begin()) return false;
+            std::iter_swap(here, here - 1);
+            break;
+    }
+    // The order is what the file holds.
+    SetModifiedFlag();
+    return true;
+}
+
 int CDrawDoc::IndexOf(const CDrawObj* object) const {
     for (std::size_t i = 0; i < m_objectList.size(); ++i) {
         if (m_objectList[i].get() == object) return static_cast<int>(i);

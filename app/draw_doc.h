@@ -34,6 +34,9 @@ enum UpdateHint {
     hintRepaintEmbedded = 4,
 };
 
+// A move of one object in the stacking order.
+enum class StackMove { ToFront, ToBack, Forward, Back };
+
 class CDrawDoc {
 public:
     explicit CDrawDoc(QString title);
@@ -53,6 +56,12 @@ public:
     // Takes the object out of the list and out of every view's selection,
     // handing it back to the caller; none when it is not in the list.
     std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    // Moves the object in the stacking order, which marks the document
+    // modified; false, and nothing changes, when it is not in the list or
+    // cannot go one place further that way.
+    bool MoveObject(const CDrawObj* object, StackMove move);
+    // The objects from back to front.
+    const std::vector<std::unique_ptr<CDrawObj>>& Objects() const { return m_objectList; }
     // The frontmost object meeting the 1 x 1 rectangle at the point.
     CDrawObj* FrontObjectAt(QPoint point) const;
     // Paints every object from back to front; in the active view, not on
@@ -62,6 +71,9 @@ public:
     // The page from the screen, or from the default printer when there is one.
     void RecomputePage();
     QColor PaperColour() const;
+    // As the file keeps it: 0x00BBGGRR.
+    std::uint32_t PaperColourRef() const { return m_paperColour; }
+    // Marks the document modified and repaints its views.
     void SetPaperColour(const QColor& colour);
 
     // A fresh document's summary; the file of a document. Opening fails
@@ -85,11 +97,11 @@ public:
     // The object's place in the list from back to front; -1 when absent.
     int IndexOf(const CDrawObj* object) const;
 
-    std::vector<std::unique_ptr<CDrawObj>> m_objectList;  // back to front
     QSize m_pageSize = kDefaultPageSize;
-    std::uint32_t m_paperColour = 0;  // 0x00BBGGRR, black for a new document
 
 private:
+    std::uint32_t m_paperColour = 0;                      // 0x00BBGGRR, black for a new document
+    std::vector<std::unique_ptr<CDrawObj>> m_objectList;  // back to front
     std::unique_ptr<DocumentSummary> m_summary;
     // The storages of embedded objects, kept as they were read.
     std::vector<NamedStorage> m_embeddings;

@@ -5,10 +5,11 @@
 
 namespace quillmark {
 
-int activeShape = toolSelect;
-QPoint toolPressPoint;
-
 namespace {
+
+// The tools' press point: no press is ever recorded, so a release here ends
+// a tool.
+constexpr QPoint kPressPoint{0, 0};
 
 std::vector<CDrawTool*>& Registry() {
     static std::vector<CDrawTool*> tools;
@@ -44,7 +45,7 @@ void CDrawTool::DoubleClicked(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
 
 void CDrawTool::ButtonReleased(CDrawView& view, Qt::KeyboardModifiers, QPoint client) {
     view.viewport()->releaseMouse();
-    if (client == toolPressPoint) activeShape = toolSelect;
+    if (client == kPressPoint) view.Tools().Select(toolSelect);
 }
 
 void CDrawTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
@@ -53,8 +54,8 @@ void CDrawTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
 
 void CDrawTool::PropertiesAsked(CDrawView&) {}
 
-void CDrawTool::Cancelled() {
-    activeShape = toolSelect;
+void CDrawTool::Cancelled(CDrawView& view) {
+    view.Tools().Select(toolSelect);
 }
 
 void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
@@ -67,7 +68,7 @@ void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPo
 }
 
 void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
-    if (activeShape != toolSelect) return;  // on behalf of another tool
+    if (view.Tools().Current() != toolSelect) return;  // on behalf of another tool
     if (view.m_chosenObjects.size() == 1) {
         const CDrawObj* object = view.m_chosenObjects.front();
         if (const int handle = object->HandleUnder(view.ClientToDoc(client), view)) {
@@ -89,8 +90,7 @@ void CRectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint
 
 void CPolyTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
     view.viewport()->releaseMouse();
-    m_openPolygon = nullptr;
-    activeShape = toolSelect;
+    view.Tools().Select(toolSelect);
 }
 
 void CPolyTool::ButtonReleased(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
@@ -98,11 +98,6 @@ void CPolyTool::ButtonReleased(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
 void CPolyTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
     view.viewport()->setCursor(Qt::CrossCursor);
     selectTool.PointerMoved(view, keys, client);
-}
-
-void CPolyTool::Cancelled() {
-    m_openPolygon = nullptr;
-    CDrawTool::Cancelled();
 }
 
 }  // namespace quillmark

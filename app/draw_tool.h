@@ -1,5 +1,5 @@
-// The drawing tools: the current one (`activeShape`) receives the view's
-// button releases, pointer movements and double-clicks.
+// The drawing tools: the current one receives the view's button releases,
+// pointer movements and double-clicks.
 #pragma once
 
 #include <QPoint>
@@ -8,7 +8,6 @@
 namespace quillmark {
 
 class CDrawView;
-class CDrawPoly;
 
 // 0 selection, 1 line, 2 rectangle, 3 round rectangle, 4 ellipse, 5 polygon.
 enum ToolShape {
@@ -20,10 +19,16 @@ enum ToolShape {
     toolPolygon = 5
 };
 
-// The current tool, shared by every view.
-extern int activeShape;
-// The press point of the tools; nothing records one, so it stays (0, 0).
-extern QPoint toolPressPoint;
+// Which tool is current (`activeShape`), one for every view of the program;
+// the application object holds it.
+class CToolState {
+public:
+    int Current() const { return m_activeShape; }
+    void Select(int shape) { m_activeShape = shape; }
+
+private:
+    int m_activeShape = toolSelect;
+};
 
 class CDrawTool {
 public:
@@ -36,7 +41,7 @@ public:
     virtual void ButtonReleased(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client);
     virtual void PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client);
     virtual void PropertiesAsked(CDrawView& view);
-    virtual void Cancelled();
+    virtual void Cancelled(CDrawView& view);
 
     int m_toolShape;
 };
@@ -61,9 +66,6 @@ public:
     void DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
     void ButtonReleased(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
     void PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
-    void Cancelled() override;
-
-    CDrawPoly* m_openPolygon = nullptr;  // the polygon being drawn; none here
 };
 
 // Every tool, in the order they were made.

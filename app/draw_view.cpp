@@ -9,14 +9,13 @@
 #include <QScrollBar>
 
 #include "chart/page_mapping.h"
-#include "command_ids.h"
 #include "draw_doc.h"
 #include "main_frame.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
 #include "signalwindow/modal.h"
 #include "signalwindow/sound_player.h"
-#include "signalwindow/view_notify.h"
+#include "storage/settings_file.h"
 
 namespace quillmark {
 
@@ -25,8 +24,8 @@ constexpr int kChartShift = 100;
 const char* const kMusicFile = "Dance_X_B.wav";
 }  // namespace
 
-CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document), m_session(stores) {
+CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tools, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_tools(tools), m_session(stores) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers its area whole, from an off-screen picture.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,7 +47,7 @@ void CDrawView::EndAnalysis() {
     m_session.End();
     if (m_signalWindow) {
         // The window may be inside one of its own handlers (its Exit item).
-        m_signalWindow->m_pView = nullptr;
+        m_signalWindow->disconnect(this);
         m_signalWindow->hide();
         m_signalWindow->deleteLater();
     }
@@ -58,85 +57,66 @@ void CDrawView::OnInitialUpdate() {
     SetPageSize();
     Engine().LayOutChart(m_document.m_pageSize.width(), m_document.m_pageSize.height());
     m_signalWindow = new CChartDialog(nullptr);
-    m_signalWindow->m_pView = this;
+    m_signalWindow->SetStartDir(Engine().State().m_startDir);
+    connect(m_signalWindow, &CChartDialog::shown, this, &CDrawView::OnBoardShown);
+    connect(m_signalWindow, &CChartDialog::priceFileWanted, this, &CDrawView::PromptForPriceFile);
+    connect(m_signalWindow, &CChartDialog::exitRequested, this, &CDrawView::OnBoardExit);
+    connect(m_signalWindow, &CChartDialog::chartRequested, this, &CDrawView::ShowChart);
+    connect(m_signalWindow, &CChartDialog::settingsChosen, this,
+            [this](const ChartSettings& settings) { ApplySettings(Engine(), settings); });
     m_board = BoardLink(m_signalWindow);
     m_session.SetBoard(&m_board);
     m_signalWindow->show();
 }
 
-bool CDrawView::HandlesCommand(int command) const {
-    if (HandlesEditCommand(command)) return true;
-    switch (command) {
-        case cmd::StepRight:
-        case cmd::StepLeft:
-        case cmd::ReplayRun:
-        case cmd::PropertyDialog:
-        case cmd::SaveSignal:
-        case cmd::LoadSignal:
-        case cmd::ChartUp:
-        case cmd::ChartDown:
-        case cmd::ToggleCellSize:
-        case cmd::ViewGrid:
-        case cmd::PaperColor:
-        case cmd::HistorySave:
-        case cmd::HistoryOpen:
-            return true;
-        default:
-            return false;
-    }
+void CDrawView::OnStepRight() {
+    m_session.Run([this] { Engine().StepRight(); });
 }
 
-bool CDrawView::OnCommand(int command) {
-    if (OnEditCommand(command)) return true;
-    switch (command) {
-        case cmd::StepRight:
-            m_session.Run([this] { Engine().StepRight(); });
-            return true;
-        case cmd::StepLeft:
-            m_session.Run([this] { Engine().StepLeft(); });
-            return true;
-        case cmd::ReplayRun:
-            m_session.Run([this] { Engine().ReplayRun(); });
-            return true;
-        case cmd::PropertyDialog:
-            OpenPropertyDialog();
-            return true;
-        case cmd::SaveSignal:
-            SaveSignalFiles();
-            return true;
-        case cmd::LoadSignal:
-            m_session.LoadSignalFiles();
-            return true;
-        case cmd::ChartUp:
-            m_session.Run([this] { Engine().ShiftChart(kChartShift); });
-            return true;
-        case cmd::ChartDown:
-            m_session.Run([this] { Engine().ShiftChart(-kChartShift); });
-            return true;
-        case cmd::ToggleCellSize:
-            m_session.Run([this] { Engine().ToggleCellSize(); });
-            return true;
-        case cmd::ViewGrid:
-            m_showGrid = !m_showGrid;
-            m_document.UpdateAllViews(nullptr, hintRepaintAll);
-            return true;
-        case cmd::PaperColor:
-            ChoosePaperColour();
-            return true;
-        case cmd::HistorySave:
-            OnHistorySave();
-            return true;
-        case cmd::HistoryOpen:
-            OnHistoryOpen();
-            return true;
-        default:
-            return false;
-    }
+void CDrawView::OnStepLeft() {
+    m_session.Run([this] { Engine().StepLeft(); });
+}
+
+void CDrawView::OnReplayRun() {
+    m_session.Run([this] { Engine().ReplayRun(); });
+}
+
+void CDrawView::OnChartUp() {
+    m_session.Run([this] { Engine().ShiftChart(kChartShift); });
+}
+
+void CDrawView::OnChartDown() {
+    m_session.Run([this] { Engine().ShiftChart(-kChartShift); });
+}
+
+void CDrawView::OnToggleCellSize() {
+    m_session.Run([this] { Engine().ToggleCellSize(); });
+}
+
+void CDrawView::OnLoadSignal() {
+    m_session.LoadSignalFiles();
+}
+
+void CDrawView::OnToggleGrid() {
+    m_showGrid = !m_showGrid;
+    m_document.UpdateAllViews(nullptr, hintRepaintAll);
 }
 
 void CDrawView::OpenPropertyDialog() {
-    m_propDialogs.push_back(std::make_unique<CMy_Prop_Dialog>(nullptr));
-    m_propDialogs.back()->show();
+    auto dialog = std::make_unique<CMy_Prop_Dialog>(nullptr);
+    CMy_Prop_Dialog* opened = dialog.get();
+    // OK and Cancel hide a dialog for good, so it goes then; the rest go
+    // with the view.
+    connect(opened, &QDialog::finished, this, [this, opened] {
+        const auto found =
+            std::find_if(m_propDialogs.begin(), m_propDialogs.end(),
+                         [opened](const auto& each) { return each.get() == opened; });
+        if (found == m_propDialogs.end()) return;
+        found->release()->deleteLater();  // it is inside its own handler
+        m_propDialogs.erase(found);
+    });
+    m_propDialogs.push_back(std::move(dialog));
+    opened->show();
 }
 
 void CDrawView::ShowChart() {
@@ -146,33 +126,27 @@ void CDrawView::ShowChart() {
     frame->activateWindow();
 }
 
-void CDrawView::OnViewNotify(int code) {
-    switch (code) {
-        case NOTIFY_WINDOW_SHOWN:
-            if (auto* frame = qobject_cast<CMainFrame*>(window()))
-                frame->HideBehindBoard();
-            else
-                window()->hide();
-            break;
-        case NOTIFY_EXIT:
-            // Closing the main frame closes every document, and with them this
-            // view, whose end saves the signal files; a modified drawing is
-            // asked about first, and the user may stay.
-            if (auto* frame = qobject_cast<CMainFrame*>(window())) {
-                if (!frame->RequestExit() && m_signalWindow) m_signalWindow->ExitCancelled();
-            } else {
-                window()->close();
-            }
-            return;  // `this` may be gone
-        case NOTIFY_STEP_RIGHT:
-            m_session.Run([this] { Engine().StepRight(); });
-            break;
-        case NOTIFY_STEP_LEFT:
-            m_session.Run([this] { Engine().StepLeft(); });
-            break;
-        default:
-            break;
+void CDrawView::OnBoardShown() {
+    if (auto* frame = qobject_cast<CMainFrame*>(window()))
+        frame->HideBehindBoard();
+    else
+        window()->hide();
+}
+
+// Closing the main frame closes every document, and with them this view,
+// whose end saves the signal files; a modified drawing is asked about first,
+// and the user may stay.
+void CDrawView::OnBoardExit() {
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+        if (!frame->RequestExit() && m_signalWindow) m_signalWindow->ExitCancelled();
+    } else {
+        window()->close();
     }
+}
+
+void CDrawView::UseStartDir(const QString& dir) {
+    Engine().SetStartDir(dir.toStdString());
+    if (m_signalWindow) m_signalWindow->SetStartDir(Engine().State().m_startDir);
 }
 
 void CDrawView::SetPageSize() {
@@ -237,10 +211,8 @@ void CDrawView::OnDraw(QPainter& painter, bool printing) {
 void CDrawView::DrawChartLayer(QPainter& painter) {
     const int signalCount =
         m_chartLayer.DrawChart(painter, Engine(), m_document.m_pageSize, m_document.PaperColour());
-    if (m_signalWindow && m_signalWindow->m_signalCount != signalCount) {
-        m_signalWindow->m_signalCount = signalCount;
-        m_signalWindow->update();
-    }
+    if (m_signalWindow && m_signalWindow->SignalCount() != signalCount)
+        m_signalWindow->SetSignalCount(signalCount);
 }
 
 void CDrawView::mousePressEvent(QMouseEvent* event) {

@@ -14,7 +14,6 @@
 #include "engine/signal_engine.h"
 #include "session/chart_session.h"
 #include "signalwindow/chart_dialog.h"
-#include "signalwindow/view_link.h"
 
 class QMimeData;
 
@@ -22,24 +21,48 @@ namespace quillmark {
 
 class CDrawOleObj;
 class CMy_Prop_Dialog;
+class CToolState;
 
-class CDrawView : public QAbstractScrollArea, public CViewLink {
+class CDrawView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    CDrawView(CDrawDoc& document, StoreRegistry& stores, QWidget* parent = nullptr);
+    CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tools,
+              QWidget* parent = nullptr);
     ~CDrawView() override;
 
     // Lays out the chart from the page and creates and shows the signal window.
     void OnInitialUpdate();
 
-    // Commands of the view; false when the view has no handler for the command.
-    bool OnCommand(int command);
-    bool HandlesCommand(int command) const;
-    // Whether a command the view handles is enabled now.
-    bool IsCommandEnabled(int command) const;
-    // Whether a command's menu item shows a check mark.
-    bool IsCommandChecked(int command) const;
+    // The view's commands, which the command table runs on the active view.
+    void OnDelete();
+    void OnCopy();
+    void OnPaste();
+    bool CanPaste() const;
+    void OnSelectAll();
+    void OnProperties();
+    void OnInsertObject();
+    void OnCancelEdit();
+    // Moves the first chosen object in the stacking order.
+    void Restack(StackMove move);
+    // The line or fill colour of every chosen object, from the colour dialog.
+    void ApplyColour(int command);
+    void ChoosePaperColour();
+    void OnToggleGrid();
+    void OnToggleEmbedded();
+    void OnStepRight();
+    void OnStepLeft();
+    void OnReplayRun();
+    void OnChartUp();
+    void OnChartDown();
+    void OnToggleCellSize();
+    void OnLoadSignal();
+    // F12: one more property dialog; earlier ones stay as they are.
+    void OpenPropertyDialog();
+    void OnHistorySave();
+    void OnHistoryOpen();
+    // The current drawing tool, shared with every other view.
+    CToolState& Tools() const { return m_tools; }
 
     // What a change of the document asks of this view: about one object, or
     // a list of them (none: this view's chosen objects).
@@ -104,16 +127,23 @@ public:
     CDrawDoc& Document() const { return m_document; }
     CChartDialog* SignalWindow() const { return m_signalWindow; }
     bool AnalysisTimerActive() const { return m_session.AnalysisTimerActive(); }
+    // The property dialogs still open.
     const std::vector<std::unique_ptr<CMy_Prop_Dialog>>& PropertyDialogs() const {
         return m_propDialogs;
     }
 
-    // CViewLink
-    CSignalEngine& Engine() override { return m_session.Engine(); }
-    bool SignalFilesLoaded() const override { return m_session.SignalFilesLoaded(); }
-    void OnViewNotify(int code) override;
-    void PromptForPriceFile() override;
-    void ShowChart() override;
+    CSignalEngine& Engine() { return m_session.Engine(); }
+
+public Q_SLOTS:
+    // What the signal window asks of its chart.
+    // The window showed itself: the main frame steps back behind it.
+    void OnBoardShown();
+    // The price file from the file dialog, unless one was given.
+    void PromptForPriceFile();
+    // Exit: the program ends, asking about modified drawings first.
+    void OnBoardExit();
+    // Shows the main window with the chart, maximised and in front.
+    void ShowChart();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,17 +162,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    bool HandlesEditCommand(int command) const;
-    bool OnEditCommand(int command);
-    void OnDelete();
-    void OnCopy();
-    void OnPaste();
-    void OnSelectAll();
-    void OnInsertObject();
     std::unique_ptr<CDrawOleObj> NewPictureObject() const;
-    void OnCancelEdit();
-    void Restack(int command);
-    void ApplyColour(int command);
     // The drop rectangle's size and grip for dragged data.
     void ReadDropGeometry(const QMimeData& data);
     Qt::DropAction DragOver(Qt::KeyboardModifiers keys, QPoint client);
@@ -150,16 +170,15 @@ private:
     QRect DropRect() const { return QRect(m_dropCorner, m_dropSize); }
     void UpdateScrollRanges();
     void ToggleMusic(QPoint client);
-    void ChoosePaperColour();
     void DrawChartLayer(QPainter& painter);
-    void OpenPropertyDialog();
     // The history's main file from the file dialog, the start directory made
     // current again afterwards; empty when cancelled.
     QString AskForHistoryFile(const char* title);
-    void OnHistorySave();
-    void OnHistoryOpen();
+    // The folder of the chart's files, for the engine and the signal window.
+    void UseStartDir(const QString& dir);
 
     CDrawDoc& m_document;
+    CToolState& m_tools;
     ChartSession m_session;
     CChartLayer m_chartLayer;
     QPointer<CChartDialog> m_signalWindow;

@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
-#include <array>
 
 #include "command_ids.h"
 #include "draw_doc.h"
@@ -23,14 +22,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::array kToolCommands{cmd::DrawSelect,    cmd::DrawLine,    cmd::DrawRect,
-                                   cmd::DrawRoundRect, cmd::DrawEllipse, cmd::DrawPolygon};
-
-int ToolCommandShape(int command) {
-    const auto found = std::find(kToolCommands.begin(), kToolCommands.end(), command);
-    return found == kToolCommands.end() ? -1 : static_cast<int>(found - kToolCommands.begin());
-}
-
 bool ClipboardCanPaste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return false;
@@ -39,106 +30,17 @@ bool ClipboardCanPaste() {
 
 }  // namespace
 
-bool CDrawView::HandlesEditCommand(int command) const {
-    if (ToolCommandShape(command) >= 0) return true;
-    switch (command) {
-        case cmd::CancelEdit:
-        case cmd::EditClear:
-        case cmd::EditCopy:
-        case cmd::EditCut:
-        case cmd::EditPaste:
-        case cmd::EditSelectAll:
-        case cmd::EditProperties:
-        case cmd::OleInsertNew:
-        case cmd::MoveToFront:
-        case cmd::MoveToBack:
-        case cmd::MoveForward:
-        case cmd::MoveBack:
-        case cmd::LineColor:
-        case cmd::FillColor:
-        case cmd::ShowObjects:
-            return true;
-        default:
-            return false;
-    }
+bool CDrawView::CanPaste() const {
+    return ClipboardCanPaste();
 }
 
-bool CDrawView::IsCommandEnabled(int command) const {
-    switch (command) {
-        case cmd::EditClear:
-        case cmd::EditCopy:
-        case cmd::EditCut:
-            return !m_chosenObjects.empty();
-        case cmd::EditPaste:
-            return ClipboardCanPaste();
-        case cmd::EditSelectAll:
-            return !m_document.m_objectList.empty();
-        case cmd::EditProperties:
-            return m_chosenObjects.size() == 1 && activeShape == toolSelect;
-        case cmd::MoveToFront:
-        case cmd::MoveToBack:
-        case cmd::MoveForward:
-        case cmd::MoveBack:
-            return m_chosenObjects.size() == 1;
-        default:
-            return HandlesCommand(command);
-    }
+void CDrawView::OnProperties() {
+    if (CDrawTool* tool = ToolFor(toolSelect)) tool->PropertiesAsked(*this);
 }
 
-bool CDrawView::IsCommandChecked(int command) const {
-    if (const int shape = ToolCommandShape(command); shape >= 0) return activeShape == shape;
-    if (command == cmd::ShowObjects) return showEmbedded;
-    return command == cmd::ViewGrid && m_showGrid;
-}
-
-bool CDrawView::OnEditCommand(int command) {
-    if (const int shape = ToolCommandShape(command); shape >= 0) {
-        activeShape = shape;
-        return true;
-    }
-    switch (command) {
-        case cmd::CancelEdit:
-            OnCancelEdit();
-            return true;
-        case cmd::EditClear:
-            OnDelete();
-            return true;
-        case cmd::EditCopy:
-            OnCopy();
-            return true;
-        case cmd::EditCut:
-            OnCopy();
-            OnDelete();
-            return true;
-        case cmd::EditPaste:
-            OnPaste();
-            return true;
-        case cmd::EditSelectAll:
-            OnSelectAll();
-            return true;
-        case cmd::EditProperties:
-            if (CDrawTool* tool = ToolFor(toolSelect)) tool->PropertiesAsked(*this);
-            return true;
-        case cmd::OleInsertNew:
-            OnInsertObject();
-            return true;
-        case cmd::MoveToFront:
-        case cmd::MoveToBack:
-        case cmd::MoveForward:
-        case cmd::MoveBack:
-            Restack(command);
-            return true;
-        case cmd::LineColor:
-        case cmd::FillColor:
-            ApplyColour(command);
-            return true;
-        case cmd::ShowObjects:
-            showEmbedded = !showEmbedded;
-            m_document.UpdateAllViews(nullptr, hintRepaintEmbedded);
-            return true;
-        default:
-            return false;
-    }
+void CDrawView::OnToggleEmbedded() {
+    showEmbedded = !showEmbedded;
+    m_document.UpdateAllViews(nullptr, hintRepaintEmbedded);
 }
 
 void CDrawView::ChooseObject(CDrawObj* object, bool add) {
@@ -192,7 +94,7 @@ void CDrawView::OnUpdate(UpdateHint hint, const CDrawObj* object,
             return;
         }
         case hintRepaintEmbedded:
-            for (const auto& each : m_document.m_objectList) {
+            for (const auto& each : m_document.Objects()) {
                 if (dynamic_cast<const CDrawOleObj*>(each.get())) RepaintObjectArea(each.get());
             }
             return;
@@ -231,35 +133,13 @@ void CDrawView::OnDelete() {
 }
 
 void CDrawView::OnSelectAll() {
-    for (const auto& object : m_document.m_objectList) ChooseObject(object.get(), true);
+    for (const auto& object : m_document.Objects()) ChooseObject(object.get(), true);
 }
 
-// Restacking changes what the file holds, so the document is modified.
-void CDrawView::Restack(int command) {
+void CDrawView::Restack(StackMove move) {
     if (m_chosenObjects.empty()) return;
     CDrawObj* object = m_chosenObjects.front();
-    auto& list = m_document.m_objectList;
-    const int at = m_document.IndexOf(object);
-    if (at < 0) return;
-    const auto here = list.begin() + at;
-    switch (command) {
-        case cmd::MoveToFront:
-            std::rotate(here, here + 1, list.end());
-            break;
-        case cmd::MoveToBack:
-            std::rotate(list.begin(), here, here + 1);
-            break;
-        case cmd::MoveForward:
-            if (here + 1 == list.end()) return;
-            std::iter_swap(here, here + 1);
-            break;
-        default:
-            if (here == list.begin()) return;
-            std::iter_swap(here, here - 1);
-            break;
-    }
-    RepaintObjectArea(object);
-    m_document.SetModifiedFlag();
+    if (m_document.MoveObject(object, move)) RepaintObjectArea(object);
 }
 
 void CDrawView::ApplyColour(int command) {
@@ -276,19 +156,19 @@ void CDrawView::ApplyColour(int command) {
 
 void CDrawView::OnCancelEdit() {
     viewport()->releaseMouse();
-    if (CDrawTool* tool = ToolFor(activeShape)) tool->Cancelled();
-    activeShape = toolSelect;
+    if (CDrawTool* tool = ToolFor(m_tools.Current())) tool->Cancelled(*this);
+    m_tools.Select(toolSelect);
 }
 
 void CDrawView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_viewActive || event->button() != Qt::LeftButton) return;
-    if (CDrawTool* tool = ToolFor(activeShape))
+    if (CDrawTool* tool = ToolFor(m_tools.Current()))
         tool->ButtonReleased(*this, event->modifiers(), event->position().toPoint());
 }
 
 void CDrawView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_viewActive) return;
-    if (CDrawTool* tool = ToolFor(activeShape))
+    if (CDrawTool* tool = ToolFor(m_tools.Current()))
         tool->PointerMoved(*this, event->modifiers(), event->position().toPoint());
 }
 
@@ -296,7 +176,7 @@ void CDrawView::mouseMoveEvent(QMouseEvent* event) {
 // goes to the tool.
 void CDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!m_viewActive || event->button() != Qt::LeftButton) return;
-    if (CDrawTool* tool = ToolFor(activeShape))
+    if (CDrawTool* tool = ToolFor(m_tools.Current()))
         tool->DoubleClicked(*this, event->modifiers(), event->position().toPoint());
 }
 
@@ -309,7 +189,8 @@ void CDrawView::ShowContextMenu(QPoint global) {
     QWidget* documentFrame = parentWidget();
     while (documentFrame && !qobject_cast<CSplitFrame*>(documentFrame))
         documentFrame = documentFrame->parentWidget();
-    if (frame && documentFrame) frame->ActivateFrame(qobject_cast<CSplitFrame*>(documentFrame));
+    if (!frame) return;
+    if (documentFrame) frame->ActivateFrame(qobject_cast<CSplitFrame*>(documentFrame));
     CDrawObj* object = m_document.FrontObjectAt(ClientToDoc(viewport()->mapFromGlobal(global)));
     if (!object) return;
     if (!IsChosen(object)) ChooseObject(object, false);
@@ -317,22 +198,13 @@ void CDrawView::ShowContextMenu(QPoint global) {
     if (m_contextMenu) m_contextMenu->close();
     m_contextMenu = new QMenu(this);
     m_contextMenu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const MenuItem& item : ContextMenuLayout()) {
-        if (item.command == 0) {
+    // The main frame's own actions: their states and handlers are the menus'.
+    frame->UpdateActions();
+    for (const int command : ContextMenuLayout()) {
+        if (command == kMenuSeparator)
             m_contextMenu->addSeparator();
-            continue;
-        }
-        QAction* action = m_contextMenu->addAction(QString::fromUtf8(item.text));
-        action->setData(item.command);
-        action->setEnabled(frame ? frame->IsCommandEnabled(item.command)
-                                 : IsCommandEnabled(item.command));
-        const int command = item.command;
-        connect(action, &QAction::triggered, this, [this, frame, command] {
-            if (frame)
-                frame->DispatchCommand(command);
-            else
-                OnCommand(command);
-        });
+        else
+            m_contextMenu->addAction(frame->Action(command));
     }
     m_contextMenu->popup(global);
 }

@@ -20,7 +20,7 @@ void CDrawView::PresetPriceFile(const QString& path, bool savedSettings) {
 void CDrawView::PromptForPriceFile() {
     CSignalEngine& engine = Engine();
     engine.SetDataPath({});
-    engine.SetStartDir(QDir::currentPath().toStdString());
+    UseStartDir(QDir::currentPath());
     const QString startDir = QString::fromStdString(engine.State().m_startDir);
 
     QString chosen = m_presetPriceFile;

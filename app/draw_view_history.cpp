@@ -20,7 +20,7 @@ const char* const kMessageTitle = "Zel";
 }  // namespace
 
 QString CDrawView::AskForHistoryFile(const char* title) {
-    Engine().SetStartDir(QDir::currentPath().toStdString());
+    UseStartDir(QDir::currentPath());
     const QString startDir = QString::fromStdString(Engine().State().m_startDir);
 
     // Both ask in the save style: the file need not exist, and an existing

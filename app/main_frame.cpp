@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "accelerator_table.h"
-#include "command_ids.h"
+#include "command_actions.h"
 #include "draw_app.h"
 #include "draw_doc.h"
 #include "draw_view.h"
@@ -30,6 +30,11 @@ CMainFrame::CMainFrame(CDrawApp& app) : m_app(app) {
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnFrameActivated);
 
+    m_actions = new CommandActions(
+        [this] {
+            return CommandContext{m_app, *this, ActiveFrame(), ActiveView()};
+        },
+        this);
     m_mainMenus = BuildMenus(MainMenuLayout());
     m_documentMenus = BuildMenus(DocumentMenuLayout());
     OnFrameActivated();
@@ -81,80 +86,16 @@ void CMainFrame::OnFrameActivated() {
     for (QMenu* menu : *wanted) menuBar()->addMenu(menu);
 }
 
-bool CMainFrame::IsCommandEnabled(int command) const {
-    if (CDrawView* view = ActiveView(); view && view->HandlesCommand(command))
-        return view->IsCommandEnabled(command);
-    switch (command) {
-        case cmd::FileClose:
-        case cmd::FileSave:
-        case cmd::FileSaveAs:
-        case cmd::FilePrint:
-        case cmd::FilePrintPreview:
-        case cmd::NextPane:
-        case cmd::PrevPane:
-        case cmd::WindowNew:
-        case cmd::WindowCascade:
-        case cmd::WindowTile:
-        case cmd::SummaryInfo:
-        case cmd::WindowArrange:
-            return ActiveFrame() != nullptr;
-        case cmd::FileSendMail:
-            return ActiveFrame() != nullptr && MailClientAvailable();
-        default:
-            return m_app.HandlesCommand(command);
-    }
+QAction* CMainFrame::Action(int command) const {
+    return m_actions->Action(command);
 }
 
-bool CMainFrame::IsCommandChecked(int command) const {
-    const CDrawView* view = ActiveView();
-    return view && view->IsCommandChecked(command);
+void CMainFrame::UpdateActions() {
+    m_actions->Update();
 }
 
-bool CMainFrame::DispatchCommand(int command) {
-    if (!IsCommandEnabled(command)) return false;
-    if (CDrawView* view = ActiveView(); view && view->OnCommand(command)) return true;
-    return OnFrameCommand(command) || m_app.OnCommand(command);
-}
-
-bool CMainFrame::OnFrameCommand(int command) {
-    CSplitFrame* frame = ActiveFrame();
-    switch (command) {
-        case cmd::FileClose:
-            CloseDocumentFrame(frame);
-            return true;
-        case cmd::FileSave:
-        case cmd::FileSaveAs:
-            m_app.SaveDocument(*frame->Document(), command == cmd::FileSaveAs);
-            return true;
-        case cmd::FilePrint:
-        case cmd::FilePrintPreview:
-            m_app.PrintActiveDocument(command == cmd::FilePrintPreview);
-            return true;
-        case cmd::WindowNew:
-            m_app.OpenNewWindow(frame->Document());
-            return true;
-        case cmd::SummaryInfo:
-            frame->Document()->OnFileSummaryInfo(this);
-            return true;
-        case cmd::NextPane:
-        case cmd::PrevPane:
-            frame->ActivateNextPane(command == cmd::NextPane);
-            return true;
-        case cmd::WindowCascade:
-            m_mdiArea->cascadeSubWindows();
-            return true;
-        case cmd::WindowTile:
-            m_mdiArea->tileSubWindows();
-            return true;
-        case cmd::WindowArrange:
-            ArrangeIcons();
-            return true;
-        case cmd::FileSendMail:
-            m_app.SendDocument(*frame->Document());
-            return true;
-        default:
-            return false;
-    }
+bool CMainFrame::TriggerCommand(int command) {
+    return m_actions->Trigger(command);
 }
 
 QList<CSplitFrame*> CMainFrame::FramesOf(const CDrawDoc& document) const {
@@ -230,6 +171,14 @@ void CMainFrame::ArrangeIcons() {
     }
 }
 
+void CMainFrame::CascadeFrames() {
+    m_mdiArea->cascadeSubWindows();
+}
+
+void CMainFrame::TileFrames() {
+    m_mdiArea->tileSubWindows();
+}
+
 void CMainFrame::CloseAllDocuments() {
     const auto frames = DocumentFrames();
     for (CSplitFrame* frame : frames) CloseFrame(frame);
@@ -242,15 +191,35 @@ bool TakesTyping(const QWidget& widget) {
 }
 }  // namespace
 
+bool CMainFrame::ReachesAccelerators(const QWidget& widget) const {
+    if (widget.window() == this) return true;
+    // The menus of this window and of its views are windows of their own.
+    return qobject_cast<const QMenu*>(&widget) && widget.parentWidget() &&
+           widget.parentWidget()->window() == this;
+}
+
 // The accelerators reach every frame of this window, before the focused
-// widget sees the key, as an accelerator table does.
+// widget sees the key, as an accelerator table does: the first entry for a
+// key wins, text fields take every key and an open menu keeps its keys.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        !TakesTyping(*static_cast<QWidget*>(watched)) && !QApplication::activePopupWidget()) {
-        const int command = CommandForKey(*static_cast<QKeyEvent*>(event));
-        if (command != 0 && IsCommandEnabled(command)) return DispatchCommand(command);
+    if (!watched->isWidgetType() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return QMainWindow::eventFilter(watched, event);
+    const auto& widget = *static_cast<QWidget*>(watched);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!ReachesAccelerators(widget)) return QMainWindow::eventFilter(watched, event);
+    const int command = CommandForKey(key);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The actions carry the same keys; taking the override keeps Qt's
+        // shortcuts, such as those of an open menu, from running a command
+        // out of the table's order.
+        if (command == 0) return QMainWindow::eventFilter(watched, event);
+        event->accept();
+        return true;
     }
+    if (command != 0 && widget.window() == this && !TakesTyping(widget) &&
+        !QApplication::activePopupWidget() && m_actions->Trigger(command))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -16,6 +16,7 @@ namespace quillmark {
 
 class CDrawApp;
 class CDrawDoc;
+class CommandActions;
 class CDrawView;
 class CSplitFrame;
 
@@ -38,10 +39,13 @@ public:
     CSplitFrame* ActiveFrame() const;
     CDrawView* ActiveView() const;
 
-    // Routes a command to the active view, then the frame, then the application.
-    bool DispatchCommand(int command);
-    bool IsCommandEnabled(int command) const;
-    bool IsCommandChecked(int command) const;
+    // The action of a command of the command table; none for another number.
+    // The menus, the accelerators and the views' context menus use these.
+    QAction* Action(int command) const;
+    // Brings every action's enabled and checked state up to date.
+    void UpdateActions();
+    // Runs a command as its menu item does, if it is enabled; false if not.
+    bool TriggerCommand(int command);
 
     // Ends the views of a document frame (saving what they learned) and
     // removes it; the frame itself is deleted from the event loop, since
@@ -65,6 +69,8 @@ public:
 
     // Lines the minimised frames up along the bottom of the frame area.
     void ArrangeIcons();
+    void CascadeFrames();
+    void TileFrames();
 
     // The menus in force: menu 3 while a document is active, else menu 2.
     const std::vector<QMenu*>& CurrentMenus() const;
@@ -81,13 +87,14 @@ protected:
 
 private:
     std::vector<QMenu*> BuildMenus(const MenuLayout& layout);
-    void UpdateMenuState(QMenu* menu);
     void UpdateRecentFileItems(QMenu* menu);
     void OnFrameActivated();
-    bool OnFrameCommand(int command);
+    // Whether a key event sent to the widget is one for this window's accelerators.
+    bool ReachesAccelerators(const QWidget& widget) const;
 
     CDrawApp& m_app;
     QMdiArea* m_mdiArea = nullptr;
+    CommandActions* m_actions = nullptr;
     std::vector<QMenu*> m_mainMenus;      // menu 2
     std::vector<QMenu*> m_documentMenus;  // menu 3
     const std::vector<QMenu*>* m_currentMenus = nullptr;

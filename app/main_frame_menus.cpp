@@ -1,8 +1,8 @@
-// The main frame's menus: built from their layouts, enabled by who handles
-// each command, and the recently used files in place of "Recent File".
-#include <QActionGroup>
+// The main frame's menus: the command actions in the order of the layouts,
+// and the recently used files in place of "Recent File".
 #include <QFileInfo>
 
+#include "command_actions.h"
 #include "command_ids.h"
 #include "draw_app.h"
 #include "main_frame.h"
@@ -17,26 +17,17 @@ std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
     std::vector<QMenu*> menus;
     for (const MenuPopup& popup : layout) {
         auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
-        QActionGroup* radio = nullptr;
-        for (const MenuItem& item : popup.items) {
-            if (item.command == 0) {
+        for (const int command : popup.commands) {
+            if (command == kMenuSeparator)
                 menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
-            action->setData(item.command);
-            if (item.radio) {
-                // Tools show which one is current with a radio mark.
-                if (!radio) radio = new QActionGroup(menu);
-                action->setCheckable(true);
-                action->setActionGroup(radio);
-            }
-            const int command = item.command;
-            connect(action, &QAction::triggered, this,
-                    [this, command] { DispatchCommand(command); });
+            else
+                menu->addAction(m_actions->Action(command));
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuState(menu); });
-        UpdateMenuState(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            UpdateRecentFileItems(menu);
+            m_actions->Update();
+        });
+        UpdateRecentFileItems(menu);
         menus.push_back(menu);
     }
     return menus;
@@ -44,18 +35,6 @@ std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
 
 const std::vector<QMenu*>& CMainFrame::CurrentMenus() const {
     return *m_currentMenus;
-}
-
-void CMainFrame::UpdateMenuState(QMenu* menu) {
-    UpdateRecentFileItems(menu);
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->property(kRecentItemProperty).toBool()) continue;
-        const int command = action->data().toInt();
-        action->setEnabled(IsCommandEnabled(command));
-        const bool checked = IsCommandChecked(command);
-        action->setCheckable(checked || action->isCheckable());
-        action->setChecked(checked);
-    }
 }
 
 // The list of recently used files takes the place of the "Recent File" item,

@@ -1,21 +1,17 @@
 // The layouts of the main frame's two menus: menu 2 while no document is
-// open, menu 3 while a document is active. Item texts are shown as written,
-// blanks included.
+// open, menu 3 while a document is active. The items are commands of the
+// command table, which gives their texts.
 #pragma once
 
 #include <vector>
 
 namespace quillmark {
 
-struct MenuItem {
-    int command;  // 0: a separator
-    const char* text;
-    bool radio = false;  // one of a group of which one is checked
-};
+inline constexpr int kMenuSeparator = 0;
 
 struct MenuPopup {
     const char* title;
-    std::vector<MenuItem> items;
+    std::vector<int> commands;  // kMenuSeparator: a separator
 };
 
 using MenuLayout = std::vector<MenuPopup>;
@@ -23,6 +19,6 @@ using MenuLayout = std::vector<MenuPopup>;
 const MenuLayout& MainMenuLayout();
 const MenuLayout& DocumentMenuLayout();
 // Menu 103: the context menu of drawing objects.
-const std::vector<MenuItem>& ContextMenuLayout();
+const std::vector<int>& ContextMenuLayout();
 
 }  // namespace quillmark

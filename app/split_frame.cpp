@@ -19,8 +19,9 @@ QSplitter* RowAt(QSplitter* rows, int index) {
 }
 }  // namespace
 
-CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores, QWidget* parent)
-    : QMdiSubWindow(parent), m_document(std::move(document)), m_stores(stores) {
+CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores,
+                         CToolState& tools, QWidget* parent)
+    : QMdiSubWindow(parent), m_document(std::move(document)), m_stores(stores), m_tools(tools) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_document->Title());
     m_rows = new QSplitter(Qt::Vertical, this);
@@ -44,7 +45,7 @@ CSplitFrame::~CSplitFrame() {
 }
 
 CDrawView* CSplitFrame::NewPane(QSplitter* row) {
-    auto* view = new CDrawView(*m_document, m_stores, row);
+    auto* view = new CDrawView(*m_document, m_stores, m_tools, row);
     view->setMinimumSize(kMinimumPane, kMinimumPane);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

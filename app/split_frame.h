@@ -13,6 +13,7 @@ namespace quillmark {
 class CDrawDoc;
 class CDrawView;
 class StoreRegistry;
+class CToolState;
 
 class CSplitFrame : public QMdiSubWindow {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     static constexpr int kMaxRows = 2;
     static constexpr int kMaxColumns = 2;
 
-    CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores,
+    CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores, CToolState& tools,
                 QWidget* parent = nullptr);
     ~CSplitFrame() override;
 
@@ -54,6 +55,7 @@ private:
 
     std::shared_ptr<CDrawDoc> m_document;
     StoreRegistry& m_stores;
+    CToolState& m_tools;
     QSplitter* m_rows = nullptr;       // holds one horizontal splitter per row
     QPointer<CDrawView> m_activePane;  // the pane last made active
 };

@@ -142,6 +142,7 @@ void ChartSession::JoinSet(const std::string& folder, const ChartSettings& setti
     m_set = m_registry.Acquire(folder, m_engine.State().m_symbol, settings);
     m_signalFiles.m_signalFolder = folder;
     m_signalFiles.m_firstLoadPending = false;
+    if (m_board) m_board->SetSignalFilesLoaded(true);
     m_engine.UseStores(m_set->Stores());
     connect(m_set.get(), &StoreSet::noticeChanged, this, &ChartSession::ShowCaption);
     ShowCaption();

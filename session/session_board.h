@@ -19,6 +19,9 @@ public:
     // The number of learned level-25 patterns, buy and sell.
     virtual void ShowSignalCount(int count) = 0;
     virtual void SetSymbol(const std::string& symbol) = 0;
+    // The signal files were loaded: the settings that choose them stay fixed
+    // from now on. A board without a settings dialog need not care.
+    virtual void SetSignalFilesLoaded(bool /*loaded*/) {}
 
     // The live settings record, which the settings dialog edits.
     virtual ChartSettings Settings() const = 0;

@@ -19,7 +19,6 @@
 #include "modal.h"
 #include "sound_player.h"
 #include "tray_icon.h"
-#include "view_notify.h"
 
 namespace quillmark {
 
@@ -59,7 +58,7 @@ CChartDialog::CChartDialog(QWidget* parent)
     m_forumButton->setAutoDefault(false);
     m_forumButton->setGeometry(DialogUnits(font()).Rect(38, 12, 42, 8));
     m_forumButton->hide();
-    connect(m_forumButton, &QPushButton::clicked, this, [this] { OnCommand(ID_FORUM_BUTTON); });
+    connect(m_forumButton, &QPushButton::clicked, this, &CChartDialog::OpenForum);
 
     Boards().append(this);
     PlaceAlongDesktopBottom();
@@ -79,23 +78,24 @@ QWidget* CChartDialog::Board() const {
 void CChartDialog::BuildMenu() {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);  // the menu belongs to this strip
-    auto add = [this](QWidget* menu, const char* text, int id) {
+    // The blank item and the divider do nothing.
+    auto add = [this](QWidget* menu, const char* text, int id, void (CChartDialog::*slot)()) {
         auto* action = new QAction(QString::fromLatin1(text), menu);
         action->setData(id);
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        if (slot) connect(action, &QAction::triggered, this, slot);
         menu->addAction(action);
     };
-    add(m_menuBar, "  ", ID_BLANK);
+    add(m_menuBar, "  ", ID_BLANK, nullptr);
     QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
-    add(general, "Settings            ", ID_SETTINGS);
+    add(general, "Settings            ", ID_SETTINGS, &CChartDialog::OpenSettings);
     general->addSeparator();
-    add(general, "&Chart", ID_CHART);
-    add(general, " Exit", ID_EXIT);
-    add(m_menuBar, "|", ID_DIVIDER);
+    add(general, "&Chart", ID_CHART, &CChartDialog::ShowChart);
+    add(general, " Exit", ID_EXIT, &CChartDialog::ExitProgram);
+    add(m_menuBar, "|", ID_DIVIDER, nullptr);
     QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
-    add(help, " Zel forum", ID_FORUM);
+    add(help, " Zel forum", ID_FORUM, &CChartDialog::OpenForum);
     help->addSeparator();
-    add(help, "    About", ID_ABOUT);
+    add(help, "    About", ID_ABOUT, &CChartDialog::OpenAbout);
 }
 
 // Full desktop width, the bottom edge 60 pixels above the desktop's bottom:
@@ -131,37 +131,18 @@ void CChartDialog::resizeEvent(QResizeEvent* event) {
     update();
 }
 
-void CChartDialog::OnCommand(int id) {
-    switch (id) {
-        case ID_BOARD_LEFT:
-            ShiftBoardLeft();
-            break;
-        case ID_BOARD_RIGHT:
-            ShiftBoardRight();
-            break;
-        case ID_FORUM_BUTTON:
-        case ID_FORUM:
-            OpenForumPage();
-            break;
-        case ID_SETTINGS: {
-            CChartSettingsDlg dialog(*this, this);
-            RunModal(dialog);
-            break;
-        }
-        case ID_ABOUT: {
-            CAboutDlg dialog(this);
-            RunModal(dialog);
-            break;
-        }
-        case ID_EXIT:
-            ExitProgram();
-            break;
-        case ID_CHART:
-            ShowChart();
-            break;
-        default:
-            break;  // the blank item, the divider and the unreachable buttons
-    }
+void CChartDialog::OpenForum() {
+    OpenForumPage();
+}
+
+void CChartDialog::OpenSettings() {
+    CChartSettingsDlg dialog(*this, this);
+    RunModal(dialog);
+}
+
+void CChartDialog::OpenAbout() {
+    CAboutDlg dialog(this);
+    RunModal(dialog);
 }
 
 void CChartDialog::accept() {}
@@ -209,7 +190,7 @@ void CChartDialog::RestoreFromTray() {
 
 void CChartDialog::ExitProgram() {
     m_tray->Delete();
-    if (m_pView) m_pView->OnViewNotify(NOTIFY_EXIT);
+    Q_EMIT exitRequested();
 }
 
 void CChartDialog::ExitCancelled() {
@@ -218,13 +199,12 @@ void CChartDialog::ExitCancelled() {
 
 // The way back to the chart, which the first paint hid.
 void CChartDialog::ShowChart() {
-    if (m_pView) m_pView->ShowChart();
+    Q_EMIT chartRequested();
 }
 
 void CChartDialog::RunFirstPaintDuty() {
-    if (!m_pView) return;
-    m_pView->OnViewNotify(NOTIFY_WINDOW_SHOWN);
-    m_pView->PromptForPriceFile();
+    Q_EMIT shown();
+    Q_EMIT priceFileWanted();
 }
 
 void CChartDialog::mousePressEvent(QMouseEvent* event) {

@@ -15,7 +15,6 @@
 #include "board.h"
 #include "board_fonts.h"
 #include "storage/chart_settings.h"
-#include "view_link.h"
 
 class QMenuBar;
 class QPushButton;
@@ -46,10 +45,8 @@ public:
     explicit CChartDialog(QWidget* parent = nullptr);
     ~CChartDialog() override;
 
-    CViewLink* m_pView = nullptr;  // set by the creating view
     std::string m_symbol;
     std::string m_priceText;  // copied into each new board record
-    int m_signalCount = 0;
 
     QRect m_boardRect;      // the board, in its own coordinates
     int m_boardHeight = 0;  // kept over a resize to height 0
@@ -78,15 +75,40 @@ public:
     // The settings file of m_symbol in the view's start directory.
     bool LoadSettings();
     bool SaveSettings();
+    // The folder of the chart's files; none: the current folder.
+    void SetStartDir(const std::string& dir) { m_startDir = dir; }
+    // Whether the chart's signal files were loaded: the settings that choose
+    // them then stay fixed.
+    bool SignalFilesLoaded() const { return m_signalFilesLoaded; }
+    void SetSignalFilesLoaded(bool loaded) { m_signalFilesLoaded = loaded; }
+    // The number of learned level-25 patterns on the board.
+    int SignalCount() const { return m_signalCount; }
+    void SetSignalCount(int count);
+    // The settings dialog's values for the chart, before the window keeps them.
+    void ChooseSettings(const ChartSettings& settings) { Q_EMIT settingsChosen(settings); }
 
-    // Runs a command of the menu or of a hidden control by its number.
-    void OnCommand(int id);
+    // The menu's commands and the hidden forum button's.
+    void OpenForum();
+    void OpenSettings();
+    void OpenAbout();
     // The user chose to stay after Exit: a board in the tray goes back there.
     void ExitCancelled();
 
     CTrayIcon& Tray() { return *m_tray; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QWidget* Board() const;
+
+Q_SIGNALS:
+    // The board painted for the first time: the chart's window may step back.
+    void shown();
+    // Right after: the chart wants its price file.
+    void priceFileWanted();
+    // Exit from the menu or the tray; the chart's program decides.
+    void exitRequested();
+    // The way back to the chart.
+    void chartRequested();
+    // OK in the settings dialog, with the values the chart takes.
+    void settingsChosen(const quillmark::ChartSettings& settings);
 
 protected:
     void accept() override;  // Enter does not close the window
@@ -109,9 +131,12 @@ private:
     void RestoreFromTray();
     void ExitProgram();
     void ShowChart();
-    std::string StartDir() const;
+    const std::string& StartDir() const { return m_startDir; }
 
     ChartSettings m_settings{};
+    std::string m_startDir;
+    bool m_signalFilesLoaded = false;
+    int m_signalCount = 0;
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
     CBoardFrame* m_board = nullptr;  // control 137

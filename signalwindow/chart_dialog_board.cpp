@@ -49,6 +49,11 @@ void CChartDialog::AddSignal(int direction, int rawStrength) {
     m_board->update();
 }
 
+void CChartDialog::SetSignalCount(int count) {
+    m_signalCount = count;
+    update();
+}
+
 void CChartDialog::RecountFrames() {
     quillmark::RecountFrames(m_frames, m_signals, m_clock());
 }

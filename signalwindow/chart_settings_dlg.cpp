@@ -38,9 +38,7 @@ int LeadingInteger(const QString& text) {
 }
 
 CChartSettingsDlg::CChartSettingsDlg(CChartDialog& window, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_pView(window.m_pView),
-      m_window(window) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_window(window) {
     setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kDialogColour);
@@ -127,7 +125,7 @@ void CChartSettingsDlg::FillFromSettings() {
     m_profitLevel->setValue(s.profitLevel);
     // Sensitivity and profit level choose the signal files: once these are
     // loaded they stay for the rest of the run.
-    if (m_pView && m_pView->SignalFilesLoaded()) {
+    if (m_window.SignalFilesLoaded()) {
         m_sensitivity->setEnabled(false);
         m_profitLevel->setEnabled(false);
     }
@@ -140,7 +138,7 @@ void CChartSettingsDlg::accept() {
     s.showPrice = m_showPrice->isChecked() ? 1 : 0;
     s.sensitivity = m_sensitivity->CommittedValue();
     s.profitLevel = m_profitLevel->CommittedValue();
-    if (m_pView) ApplySettings(m_pView->Engine(), s);
+    m_window.ChooseSettings(s);
     s.timeCorrector = std::clamp(LeadingInteger(m_timeCorrector->text()),
                                  m_timeCorrector->minimum(), m_timeCorrector->maximum());
     m_window.SetSettings(s);

@@ -10,7 +10,6 @@ class QLineEdit;
 namespace quillmark {
 
 class CChartDialog;
-class CViewLink;
 class ClampingSpinBox;
 
 class CChartSettingsDlg : public QDialog {
@@ -20,9 +19,9 @@ public:
     // is then cancelled.
     explicit CChartSettingsDlg(CChartDialog& window, QWidget* parent = nullptr);
 
-    CViewLink* m_pView = nullptr;
+    CChartDialog& Window() const { return m_window; }
 
-    void accept() override;  // OK: read back, apply, save
+    void accept() override;  // OK: read back, hand to the chart, save
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -77,6 +77,15 @@ public:
     }
 
     CMainFrame* Frame() const { return app->MainFrame(); }
+    // A command's state as its menu item shows it now.
+    bool Enabled(int command) const {
+        Frame()->UpdateActions();
+        return Frame()->Action(command)->isEnabled();
+    }
+    bool Checked(int command) const {
+        Frame()->UpdateActions();
+        return Frame()->Action(command)->isChecked();
+    }
     CDrawView* View() const { return Frame()->ActiveView(); }
     CChartDialog* Window() const { return View() ? View()->SignalWindow() : nullptr; }
 

@@ -59,10 +59,10 @@ private:
                 }
                 break;
             case Closing::FileClose:
-                m_fixture.Frame()->DispatchCommand(cmd::FileClose);
+                m_fixture.Frame()->TriggerCommand(cmd::FileClose);
                 break;
             case Closing::FileExit:
-                m_fixture.Frame()->DispatchCommand(cmd::AppExit);
+                m_fixture.Frame()->TriggerCommand(cmd::AppExit);
                 break;
             case Closing::BoardExit:
                 for (QAction* action : m_fixture.Window()->findChildren<QAction*>()) {
@@ -178,7 +178,7 @@ void ClosingTest::theProgramStaysReachableOrEnds() {
     switch (ending) {
         case Ending::CloseDocumentThenCloseBox:
         case Ending::CloseDocumentThenMinimise:
-            frame->DispatchCommand(cmd::FileClose);
+            frame->TriggerCommand(cmd::FileClose);
             QTRY_VERIFY(frame->isVisible());
             if (ending == Ending::CloseDocumentThenCloseBox) {
                 frame->close();

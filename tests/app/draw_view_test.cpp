@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
 
@@ -7,7 +8,6 @@
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "signalwindow/sound_player.h"
-#include "signalwindow/view_notify.h"
 #include "storage/chart_settings.h"
 
 using namespace quillmark;
@@ -27,7 +27,11 @@ private Q_SLOTS:
     void stepKeysReachTheSteps_data();
     void stepKeysReachTheSteps();
     void f12OpensOneMorePropertyDialog();
+    void closedPropertyDialogsAreFreed_data();
+    void closedPropertyDialogsAreFreed();
     void typingIntoTextFieldsIsNoCommand();
+    void boardLearnsWhenTheSignalFilesLoad_data();
+    void boardLearnsWhenTheSignalFilesLoad();
     void loadSignalCountsTheLevel25Stores();
     void newWindowIsAnotherViewOfTheDocument();
     void chartKeysMoveAndRegridTheChart();
@@ -96,17 +100,17 @@ void DrawViewTest::chosenPriceFileRunsTheFirstCycle() {
 }
 
 void DrawViewTest::notifications_data() {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("notice");
     QTest::addColumn<bool>("frameVisible");
     QTest::addColumn<bool>("steps");
-    QTest::newRow("window shown hides the frame") << NOTIFY_WINDOW_SHOWN << false << false;
-    QTest::newRow("step right") << NOTIFY_STEP_RIGHT << true << true;
-    QTest::newRow("step left") << NOTIFY_STEP_LEFT << true << true;
-    QTest::newRow("unknown code is ignored") << 1405 << true << false;
+    QTest::newRow("window shown hides the frame") << "shown" << false << false;
+    QTest::newRow("step right") << "step right" << true << true;
+    QTest::newRow("step left") << "step left" << true << true;
+    QTest::newRow("chart asked for shows the frame") << "chart" << true << false;
 }
 
 void DrawViewTest::notifications() {
-    QFETCH(int, code);
+    QFETCH(QString, notice);
     QFETCH(bool, frameVisible);
     QFETCH(bool, steps);
     StartWithPriceFile();
@@ -114,7 +118,14 @@ void DrawViewTest::notifications() {
     m_fixture.Frame()->show();
     const QString caption = m_fixture.Window()->windowTitle();
 
-    m_fixture.View()->OnViewNotify(code);
+    if (notice == QLatin1String("shown"))
+        Q_EMIT m_fixture.Window()->shown();
+    else if (notice == QLatin1String("chart"))
+        Q_EMIT m_fixture.Window()->chartRequested();
+    else if (notice == QLatin1String("step right"))
+        m_fixture.View()->OnStepRight();
+    else
+        m_fixture.View()->OnStepLeft();
     QCOMPARE(m_fixture.Frame()->isVisible(), frameVisible);
     QCOMPARE(m_fixture.Window()->windowTitle(), steps ? StepCaption() : caption);
     QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);
@@ -147,6 +158,58 @@ void DrawViewTest::f12OpensOneMorePropertyDialog() {
     }
 }
 
+void DrawViewTest::closedPropertyDialogsAreFreed_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// OK and Cancel hide a property dialog for good: it goes, the others stay.
+void DrawViewTest::closedPropertyDialogsAreFreed() {
+    QFETCH(bool, ok);
+    m_fixture.Start();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(m_fixture.View(), Qt::Key_F12);
+    const auto& dialogs = m_fixture.View()->PropertyDialogs();
+    QCOMPARE(dialogs.size(), std::size_t{3});
+    const QPointer<CMy_Prop_Dialog> closed = dialogs[1].get();
+    const QPointer<CMy_Prop_Dialog> first = dialogs[0].get();
+    if (ok)
+        closed->accept();
+    else
+        closed->reject();
+    QCOMPARE(dialogs.size(), std::size_t{2});
+    QCOMPARE(dialogs[0].get(), first.data());
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(first && first->isVisible());
+    QTest::keyClick(m_fixture.View(), Qt::Key_F12);
+    QCOMPARE(dialogs.size(), std::size_t{3});
+}
+
+void DrawViewTest::boardLearnsWhenTheSignalFilesLoad_data() {
+    QTest::addColumn<bool>("priceFile");
+    QTest::newRow("prompt cancelled") << false;
+    QTest::newRow("settings confirmed") << true;
+}
+
+// The board's settings dialog then keeps the two settings that choose the
+// files; its OK goes to the view's engine.
+void DrawViewTest::boardLearnsWhenTheSignalFilesLoad() {
+    QFETCH(bool, priceFile);
+    if (priceFile)
+        StartWithPriceFile();
+    else
+        m_fixture.Start();
+    CChartDialog* board = m_fixture.Window();
+    QCOMPARE(board->SignalFilesLoaded(), priceFile);
+    ChartSettings settings = board->Settings();
+    settings.profitLevel = 33;
+    board->SetSettings(settings);
+    board->OpenSettings();  // OK, as the fixture answers
+    QCOMPARE(m_fixture.settingsDialogs, priceFile ? 2 : 1);
+    // Without a price the engine has no price step to apply it with.
+    QCOMPARE(m_fixture.View()->Engine().State().m_profitDistance, priceFile ? 33 * 0.0001 : 0.002);
+}
+
 void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
     StartWithPriceFile();
     m_fixture.Frame()->show();
@@ -177,19 +240,19 @@ void DrawViewTest::loadSignalCountsTheLevel25Stores() {
     buy.pattern[0] = Up;
     stores.m_buyStore25.push_back(buy);
     stores.m_sellStore25.push_back(T_P_S_25{});
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SaveSignal));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SaveSignal));
     QVERIFY(QFileInfo::exists(m_fixture.Path("signals/EURUSD/Signal_By_25_s1p20.sig")));
 
     stores = {};
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::LoadSignal));
-    QCOMPARE(m_fixture.Window()->m_signalCount, 2);
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::LoadSignal));
+    QCOMPARE(m_fixture.Window()->SignalCount(), 2);
     QCOMPARE(stores.m_buyStore25.size(), std::size_t{1});
 }
 
 void DrawViewTest::newWindowIsAnotherViewOfTheDocument() {
     m_fixture.Start();
     CDrawView* first = m_fixture.View();
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::WindowNew));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::WindowNew));
     const auto frames = m_fixture.Frame()->DocumentFrames();
     QCOMPARE(frames.size(), 2);
     CDrawView* second = frames.constLast()->ActiveView();
@@ -247,14 +310,14 @@ void DrawViewTest::gridLinesKeyHidesTheChart() {
     const QImage chart = view->viewport()->grab().toImage();
     QTest::keyClick(view, Qt::Key_G);
     QVERIFY(!view->m_showGrid);
-    QVERIFY(!view->IsCommandChecked(cmd::ViewGrid));
+    QVERIFY(!m_fixture.Checked(cmd::ViewGrid));
     const QImage paper = view->viewport()->grab().toImage();
     QVERIFY(chart != paper);
     // Without the chart the new drawing is its black paper alone.
     for (const QPoint at : {QPoint(0, 0), QPoint(paper.width() / 2, paper.height() / 2)})
         QCOMPARE(paper.pixelColor(at), QColor(Qt::black));
     QTest::keyClick(view, Qt::Key_G);
-    QVERIFY(view->IsCommandChecked(cmd::ViewGrid));
+    QVERIFY(m_fixture.Checked(cmd::ViewGrid));
 }
 
 QTEST_MAIN(DrawViewTest)

@@ -98,24 +98,24 @@ private:
 
 void DrawingDocumentTest::paperColourAndPageSurviveSaveAndReopen() {
     m_fixture.Start();
-    QCOMPARE(Document().m_paperColour, 0u);  // a new drawing is black
+    QCOMPARE(Document().PaperColourRef(), 0u);  // a new drawing is black
     m_fixture.answerOther = Choose(QColor(0x40, 0x80, 0xFF));
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::PaperColor));
-    QCOMPARE(Document().m_paperColour, 0x00FF8040u);
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::PaperColor));
+    QCOMPARE(Document().PaperColourRef(), 0x00FF8040u);
     QVERIFY(Document().IsModified());
 
     const QString path = m_fixture.Path("chart.drw");
     m_fixture.answerOther = Choose(path);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSaveAs));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileSaveAs));
     QVERIFY(!Document().IsModified());
     QCOMPARE(m_fixture.Frame()->ActiveFrame()->windowTitle(), QStringLiteral("chart.drw"));
     const DrawingFile stored = ReadDrawingFile(path.toStdString());
     QCOMPARE(stored.contents.m_paperColour, 0x00FF8040u);
 
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileClose));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileClose));
     QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
     QVERIFY(m_fixture.app->OpenDocumentFile(path));
-    QCOMPARE(Document().m_paperColour, 0x00FF8040u);
+    QCOMPARE(Document().PaperColourRef(), 0x00FF8040u);
     QCOMPARE(Document().PathName(), path);
     QCOMPARE(m_fixture.app->RecentFiles().constFirst(), path);
     QVERIFY(m_fixture.messages.isEmpty());
@@ -286,11 +286,11 @@ void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
         }
         return int(QDialog::Rejected);
     };
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintSetup));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintSetup));
     const QSize a5 = PrinterPageSize(QSizeF(210, 148));
     Document().RecomputePage();
     QCOMPARE(Document().m_pageSize, a5);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrint));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrint));
 
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -303,7 +303,7 @@ void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
     QVERIFY2(qAbs(match.captured(1).toDouble() - 595.28) < 1, qPrintable(text));
     QVERIFY2(qAbs(match.captured(2).toDouble() - 419.53) < 1, qPrintable(text));
 
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintPreview));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintPreview));
     QCOMPARE(previewed.pageSize().id(), QPageSize::A5);
     QCOMPARE(previewed.orientation(), QPageLayout::Landscape);
     QCOMPARE(Document().m_pageSize, a5);
@@ -327,11 +327,11 @@ void DrawingDocumentTest::previewPagesSurviveARestart() {
         return int(QDialog::Accepted);
     };
     m_fixture.Start();
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintPreview));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintPreview));
     QCOMPARE(ProgramSettings()->value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
     m_fixture.app.reset();
     m_fixture.Start();
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FilePrintPreview));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintPreview));
     QCOMPARE(shown, (QList<QPrintPreviewWidget::ViewMode>{QPrintPreviewWidget::SinglePageView,
                                                           QPrintPreviewWidget::FacingPagesView}));
     ProgramSettings()->remove(QStringLiteral("Settings/PreviewPages"));

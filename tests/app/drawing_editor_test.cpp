@@ -53,7 +53,7 @@ std::vector<DrawingObject> Records(const std::vector<CDrawObj*>& objects) {
 
 std::vector<CDrawObj*> Objects(const CDrawDoc& document) {
     std::vector<CDrawObj*> objects;
-    for (const auto& object : document.m_objectList) objects.push_back(object.get());
+    for (const auto& object : document.Objects()) objects.push_back(object.get());
     return objects;
 }
 
@@ -138,7 +138,6 @@ class DrawingEditorTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_fixture.SetUp();
-        activeShape = toolSelect;
         m_fixture.Start();
         View()->OnActivateView(true);
     }
@@ -166,8 +165,8 @@ private Q_SLOTS:
 private:
     CDrawView* View() const { return m_fixture.View(); }
     CDrawDoc& Document() const { return View()->Document(); }
-    bool Enabled(int command) const { return m_fixture.Frame()->IsCommandEnabled(command); }
-    bool Run(int command) const { return m_fixture.Frame()->DispatchCommand(command); }
+    bool Enabled(int command) const { return m_fixture.Enabled(command); }
+    bool Run(int command) const { return m_fixture.Frame()->TriggerCommand(command); }
     CDrawObj* Add(std::unique_ptr<CDrawObj> object) {
         CDrawObj* added = object.get();
         Document().AddObject(std::move(object));
@@ -219,17 +218,17 @@ void DrawingEditorTest::copyThenPasteGivesASecondSetAtTheSamePlaces() {
     QVERIFY(Enabled(cmd::EditPaste));
     Document().SetModifiedFlag(false);
     QVERIFY(Run(cmd::EditPaste));
-    QCOMPARE(Document().m_objectList.size(), 5u);
+    QCOMPARE(Document().Objects().size(), 5u);
     QCOMPARE(View()->m_chosenObjects.size(), 2u);
-    QCOMPARE(View()->m_chosenObjects[0], Document().m_objectList[3].get());
-    QCOMPARE(View()->m_chosenObjects[1], Document().m_objectList[4].get());
+    QCOMPARE(View()->m_chosenObjects[0], Document().Objects()[3].get());
+    QCOMPARE(View()->m_chosenObjects[1], Document().Objects()[4].get());
     QVERIFY(Records(View()->m_chosenObjects) == chosen);  // in selection order
     QCOMPARE(View()->m_chosenObjects[0]->m_owner, &Document());
     QVERIFY(Document().IsModified());
 
     // Cut takes the pasted set out again.
     QVERIFY(Run(cmd::EditCut));
-    QCOMPARE(Document().m_objectList.size(), 3u);
+    QCOMPARE(Document().Objects().size(), 3u);
     QVERIFY(View()->m_chosenObjects.empty());
 }
 
@@ -237,8 +236,8 @@ void DrawingEditorTest::pastedPictureTakesItsNaturalSize() {
     QGuiApplication::clipboard()->setMimeData(PictureData(QSize(96, 48), Qt::red));
     QVERIFY(Enabled(cmd::EditPaste));
     QVERIFY(Run(cmd::EditPaste));
-    QCOMPARE(Document().m_objectList.size(), 1u);
-    auto* picture = dynamic_cast<CDrawOleObj*>(Document().m_objectList[0].get());
+    QCOMPARE(Document().Objects().size(), 1u);
+    auto* picture = dynamic_cast<CDrawOleObj*>(Document().Objects()[0].get());
     QVERIFY(picture);
     QCOMPARE(picture->m_itemExtent, QSize(2540, 1270));
     const QPoint at = View()->ClientToDoc(QPoint(10, 10));
@@ -251,7 +250,7 @@ void DrawingEditorTest::pastedPictureTakesItsNaturalSize() {
     QVERIFY(copied->hasFormat(kDrawingClipFormat));
     QCOMPARE(copied->data(QStringLiteral("image/png")), Png(QSize(96, 48), Qt::red));
     QVERIFY(Run(cmd::EditPaste));
-    auto* again = dynamic_cast<CDrawOleObj*>(Document().m_objectList[1].get());
+    auto* again = dynamic_cast<CDrawOleObj*>(Document().Objects()[1].get());
     QVERIFY(again && again->m_clientItem);
     QCOMPARE(again->m_bounds, picture->m_bounds);
     QCOMPARE(again->m_clientItem->Bytes(), picture->m_clientItem->Bytes());
@@ -283,7 +282,7 @@ void DrawingEditorTest::dataOfOtherProgramsIsRefused() {
         QVERIFY2(m_fixture.messages[0].startsWith("The clipboard's drawing objects cannot be read"),
                  qPrintable(m_fixture.messages[0]));
     }
-    QCOMPARE(Document().m_objectList.size(), 1u);
+    QCOMPARE(Document().Objects().size(), 1u);
     QVERIFY(!Document().IsModified());
 }
 
@@ -303,16 +302,16 @@ void DrawingEditorTest::insertNewObjectTakesAPictureFile() {
         QVERIFY(Run(cmd::OleInsertNew));
     }
     QCOMPARE(asked, QStringLiteral("Insert Object"));
-    QCOMPARE(Document().m_objectList.size(), 1u);  // the text made none
+    QCOMPARE(Document().Objects().size(), 1u);  // the text made none
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY(m_fixture.messages[0].startsWith("Failed to create object."));
     const QPoint at = View()->ClientToDoc(QPoint(10, 10));
-    QCOMPARE(Document().m_objectList[0]->m_bounds,
+    QCOMPARE(Document().Objects()[0]->m_bounds,
              EdgeRect(at.x(), at.y(), at.x() + 100, at.y() - 100));
     QVERIFY(View()->m_chosenObjects.empty());  // inserted, not chosen
     m_fixture.answerOther = {};
     QVERIFY(Run(cmd::OleInsertNew));  // cancelled
-    QCOMPARE(Document().m_objectList.size(), 1u);
+    QCOMPARE(Document().Objects().size(), 1u);
 }
 
 void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
@@ -326,12 +325,12 @@ void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
     for (CDrawView* view : Document().Views()) {
         if (view != other) first = view;
     }
-    other->ChooseObject(Document().m_objectList[1].get(), false);
+    other->ChooseObject(Document().Objects()[1].get(), false);
 
-    first->OnCommand(cmd::EditSelectAll);
+    first->OnSelectAll();
     QCOMPARE(first->m_chosenObjects, Objects(Document()));
-    first->OnCommand(cmd::EditClear);
-    QVERIFY(Document().m_objectList.empty());
+    first->OnDelete();
+    QVERIFY(Document().Objects().empty());
     QVERIFY(first->m_chosenObjects.empty());
     QVERIFY(other->m_chosenObjects.empty());
 }
@@ -376,13 +375,13 @@ void DrawingEditorTest::menuStatesFollowTheSelection() {
     QVERIFY(Enabled(cmd::EditProperties));
     QVERIFY(Run(cmd::DrawEllipse));
     QVERIFY(!Enabled(cmd::EditProperties));  // only with the selection tool
-    QVERIFY(m_fixture.Frame()->IsCommandChecked(cmd::DrawEllipse));
-    QVERIFY(!m_fixture.Frame()->IsCommandChecked(cmd::DrawSelect));
+    QVERIFY(m_fixture.Checked(cmd::DrawEllipse));
+    QVERIFY(!m_fixture.Checked(cmd::DrawSelect));
 
-    QVERIFY(m_fixture.Frame()->IsCommandChecked(cmd::ShowObjects));
+    QVERIFY(m_fixture.Checked(cmd::ShowObjects));
     QVERIFY(Run(cmd::ShowObjects));
     QVERIFY(!showEmbedded);
-    QVERIFY(!m_fixture.Frame()->IsCommandChecked(cmd::ShowObjects));
+    QVERIFY(!m_fixture.Checked(cmd::ShowObjects));
     QVERIFY(Run(cmd::ShowObjects));
 
     // Colours go to every chosen object.
@@ -404,11 +403,11 @@ void DrawingEditorTest::menuStatesFollowTheSelection() {
 void DrawingEditorTest::toolsShowTheirCursors() {
     QWidget* paper = View()->viewport();
     QTest::keyClick(View(), Qt::Key_L, Qt::NoModifier);
-    QCOMPARE(activeShape, int(toolLine));
+    QCOMPARE(View()->Tools().Current(), int(toolLine));
     SendMouse(paper, QEvent::MouseMove, QPoint(40, 40), Qt::NoButton);
     QCOMPARE(paper->cursor().shape(), Qt::CrossCursor);
     QTest::keyClick(View(), Qt::Key_Escape);
-    QCOMPARE(activeShape, int(toolSelect));
+    QCOMPARE(View()->Tools().Current(), int(toolSelect));
     SendMouse(paper, QEvent::MouseMove, QPoint(41, 40), Qt::NoButton);
     QCOMPARE(paper->cursor().shape(), Qt::ArrowCursor);
 
@@ -416,15 +415,15 @@ void DrawingEditorTest::toolsShowTheirCursors() {
     // ends it.
     QVERIFY(Run(cmd::DrawRect));
     SendMouse(paper, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
-    QCOMPARE(activeShape, int(toolRect));
+    QCOMPARE(View()->Tools().Current(), int(toolRect));
     SendMouse(paper, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton);
-    QCOMPARE(activeShape, int(toolSelect));
+    QCOMPARE(View()->Tools().Current(), int(toolSelect));
     // The polygon tool ignores releases and ends with a double-click.
     QVERIFY(Run(cmd::DrawPolygon));
     SendMouse(paper, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton);
-    QCOMPARE(activeShape, int(toolPolygon));
+    QCOMPARE(View()->Tools().Current(), int(toolPolygon));
     SendMouse(paper, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
-    QCOMPARE(activeShape, int(toolSelect));
+    QCOMPARE(View()->Tools().Current(), int(toolSelect));
 
     // Over a handle of the one chosen object, that handle's cursor.
     CDrawObj* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
@@ -516,9 +515,9 @@ void DrawingEditorTest::dropShowsItsRectangleAndPlacesThePicture() {
                     Qt::NoModifier);
     QApplication::sendEvent(paper, &drop);
     QCOMPARE(View()->m_dropFeedback, Qt::IgnoreAction);
-    QCOMPARE(Document().m_objectList.size(), 1u);
+    QCOMPARE(Document().Objects().size(), 1u);
     const QPoint corner = View()->ClientToDoc(at);
-    QCOMPARE(Document().m_objectList[0]->m_bounds,
+    QCOMPARE(Document().Objects()[0]->m_bounds,
              EdgeRect(corner.x(), corner.y(), corner.x() + 50, corner.y() - 50));
     QVERIFY(Document().IsModified());
 
@@ -599,8 +598,8 @@ void DrawingEditorTest::picturesStandUpright() {
     data.setData(format, picture);
     QVERIFY(View()->EmbedFromData(data, View()->DocToClient(QPoint(-50, 50))));
     View()->ChooseObject(nullptr, false);
-    QCOMPARE(Document().m_objectList.size(), 1u);
-    const QRect onScreen = View()->DocToClient(Document().m_objectList[0]->m_bounds).normalized();
+    QCOMPARE(Document().Objects().size(), 1u);
+    const QRect onScreen = View()->DocToClient(Document().Objects()[0]->m_bounds).normalized();
     QWidget* paper = View()->viewport();
     QVERIFY(paper->rect().contains(onScreen));
     CheckUpright(paper->grab(onScreen).toImage());

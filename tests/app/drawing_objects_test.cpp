@@ -268,7 +268,7 @@ void DrawingObjectsTest::propertiesSheet() {
     QFETCH(bool, filledAfter);
     CDrawDoc document(QStringLiteral("Zel1"));
     document.AddObject(Shape(shapeRectangle, EdgeRect(0, 100, 100, 0), 5));
-    CDrawObj& shape = *document.m_objectList.front();
+    CDrawObj& shape = *document.Objects().front();
     shape.m_outlined = outlined;
     document.SetModifiedFlag(false);
 

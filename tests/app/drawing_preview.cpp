@@ -102,14 +102,14 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1500, &application, [&app] {
         quillmark::CDrawView* view = app.MainFrame()->ActiveView();
         if (!view) return;
-        app.MainFrame()->DispatchCommand(quillmark::cmd::HistoryOpen);
+        app.MainFrame()->TriggerCommand(quillmark::cmd::HistoryOpen);
         view->ShowChart();
         app.MainFrame()->setGeometry(0, 0, 1100, 640);  // where no window manager maximises
         Decorate(*view);
     });
     if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("preview")) {
         QTimer::singleShot(2500, &application, [&app] {
-            app.MainFrame()->DispatchCommand(quillmark::cmd::FilePrintPreview);
+            app.MainFrame()->TriggerCommand(quillmark::cmd::FilePrintPreview);
         });
     }
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;

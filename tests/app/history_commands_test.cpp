@@ -7,7 +7,6 @@
 #include "app/command_ids.h"
 #include "app_fixture.h"
 #include "engine/record_codec.h"
-#include "signalwindow/view_notify.h"
 #include "storage/history_files.h"
 #include "storage/settings_file.h"
 #include "tools/replay_command.h"
@@ -103,7 +102,7 @@ void HistoryCommandsTest::saveWritesTheChartWhereTheDialogSays() {
     const QString startDir = QDir::currentPath();
     const QString mainPath = m_fixture.Path("elsewhere/chart.any");
     Choose(mainPath, m_fixture.Path("elsewhere"));
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::HistorySave));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistorySave));
 
     CheckAsked("Укажите куда сохранить!!!");
     QCOMPARE(QDir::currentPath(), startDir);
@@ -136,7 +135,7 @@ void HistoryCommandsTest::commandsWithoutAnAnswerWriteNothing() {
     }
     const auto points = Chart().m_points;
     const auto files = QDir(m_fixture.Path(".")).entryList(QDir::Files);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(command));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(command));
     QCOMPARE(m_fixture.otherDialogs, dialogs);
     QCOMPARE(QDir(m_fixture.Path(".")).entryList(QDir::Files), files);
     QCOMPARE(Chart().m_points, points);
@@ -152,7 +151,7 @@ void HistoryCommandsTest::openReplacesTheChartAndReplaysItsSignals() {
     std::vector<S_PUNKT> points(42, S_PUNKT{-400, 100, 1.2101, Down, 0});
     WriteHistory(points, 160);
     Choose(m_fixture.Path("h.his"));
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::HistoryOpen));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
 
     CheckAsked("Укажите путь!!!");
     QCOMPARE(Chart().m_points, points);
@@ -170,7 +169,7 @@ void HistoryCommandsTest::shortGridIsReportedAndTheProgramGoesOn() {
     StartWithPriceFile();
     WriteHistory(std::vector<S_PUNKT>(5, S_PUNKT{-400, 100, 1.2101, Down, 0}), 74);
     Choose(m_fixture.Path("h.his"));
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::HistoryOpen));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
 
     QCOMPARE(m_fixture.messages,
              QStringList{QString::fromStdString(ShortGridMessage(Chart().m_startDir, 74))});
@@ -178,7 +177,7 @@ void HistoryCommandsTest::shortGridIsReportedAndTheProgramGoesOn() {
     QCOMPARE(Chart().m_grid.size(), std::size_t{74});
     // The analysis goes on at the next step.
     QVERIFY(m_fixture.View()->AnalysisTimerActive());
-    m_fixture.View()->OnViewNotify(NOTIFY_STEP_RIGHT);
+    m_fixture.View()->OnStepRight();
     QVERIFY(m_fixture.Window()->isVisible());
 }
 
@@ -225,7 +224,7 @@ void HistoryCommandsTest::replayOfTheSameHistoryEmitsWhatTheViewEmits() {
     m_fixture.priceFileAnswer = m_fixture.Write("USDCHF.dat", next.split(',').value(1));
     m_fixture.Start();
     Choose(history);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::HistoryOpen));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
     QStringList emitted;
     for (const DinamicSygnal& signal : Chart().m_dynamicSignals) {
         emitted << QStringLiteral("-1,%1,%2,%3")

@@ -86,7 +86,7 @@ void MenusTest::documentMenu() {
 
 void MenusTest::mainMenuWithoutDocument() {
     m_fixture.Start();
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileClose));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileClose));
     QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
     const QStringList expected{
         "&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|Recent File|-|E&xit",
@@ -125,7 +125,7 @@ void MenusTest::itemsOfLaterWorkAreDisabled() {
     QAction* action = FindAction(m_fixture.Frame()->CurrentMenus(), command);
     QVERIFY(action);
     QCOMPARE(action->isEnabled(), enabled);
-    QCOMPARE(m_fixture.Frame()->IsCommandEnabled(command), enabled);
+    QCOMPARE(m_fixture.Enabled(command), enabled);
 }
 
 void MenusTest::recentFilesReplaceThePlaceholder() {
@@ -162,7 +162,7 @@ void MenusTest::sendHandsTheSavedDrawingToTheMailClient() {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray("/nonexistent"));
     m_fixture.Start();
-    QVERIFY(!m_fixture.Frame()->IsCommandEnabled(cmd::FileSendMail));  // no xdg-email
+    QVERIFY(!m_fixture.Enabled(cmd::FileSendMail));  // no xdg-email
 
     const QString bin = m_fixture.Path(QStringLiteral("bin"));
     const QString arguments = m_fixture.Path(QStringLiteral("arguments.txt"));
@@ -187,8 +187,8 @@ void MenusTest::sendHandsTheSavedDrawingToTheMailClient() {
         }
         return answer;
     };
-    QVERIFY(m_fixture.Frame()->IsCommandEnabled(cmd::FileSendMail));
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSendMail));
+    QVERIFY(m_fixture.Enabled(cmd::FileSendMail));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileSendMail));
     QCOMPARE(m_fixture.messages.size(), saved ? 0 : 1);
     if (sent) {
         const auto written = [&arguments] {
@@ -209,7 +209,7 @@ void MenusTest::sendHandsTheSavedDrawingToTheMailClient() {
 
 void MenusTest::arrangeIconsLinesUpTheMinimisedFrames() {
     m_fixture.Start();
-    for (int i = 0; i < 3; ++i) QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileNew));
+    for (int i = 0; i < 3; ++i) QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileNew));
     const QList<CSplitFrame*> frames = m_fixture.Frame()->DocumentFrames();
     QCOMPARE(frames.size(), 4);
     CSplitFrame* open = frames[1];
@@ -218,7 +218,7 @@ void MenusTest::arrangeIconsLinesUpTheMinimisedFrames() {
         frame->showMinimized();
         frame->move(37 * frame->x() % 200 + 50, 60);  // anywhere
     }
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::WindowArrange));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::WindowArrange));
     const auto* area = m_fixture.Frame()->findChild<QMdiArea*>();
     QVERIFY(area);
     const int bottom = area->viewport()->height();

@@ -8,7 +8,6 @@
 #include "app_fixture.h"
 #include "base/file_io.h"
 #include "engine/record_codec.h"
-#include "signalwindow/view_notify.h"
 
 using namespace quillmark;
 
@@ -63,7 +62,7 @@ void ProgramEndTest::endingSavesWhatWasLearned() {
 
     switch (ending) {
         case Ending::Notify:
-            m_fixture.View()->OnViewNotify(NOTIFY_EXIT);
+            Q_EMIT m_fixture.Window()->exitRequested();
             break;
         case Ending::WindowExit: {
             QAction* exit = nullptr;
@@ -75,7 +74,7 @@ void ProgramEndTest::endingSavesWhatWasLearned() {
             break;
         }
         case Ending::FileExit:
-            QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::AppExit));
+            QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::AppExit));
             break;
         case Ending::Terminate:
             std::raise(SIGTERM);
@@ -117,7 +116,7 @@ void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
 void ProgramEndTest::viewWithoutSettingsWritesNoSignalFiles() {
     m_fixture.Start();  // the price file prompt is cancelled
     m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
-    m_fixture.View()->OnViewNotify(NOTIFY_EXIT);
+    Q_EMIT m_fixture.Window()->exitRequested();
     QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
     for (const QString& folder : {m_fixture.Path("."), QDir::rootPath()}) {
         QVERIFY(QDir(folder).entryList({"*.sig"}, QDir::Files).isEmpty());

@@ -91,8 +91,8 @@ void StoredPicturesTest::openThenSaveKeepsEveryPictureStorage() {
     CDrawDoc document(QStringLiteral("Zel1"));
     QString error;
     QVERIFY2(document.OnOpenDocument(before, error), qPrintable(error));
-    QCOMPARE(document.m_objectList.size(), 1u);
-    const auto* object = dynamic_cast<const CDrawOleObj*>(document.m_objectList[0].get());
+    QCOMPARE(document.Objects().size(), 1u);
+    const auto* object = dynamic_cast<const CDrawOleObj*>(document.Objects()[0].get());
     QVERIFY(object && object->m_clientItem);
     QVERIFY2(object->m_clientItem->Problem().isEmpty() == shown,
              qPrintable(object->m_clientItem->Problem()));

@@ -178,14 +178,14 @@ void SummarySheetTest::sheetShowsTheSummaryAndOkWritesItBack() {
     SummaryInfo& summary = Document().Summary().Info();
     summary.SetText(pid::kAuthor, "Ada");
     summary.SetText(pid::kComments, "one\r\ntwo");
-    QVERIFY(m_fixture.Frame()->IsCommandEnabled(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Enabled(cmd::SummaryInfo));
 
     SheetAnswer answer;
     answer.texts =
         Texts{"Zoë Ångström", "usd, chf", "first\nsecond", "Weekly", "Swiss franc", "plain.drt"};
     m_fixture.answerOther = Answer(answer);
     m_clock.now = kStart + 2 * kMinute;
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
     QCOMPARE(answer.sheets, 1);
     const QStringList expected{"Quillmark",
                                "Ada",
@@ -248,7 +248,7 @@ void SummarySheetTest::cancelChangesNothing() {
     answer.texts = Texts{"x", "x", "x", "x", "x", "x"};
     answer.ok = false;
     m_fixture.answerOther = Answer(answer);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
     QCOMPARE(answer.sheets, 1);
     QVERIFY(summary.m_propertySet == before);
     QVERIFY(!Document().IsModified());
@@ -259,7 +259,7 @@ void SummarySheetTest::cancelChangesNothing() {
     const CPropertySet shown = summary.m_propertySet;
     answer.texts.reset();
     answer.ok = true;
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
     QVERIFY(summary.m_propertySet == shown);
     QVERIFY(Document().IsModified());
 }
@@ -277,7 +277,7 @@ void SummarySheetTest::statisticsOfAReopenedDocument() {
     SheetAnswer answer;
     m_fixture.answerOther = Answer(answer);
     m_clock.now += 4 * kMinute + 59 * kSecond;
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
     const QDateTime saved =
         QDateTime::fromMSecsSinceEpoch(1'710'408'000'123 + 125 * 60'000, Qt::UTC);
     QCOMPARE(answer.shown.mid(7),
@@ -356,7 +356,7 @@ void SummarySheetTest::aDamagedSummaryStillOpens() {
 
     QVERIFY(m_fixture.app->OpenDocumentFile(path));
     QVERIFY(m_fixture.messages.isEmpty());
-    QCOMPARE(Document().m_paperColour, 0x00123456u);
+    QCOMPARE(Document().PaperColourRef(), 0x00123456u);
     QVERIFY(!Document().Summary().ReadError().empty());
     QCOMPARE(Document().Summary().Info().GetText(pid::kTitle), std::optional<std::string>(""));
     QString error;
@@ -390,9 +390,9 @@ void SummarySheetTest::olefileReadsTheSummaryOfASavedDocument() {
     answer.path = m_fixture.Path("olefile.drw");
     m_fixture.answerOther = Answer(answer);
     m_clock.now = kStart + 90 * kSecond;
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
     m_clock.now = kStart + 5 * kMinute + 30 * kSecond;
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSaveAs));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileSaveAs));
     QVERIFY(!Document().IsModified());
 
     const QString script = m_fixture.Write("read_metadata.py", kReadMetadata);
@@ -472,10 +472,10 @@ void SummarySheetTest::textsKeepTheirCodePage() {
     answer.texts = Texts{author, "", author, title, "", ""};  // only the title changes
     answer.path = m_fixture.Path("saved.drw");
     m_fixture.answerOther = Answer(answer);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::SummaryInfo));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
     QCOMPARE(answer.shown.value(1), author);
     QCOMPARE(answer.shown.value(3), author);
-    QVERIFY(m_fixture.Frame()->DispatchCommand(cmd::FileSaveAs));
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileSaveAs));
     QVERIFY(!Document().IsModified());
 
     const QString script = m_fixture.Write("read_in_code_page.py", kReadInCodePage);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     quillmark::testing::EditSettings(window,
                                      [&](quillmark::ChartSettings& s) { s.alarmLevel = 1000; });
     quillmark::testing::EditSettings(window, [&](quillmark::ChartSettings& s) { s.showPrice = 1; });
-    window.m_signalCount = 1843;
+    window.SetSignalCount(1843);
     window.show();
     QApplication::processEvents();
 

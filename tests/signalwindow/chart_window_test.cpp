@@ -19,7 +19,6 @@
 #include "signalwindow/program_settings.h"
 #include "signalwindow/sound_player.h"
 #include "signalwindow/tray_icon.h"
-#include "signalwindow/view_notify.h"
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -78,7 +77,7 @@ private Q_SLOTS:
         CTrayIcon::SetAvailableForTests(true);
         view = std::make_unique<FakeView>();
         window = std::make_unique<CChartDialog>();
-        window->m_pView = view.get();
+        view->Attach(*window);
     }
     void cleanup() {
         window.reset();
@@ -93,7 +92,7 @@ private Q_SLOTS:
         window->Board()->render(&firstPaint);
         // The prompt is modal: it waits until the paint is over.
         QVERIFY(view->events.empty());
-        QTRY_COMPARE(view->events, (Events{NOTIFY_WINDOW_SHOWN, kPromptEvent}));
+        QTRY_COMPARE(view->events, (Events{kShownEvent, kPromptEvent}));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->Board()->repaint();
@@ -101,7 +100,7 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
-        QCOMPARE(view->events, (Events{NOTIFY_WINDOW_SHOWN, kPromptEvent}));
+        QCOMPARE(view->events, (Events{kShownEvent, kPromptEvent}));
     }
 
     void liesAlongTheDesktopBottom() {
@@ -216,7 +215,7 @@ private Q_SLOTS:
         } else {
             MenuAction(QStringLiteral(" Exit"))->trigger();
         }
-        QCOMPARE(view->events, Events{NOTIFY_EXIT});
+        QCOMPARE(view->events, Events{kExitEvent});
         QVERIFY(!window->Tray().IsShown());
     }
 
@@ -248,17 +247,17 @@ private Q_SLOTS:
     void menuRunsDialogs() {
         QFETCH(QString, item);
         QString shown;
-        CViewLink* settingsView = nullptr;
+        const CChartDialog* settingsWindow = nullptr;
         SetModalHookForTests([&](QDialog& dialog) {
             shown = QString::fromLatin1(dialog.metaObject()->className());
             if (auto* settings = qobject_cast<CChartSettingsDlg*>(&dialog)) {
-                settingsView = settings->m_pView;
+                settingsWindow = &settings->Window();
             }
             return int(QDialog::Rejected);
         });
         MenuAction(item)->trigger();
         QTEST(shown, "dialogClass");
-        if (shown.endsWith("CChartSettingsDlg")) QCOMPARE(settingsView, view.get());
+        if (shown.endsWith("CChartSettingsDlg")) QCOMPARE(settingsWindow, window.get());
     }
 
     void forumPageOpens_data() {

@@ -2,32 +2,44 @@
 // directory, and a log of what the window asked of the view.
 #pragma once
 
+#include <QObject>
 #include <vector>
 
 #include "engine/signal_engine.h"
-#include "signalwindow/view_link.h"
+#include "signalwindow/chart_dialog.h"
+#include "storage/settings_file.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
 
 namespace quillmark::testing {
 
-inline constexpr int kPromptEvent = -1;     // PromptForPriceFile in the log
-inline constexpr int kShowChartEvent = -2;  // ShowChart in the log
+inline constexpr int kShownEvent = 1401;    // the window showed itself
+inline constexpr int kExitEvent = 1402;     // Exit
+inline constexpr int kPromptEvent = -1;     // the price file wanted
+inline constexpr int kShowChartEvent = -2;  // the way back to the chart
 
-class FakeView : public CViewLink {
+class FakeView {
 public:
-    CSignalEngine& Engine() override { return engine; }
-    bool SignalFilesLoaded() const override { return signalFilesLoaded; }
-    void OnViewNotify(int code) override { events.push_back(code); }
-    void PromptForPriceFile() override { events.push_back(kPromptEvent); }
-    void ShowChart() override { events.push_back(kShowChartEvent); }
+    // Answers the window as a chart view does.
+    void Attach(CChartDialog& window) {
+        window.SetStartDir(engine.State().m_startDir);
+        QObject::connect(&window, &CChartDialog::shown, [this] { events.push_back(kShownEvent); });
+        QObject::connect(&window, &CChartDialog::priceFileWanted,
+                         [this] { events.push_back(kPromptEvent); });
+        QObject::connect(&window, &CChartDialog::exitRequested,
+                         [this] { events.push_back(kExitEvent); });
+        QObject::connect(&window, &CChartDialog::chartRequested,
+                         [this] { events.push_back(kShowChartEvent); });
+        QObject::connect(
+            &window, &CChartDialog::settingsChosen,
+            [this](const ChartSettings& settings) { ApplySettings(engine, settings); });
+    }
 
     TempDir dir;
     CPatternStores stores;
     FakeHost host;
     CSignalEngine engine{stores, host, dir.path().string()};
     std::vector<int> events;
-    bool signalFilesLoaded = false;
 };
 
 }  // namespace quillmark::testing

@@ -53,7 +53,7 @@ private Q_SLOTS:
     void init() {
         view = std::make_unique<FakeView>();
         window = std::make_unique<CChartDialog>();
-        window->m_pView = view.get();
+        view->Attach(*window);
         window->m_symbol = "EURUSD";
     }
     void cleanup() {
@@ -190,7 +190,7 @@ private Q_SLOTS:
     }
     void lockAfterLoad() {
         QFETCH(bool, firstLoadPending);
-        view->signalFilesLoaded = !firstLoadPending;
+        window->SetSignalFilesLoaded(!firstLoadPending);
         testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 4; });
         CChartSettingsDlg dialog(*window);
         QCOMPARE(Spin(dialog, 104)->isEnabled(), firstLoadPending);

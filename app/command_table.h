@@ -1,0 +1,47 @@
+// The program's commands in one table: each command's menu text, what it
+// needs to be enabled, its check mark and what it does. The main frame makes
+// one QAction of each entry; the menus and the accelerators use those actions.
+#pragma once
+
+#include <span>
+
+namespace quillmark {
+
+class CDrawApp;
+class CDrawView;
+class CMainFrame;
+class CSplitFrame;
+
+// Where a command is carried out: the active document frame and its active
+// view, when there are ones.
+struct CommandContext {
+    CDrawApp& app;
+    CMainFrame& mainFrame;
+    CSplitFrame* frame = nullptr;
+    CDrawView* view = nullptr;
+};
+
+enum class CommandNeeds {
+    Nothing,   // always enabled
+    Document,  // an active document frame
+    View,      // an active view
+    Never,     // kept in the menus for later work, always greyed
+};
+
+struct CommandEntry {
+    int id;
+    const char* text;  // the menu text, blanks and accelerator hint included; empty: no item
+    CommandNeeds needs;
+    void (*run)(const CommandContext&) = nullptr;
+    // Further conditions once `needs` is met; none: enabled.
+    bool (*enabled)(const CommandContext&) = nullptr;
+    // The check mark; none: the item has none.
+    bool (*checked)(const CommandContext&) = nullptr;
+    bool radio = false;  // one of a group of which one is checked
+};
+
+std::span<const CommandEntry> CommandTable();
+// The entry of a command; none for an unknown number.
+const CommandEntry* FindCommand(int id);
+
+}  // namespace quillmark
