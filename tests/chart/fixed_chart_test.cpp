@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QImageWriter>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "chart/chart_picture.h"
 #include "engine/chart_fixture.h"
+#include "support/match_text.h"
 
 namespace quillmark {
 namespace {
@@ -23,10 +23,7 @@ using testing::ChartFixture;
 constexpr QSize kPage{480, 360};
 
 PatternMatch Match(const char* label, const char* repeat) {
-    PatternMatch match;
-    std::strncpy(match.label.data(), label, match.label.size() - 1);
-    std::strncpy(match.repeatText.data(), repeat, match.repeatText.size() - 1);
-    return match;
+    return testing::ReadMatchText(label, repeat).value();
 }
 
 // A walk of whole boxes from a fixed generator: runs up and down long

@@ -225,7 +225,7 @@ private Q_SLOTS:
     // fixed_board.png. QUILLMARK_WRITE_FIXED_BOARD=<path> writes the painting.
     void longBoardPaintsAsItsPicture() {
         testing::EditSettings(*window, [&](ChartSettings& s) { s.showPrice = 1; });
-        window->m_signalCount = 4321;
+        window->SetSignalCount(4321);
         for (int i = 0; i < 120; ++i) {
             window->m_priceText = QStringLiteral("1.%1").arg(3800 + i * 7).toStdString();
             AddAged(i % 3 == 0 ? 1 : 0, 5 + i * 13 % 70, 130 - i);

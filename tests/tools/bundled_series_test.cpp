@@ -2,6 +2,7 @@
 // same points, matches, stores and signals after every quote.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct Setting {
     int profit;
     std::size_t ticks;  // the literal form takes long on the first ones
 };
+
+void PrintTo(const Setting& s, std::ostream* out) {
+    *out << "{sensitivity " << s.sensitivity << ", profit " << s.profit << ", " << s.ticks
+         << " ticks}";
+}
 
 class BundledSeries : public ::testing::TestWithParam<Setting> {};
 
