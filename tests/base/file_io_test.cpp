@@ -88,6 +88,35 @@ TEST(FileIo, WrittenFilesFollowTheUmask) {
     }
 }
 
+// The buffer serves file after file: a big file, then a small one, then an
+// empty one, each read whole and nothing of the one before left over.
+TEST(FileIo, ReadWholeFileReusesItsBufferWithoutLeftovers) {
+    testing::TempDir dir;
+    std::string big(3 << 20, 'b');  // beyond the buffer's first size, on huge pages
+    big.back() = 'e';
+    LargeBytes bytes;
+    for (const std::string& content : {big, std::string("small"), std::string()}) {
+        ASSERT_TRUE(ReadWholeFile(dir.Write("f", content), bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
+    }
+    EXPECT_FALSE(ReadWholeFile(dir / "missing", bytes));
+    EXPECT_FALSE(ReadWholeFile(dir.path().string(), bytes));  // a folder is no file
+}
+
+// The export's writer skips the disk flush, not the whole-file replacement.
+TEST(FileIo, UnsyncedWriteStillReplacesTheFileWhole) {
+    testing::TempDir dir;
+    const std::string path = dir.Write("tse.dat", "old line");
+    ASSERT_TRUE(WriteFileAtomicallyUnsynced(path, "new"));
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    std::string reason;
+    EXPECT_FALSE(WriteFileAtomicallyUnsynced(dir / "no/folder/tse.dat", "x", &reason));
+    EXPECT_FALSE(reason.empty());
+}
+
 TEST(FileIo, JoinPathWithoutFolderIsTheName) {
     EXPECT_EQ(JoinPath("", "x.sig"), "x.sig");
     EXPECT_EQ(JoinPath("/a/b", "x.sig"), "/a/b/x.sig");
