@@ -3,6 +3,8 @@
 // without loading Qt.
 #pragma once
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace quillmark {
@@ -24,5 +26,29 @@ inline constexpr const char* kMakeSweepChartEntry = "QuillmarkMakeSweepChart";
 // program, then in the library folder of an installed one; never on a path
 // that the environment chooses.
 void* ToolChartEntry(const char* name);
+
+// The module's chart behind the entry point `entry`, made on first use.
+template <typename Chart>
+class ModuleChart {
+public:
+    explicit ModuleChart(const char* entry) : m_entry(entry) {}
+
+    Chart& Get() {
+        if (!m_chart) m_chart.reset(reinterpret_cast<Chart* (*)()>(ToolChartEntry(m_entry))());
+        return *m_chart;
+    }
+    // Why the picture cannot be made at `path`, the module's absence included.
+    std::string TypeError(const std::string& path) {
+        try {
+            return Get().TypeError(path);
+        } catch (const std::runtime_error& error) {
+            return std::string("cannot be drawn: ") + error.what();
+        }
+    }
+
+private:
+    const char* m_entry;
+    std::unique_ptr<Chart> m_chart;
+};
 
 }  // namespace quillmark
