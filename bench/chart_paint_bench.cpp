@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/draw_doc.h"
+#include "app/draw_tool.h"
 #include "app/draw_view.h"
 #include "engine/engine_access.h"
 
@@ -45,7 +46,8 @@ void BM_ChartViewPaint(benchmark::State& state) {
     StoreRegistry stores;
     CDrawDoc document(QStringLiteral("Zel1"));
     document.OnNewDocument();
-    CDrawView view(document, stores);
+    CToolState tools;
+    CDrawView view(document, stores, tools);
     view.resize(1600, 1000);
     view.show();
     EngineState& engine = testing::EngineAccess::State(view.Engine());

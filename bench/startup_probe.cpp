@@ -38,7 +38,7 @@ public:
         QCoreApplication::sendEvent(board, event);
         const long long painted = Now();
         auto* window = qobject_cast<quillmark::CChartDialog*>(board->parent());
-        if (window && window->m_signalCount > 0) {
+        if (window && window->SignalCount() > 0) {
             std::printf("loaded_paint %lld\n", painted);
             std::fflush(stdout);
             std::_Exit(0);
@@ -49,7 +49,7 @@ public:
             std::fflush(stdout);
             auto* poll = new QTimer(board);
             QObject::connect(poll, &QTimer::timeout, board, [board, window] {
-                if (window && window->m_signalCount > 0) board->repaint();
+                if (window && window->SignalCount() > 0) board->repaint();
             });
             poll->start(0);
         }

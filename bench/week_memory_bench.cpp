@@ -13,6 +13,7 @@
 #include <random>
 
 #include "app/draw_doc.h"
+#include "app/draw_tool.h"
 #include "app/draw_view.h"
 #include "program_folder.h"
 
@@ -35,7 +36,8 @@ void BM_WeekOfTicks(benchmark::State& state) {
         StoreRegistry stores;
         CDrawDoc document(QStringLiteral("Zel1"));
         document.OnNewDocument();
-        CDrawView view(document, stores);
+        CToolState tools;
+        CDrawView view(document, stores, tools);
         view.resize(1600, 1000);
         view.show();
         view.PresetPriceFile(QString::fromStdString(folder.PricePath()), true);
