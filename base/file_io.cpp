@@ -136,19 +136,21 @@ bool ReadWholeFile(const std::string& path, LargeBytes& bytes) {
     std::size_t expected = 0;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
         expected = static_cast<std::size_t>(info.st_size);
-    if (bytes.capacity() < expected) {
+    // One byte more than the file, so that the read which finds its end
+    // needs no room of its own (growing would copy the whole file).
+    if (bytes.capacity() < expected + 1) {
         LargeBytes().swap(bytes);
-        bytes.reserve(expected);
+        bytes.reserve(expected + 1);
     }
     constexpr std::size_t kStep = 65536;
     std::size_t size = 0;
-    bool ok = true;
+    int error = 0;
     while (true) {
-        if (size == bytes.size()) bytes.resize(std::max(expected, size + kStep));
+        if (size == bytes.size()) bytes.resize(std::max(expected + 1, size + kStep));
         const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            error = errno;
             break;
         }
         if (got == 0) break;
@@ -156,7 +158,8 @@ bool ReadWholeFile(const std::string& path, LargeBytes& bytes) {
     }
     bytes.resize(size);
     CloseRetrying(fd);
-    return ok;
+    errno = error;
+    return error == 0;
 }
 
 namespace {

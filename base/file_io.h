@@ -26,9 +26,10 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // A buffer for big files, read one after the other.
-using LargeBytes = std::vector<std::uint8_t, LargeAllocator<std::uint8_t>>;
+using LargeBytes = std::vector<std::uint8_t, LargeBufferAllocator<std::uint8_t>>;
 // The whole file into `bytes`, read straight into the buffer, whose memory
-// serves again for the next file; false when it cannot be opened or read.
+// serves again for the next file; false when it cannot be opened or read,
+// with errno telling why.
 bool ReadWholeFile(const std::string& path, LargeBytes& bytes);
 
 // Replaces the file whole; false (and the old file untouched) on any failure,

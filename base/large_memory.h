@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace quillmark {
 
@@ -51,6 +52,30 @@ public:
     template <typename U>
     bool operator==(const LargeAllocator<U, Prefaulted>&) const noexcept {
         return true;
+    }
+};
+
+// The same for buffers that a read fills: growing one leaves the new
+// elements unset instead of zeroing memory that is overwritten at once.
+template <typename T>
+class LargeBufferAllocator : public LargeAllocator<T> {
+public:
+    template <typename U>
+    struct rebind {
+        using other = LargeBufferAllocator<U>;
+    };
+
+    LargeBufferAllocator() = default;
+    template <typename U>
+    LargeBufferAllocator(const LargeBufferAllocator<U>&) noexcept {}  // NOLINT: allocators convert
+
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 };
 

@@ -1,63 +1,19 @@
 #include "price_series.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "base/file_io.h"
 #include "base/large_memory.h"
 
 namespace quillmark {
 
 namespace {
-
-// A whole series at once: memory laid out for big blocks, filled by the
-// system's reads without a copy on the way.
-using SeriesText = std::vector<char, LargeAllocator<char>>;
-
-SeriesText ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw std::runtime_error("cannot read price series \"" + path + "\": it is a folder");
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw std::runtime_error("cannot read price series \"" + path +
-                                 "\": " + std::strerror(errno));
-    }
-    // Room for the whole file: a file that grows or shrinks meanwhile is
-    // read as far as it goes.
-    struct stat info {};
-    std::size_t expected = 0;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        expected = static_cast<std::size_t>(info.st_size);
-    SeriesText content;
-    content.reserve(expected + 1);
-    constexpr std::size_t kStep = 1 << 16;
-    std::size_t size = 0;
-    int error = 0;
-    while (true) {
-        if (size == content.size()) content.resize(std::max(expected, size + kStep));
-        const ssize_t got = ::read(fd, content.data() + size, content.size() - size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) break;
-        size += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    if (error != 0) throw std::runtime_error("error while reading price series \"" + path + "\"");
-    content.resize(size);
-    return content;
-}
 
 // Calls `line` with each line, its end ("\n" or "\r\n") stripped; a final
 // line end makes no extra line.
@@ -133,8 +89,16 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
 }
 
 std::vector<std::string> ReadPriceSeries(const std::string& path, const std::string& column) {
-    const SeriesText text = ReadWholeFile(path);
-    const std::string_view content(text.data(), text.size());
+    LargeBytes text;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw std::runtime_error("cannot read price series \"" + path + "\": it is a folder");
+    }
+    if (!ReadWholeFile(path, text)) {
+        throw std::runtime_error("cannot read price series \"" + path +
+                                 "\": " + std::strerror(errno));
+    }
+    const std::string_view content(reinterpret_cast<const char*>(text.data()), text.size());
     std::vector<std::string> ticks;
     ticks.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
     Prefault(ticks.data(), ticks.capacity() * sizeof(std::string));
