@@ -20,7 +20,13 @@ namespace quillmark {
 
 template <int N>
 bool SamePattern(const PatternRecord<N>& a, const PatternRecord<N>& b) {
-    return a.pattern == b.pattern;  // reserved, repeatCount and padding take no part
+    // reserved, repeatCount and padding take no part. Folded without branches
+    // rather than by memcmp, whose call costs more than the comparison here.
+    std::uint32_t differ = 0;
+    for (int i = 0; i < N; ++i)
+        differ |=
+            static_cast<std::uint32_t>(a.pattern[i]) ^ static_cast<std::uint32_t>(b.pattern[i]);
+    return differ == 0;
 }
 
 // The count an absorbing record ends with. It wraps at 32 bits, as the
