@@ -12,23 +12,24 @@
 namespace quillmark {
 namespace {
 
-const std::vector<std::string>& BundledTicks() {
-    static const std::vector<std::string> ticks =
+std::span<const std::string_view> BundledTicks() {
+    static const PriceSeries series =
         ReadPriceSeries(QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv", "price");
-    return ticks;
+    return series.Ticks();
 }
 
-const std::vector<std::string>& QuietTicks() {
+std::span<const std::string_view> QuietTicks() {
     static const std::vector<std::string> ticks = bench::SyntheticTicks(2'000'000, true);
-    return ticks;
+    static const std::vector<std::string_view> views(ticks.begin(), ticks.end());
+    return views;
 }
 
-const std::vector<std::string>& Ticks(std::int64_t series) {
+std::span<const std::string_view> Ticks(std::int64_t series) {
     return series == 0 ? BundledTicks() : QuietTicks();
 }
 
 void BM_Replay(benchmark::State& state) {
-    const auto& ticks = Ticks(state.range(2));
+    const auto ticks = Ticks(state.range(2));
     ReplayOptions options;
     options.pricesPath = "usdchf.csv";
     options.sensitivity = static_cast<int>(state.range(0));
@@ -45,7 +46,7 @@ void BM_Replay(benchmark::State& state) {
 
 // The literal engine over the same quotes, configured as the replay does.
 void BM_ReplayLiteral(benchmark::State& state) {
-    const auto& ticks = Ticks(state.range(2));
+    const auto ticks = Ticks(state.range(2));
     std::size_t points = 0;
     for (auto _ : state) {
         oracle::CPatternStores stores;
@@ -57,7 +58,7 @@ void BM_ReplayLiteral(benchmark::State& state) {
         };
         engine.SetDataPath("usdchf.csv");
         engine.LayOutChart(1000, 700);
-        for (const std::string& tick : ticks) engine.AnalyseLine(tick);
+        for (const std::string_view tick : ticks) engine.AnalyseLine(tick);
         points = engine.State().m_points.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ticks.size()));

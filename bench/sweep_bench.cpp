@@ -9,8 +9,9 @@ namespace quillmark {
 namespace {
 
 void BM_SweepBundledSeries(benchmark::State& state) {
-    const std::vector<std::string> ticks =
+    const PriceSeries series =
         ReadPriceSeries(QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv", "price");
+    const std::span<const std::string_view> ticks = series.Ticks();
     std::vector<int> sensitivities;
     for (int s = 1; s <= 30; ++s) sensitivities.push_back(s);
     const auto settings = SweepSettings(sensitivities, {20, 50, 100, 150});

@@ -13,7 +13,7 @@
 namespace quillmark {
 
 int RunSeriesFeed(const FeedOptions& options) {
-    std::vector<std::string> prices;
+    PriceSeries prices;
     try {
         prices = ReadPriceSeries(options.seriesPath, options.column);
     } catch (const std::exception& e) {
@@ -33,7 +33,7 @@ int RunSeriesFeed(const FeedOptions& options) {
     auto next = Clock::now();
     std::size_t written = 0;
     for (std::size_t i = 0; i < prices.size() && !FeedStopRequested(); ++i) {
-        if (!WriteFileAtomically(options.outputPath, prices[i] + "\n")) {
+        if (!WriteFileAtomically(options.outputPath, std::string(prices[i]) + "\n")) {
             std::fprintf(stderr, "quillmark-feed: cannot write %s\n", options.outputPath.c_str());
             return 1;
         }

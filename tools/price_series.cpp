@@ -8,9 +8,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "base/file_io.h"
-#include "base/large_memory.h"
-
 namespace quillmark {
 
 namespace {
@@ -29,17 +26,20 @@ void ForEachLine(std::string_view content, F&& line) {
 }
 
 // The field at `index` of a CSV line; empty when the line has fewer fields.
-std::string FieldAt(std::string_view line, std::size_t index) {
+// A quoted field is unquoted into `unquoted`, the others stay in the line.
+std::string_view FieldAt(std::string_view line, std::size_t index,
+                         std::deque<std::string>& unquoted) {
     if (line.find('"') != std::string_view::npos) {
         std::vector<std::string> fields = SplitCsvLine(std::string(line));
-        return index < fields.size() ? std::move(fields[index]) : std::string();
+        if (index >= fields.size()) return {};
+        return unquoted.emplace_back(std::move(fields[index]));
     }
     for (std::size_t i = 0; i < index; ++i) {
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) return {};
         line.remove_prefix(comma + 1);
     }
-    return std::string(line.substr(0, line.find(',')));
+    return line.substr(0, line.find(','));
 }
 
 bool AllDigits(const std::string& text) {
@@ -88,28 +88,28 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
     return fields;
 }
 
-std::vector<std::string> ReadPriceSeries(const std::string& path, const std::string& column) {
-    LargeBytes text;
+PriceSeries ReadPriceSeries(const std::string& path, const std::string& column) {
+    PriceSeries series;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         throw std::runtime_error("cannot read price series \"" + path + "\": it is a folder");
     }
-    if (!ReadWholeFile(path, text)) {
+    if (!ReadWholeFile(path, series.m_text)) {
         throw std::runtime_error("cannot read price series \"" + path +
                                  "\": " + std::strerror(errno));
     }
-    const std::string_view content(reinterpret_cast<const char*>(text.data()), text.size());
-    std::vector<std::string> ticks;
+    const std::string_view content(reinterpret_cast<const char*>(series.m_text.data()),
+                                   series.m_text.size());
+    auto& ticks = series.m_ticks;
     ticks.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
-    Prefault(ticks.data(), ticks.capacity() * sizeof(std::string));
     if (column.empty()) {
-        ForEachLine(content, [&ticks](std::string_view line) { ticks.emplace_back(line); });
-        return ticks;
+        ForEachLine(content, [&ticks](std::string_view line) { ticks.push_back(line); });
+        return series;
     }
     std::optional<std::size_t> index;
     ForEachLine(content, [&](std::string_view line) {
         if (index) {
-            ticks.push_back(FieldAt(line, *index));
+            ticks.push_back(FieldAt(line, *index, series.m_unquoted));
         } else {
             index = ColumnIndex(SplitCsvLine(std::string(line)), column, path);
         }
@@ -118,7 +118,7 @@ std::vector<std::string> ReadPriceSeries(const std::string& path, const std::str
         throw std::runtime_error("unknown column \"" + column + "\": \"" + path +
                                  "\" has no header row");
     }
-    return ticks;
+    return series;
 }
 
 }  // namespace quillmark

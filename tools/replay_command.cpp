@@ -63,16 +63,16 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         // its companions alone.
         if (!options.openHistoryPath.empty() && !ReadFileBytes(options.openHistoryPath, 1))
             throw std::runtime_error("cannot read \"" + options.openHistoryPath + "\"");
-        const std::vector<std::string> ticks =
-            options.pricesPath.empty() ? std::vector<std::string>{}
-                                       : ReadPriceSeries(options.pricesPath, options.column);
+        const PriceSeries ticks = options.pricesPath.empty()
+                                      ? PriceSeries()
+                                      : ReadPriceSeries(options.pricesPath, options.column);
         std::optional<std::ofstream> events;
         if (!options.eventsPath.empty()) events = OpenOutput(options.eventsPath);
 
         ReplaySession session(options, events ? &*events : nullptr);
         std::optional<SignalEvaluation> evaluation;
         if (!options.evaluatePath.empty()) session.Evaluate(&evaluation.emplace());
-        session.Run(ticks);
+        session.Run(ticks.Ticks());
         session.SaveSignalFiles();
         session.SaveHistoryFile();
         session.SaveSettingsFile();

@@ -22,7 +22,7 @@ ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream* events)
     m_engine.LayOutChart(options.pageWidth, options.pageHeight);
 }
 
-void ReplaySession::Run(const std::vector<std::string>& ticks) {
+void ReplaySession::Run(std::span<const std::string_view> ticks) {
     auto next = ticks.begin();
     if (!m_host.options.openHistoryPath.empty()) {
         // As a user opens a history once the price file is picked: the kind
@@ -33,7 +33,7 @@ void ReplaySession::Run(const std::vector<std::string>& ticks) {
     for (; next != ticks.end(); ++next) Analyse(*next);
 }
 
-void ReplaySession::Analyse(const std::string& line) {
+void ReplaySession::Analyse(std::string_view line) {
     m_host.tick = static_cast<std::int64_t>(m_ticks++);
     m_engine.AnalyseLine(line);
     if (m_host.evaluation) {

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/signal_engine.h"
@@ -29,7 +31,7 @@ public:
     // Analyses every tick; a history of --open-history opens after the first
     // one, or at once without ticks. Throws std::runtime_error with the
     // program's message when the history's grid is too short.
-    void Run(const std::vector<std::string>& ticks);
+    void Run(std::span<const std::string_view> ticks);
     // Writes the learned patterns back to the signal files, when they were
     // loaded from there at start.
     void SaveSignalFiles() const;
@@ -77,7 +79,7 @@ private:
         std::size_t signals = 0;
     };
 
-    void Analyse(const std::string& line);
+    void Analyse(std::string_view line);
     void OpenHistoryFile();
 
     CPatternStores m_stores;

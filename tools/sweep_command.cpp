@@ -48,8 +48,8 @@ bool IsPrice(std::string_view tick) {
 
 // A series whose quotes the sweep can judge: at least one price, and quotes
 // left after the learning ones.
-void CheckSeries(const std::vector<std::string>& ticks, const SweepOptions& options) {
-    if (std::none_of(ticks.begin(), ticks.end(), [](const std::string& t) { return IsPrice(t); })) {
+void CheckSeries(std::span<const std::string_view> ticks, const SweepOptions& options) {
+    if (std::none_of(ticks.begin(), ticks.end(), IsPrice)) {
         throw UsageError("\"" + options.seriesPath + "\" holds no prices" +
                          (options.column.empty() ? " (a CSV series needs --column)" : ""));
     }
@@ -76,7 +76,7 @@ void WriteTable(const std::string& path, const SweepTable& table) {
         throw std::runtime_error("cannot write \"" + path + "\"");
 }
 
-SweepRecord RecordOf(const SweepOptions& options, const std::vector<std::string>& ticks) {
+SweepRecord RecordOf(const SweepOptions& options, std::span<const std::string_view> ticks) {
     const auto bytes = ReadFileBytes(options.seriesPath);
     if (!bytes) throw std::runtime_error("cannot read \"" + options.seriesPath + "\"");
     SweepRecord record;
@@ -161,8 +161,8 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             for (const std::string& path : options.mergePaths) slices.push_back(ReadTable(path));
             table = MergeSweepSlices(slices, options.mergePaths);
         } else {
-            const std::vector<std::string> ticks =
-                ReadPriceSeries(options.seriesPath, options.column);
+            const PriceSeries series = ReadPriceSeries(options.seriesPath, options.column);
+            const std::span<const std::string_view> ticks = series.Ticks();
             CheckSeries(ticks, options);
             table.record = RecordOf(options, ticks);
             const auto settings = SweepSettings(options.sensitivities, options.profits,

@@ -24,7 +24,7 @@ std::vector<SweepSetting> SweepSettings(const std::vector<int>& sensitivities,
     return settings;
 }
 
-std::vector<SweepRow> RunSetting(const std::vector<std::string>& ticks,
+std::vector<SweepRow> RunSetting(std::span<const std::string_view> ticks,
                                  const std::string& seriesPath, const SweepPlan& plan,
                                  SweepSetting setting) {
     ReplayOptions options;
@@ -59,7 +59,7 @@ std::vector<SweepRow> RunSetting(const std::vector<std::string>& ticks,
 }
 
 std::vector<SweepRow> RunSweep(
-    const std::vector<std::string>& ticks, const std::string& seriesPath, const SweepPlan& plan,
+    std::span<const std::string_view> ticks, const std::string& seriesPath, const SweepPlan& plan,
     const std::vector<SweepSetting>& settings, unsigned jobs,
     const std::function<void(std::size_t, const std::vector<SweepRow>&)>& done) {
     std::vector<std::vector<SweepRow>> results(settings.size());

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sweep_table.h"
@@ -34,7 +36,7 @@ struct SweepPlan {
 // One replay of the ticks, judged once per strength threshold of the plan.
 // `seriesPath` is the series' file, whose name decides the instrument as the
 // price file's does.
-std::vector<SweepRow> RunSetting(const std::vector<std::string>& ticks,
+std::vector<SweepRow> RunSetting(std::span<const std::string_view> ticks,
                                  const std::string& seriesPath, const SweepPlan& plan,
                                  SweepSetting setting);
 
@@ -42,7 +44,7 @@ std::vector<SweepRow> RunSetting(const std::vector<std::string>& ticks,
 // settings. `done` is told the number of settings finished and that
 // setting's rows, by one thread at a time.
 std::vector<SweepRow> RunSweep(
-    const std::vector<std::string>& ticks, const std::string& seriesPath, const SweepPlan& plan,
+    std::span<const std::string_view> ticks, const std::string& seriesPath, const SweepPlan& plan,
     const std::vector<SweepSetting>& settings, unsigned jobs,
     const std::function<void(std::size_t, const std::vector<SweepRow>&)>& done);
 

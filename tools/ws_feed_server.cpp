@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     int start = 0;
     std::string column;
     std::string series;
-    std::vector<std::string> prices;
+    quillmark::PriceSeries prices;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
                     return;
                 }
                 const QJsonObject message{
-                    {"price", QString::fromStdString(prices[*next])},
+                    {"price", QString::fromUtf8(prices[*next])},
                     {"seq", static_cast<qint64>(*next)},
                 };
                 socket->sendTextMessage(

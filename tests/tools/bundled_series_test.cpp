@@ -15,8 +15,8 @@ namespace {
 using testing::ChartSetup;
 using testing::EnginePair;
 
-const std::vector<std::string>& BundledTicks() {
-    static const std::vector<std::string> ticks =
+const PriceSeries& BundledTicks() {
+    static const PriceSeries ticks =
         ReadPriceSeries(QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv", "price");
     return ticks;
 }

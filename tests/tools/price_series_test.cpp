@@ -22,16 +22,20 @@ struct SeriesCase {
     }
 };
 
-class PriceSeries : public ::testing::TestWithParam<SeriesCase> {};
+class SeriesFiles : public ::testing::TestWithParam<SeriesCase> {};
 
-TEST_P(PriceSeries, GivesOneTickPerLineOrRow) {
+TEST_P(SeriesFiles, GivesOneTickPerLineOrRow) {
     const SeriesCase& c = GetParam();
     testing::TempDir dir;
-    EXPECT_EQ(ReadPriceSeries(dir.Write("prices.txt", c.content), c.column), c.ticks);
+    PriceSeries read = ReadPriceSeries(dir.Write("prices.txt", c.content), c.column);
+    EXPECT_EQ(Ticks(read.Ticks().begin(), read.Ticks().end()), c.ticks);
+    // The ticks are views into the series' own text: a move keeps them.
+    const PriceSeries moved = std::move(read);
+    EXPECT_EQ(Ticks(moved.Ticks().begin(), moved.Ticks().end()), c.ticks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, PriceSeries,
+    Files, SeriesFiles,
     ::testing::Values(
         SeriesCase{"lines", "1.1930\n1.1941\n", "", {"1.1930", "1.1941"}},
         SeriesCase{"crlf and no final end", "1.1930\r\n\r\n1.19\r", "", {"1.1930", "", "1.19\r"}},
