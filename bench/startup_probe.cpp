@@ -26,8 +26,7 @@ long long Now() {
 }
 
 // Lets the board paint inside the filter, so that the time taken is after
-// the paint, not before it. Once the first cycle has loaded the signal files
-// the board is painted at once, without waiting for its update to come.
+// the paint, not before it.
 class BoardWatch : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -47,11 +46,6 @@ public:
         if (m_paints++ == 0) {
             std::printf("first_paint %lld\n", painted);
             std::fflush(stdout);
-            auto* poll = new QTimer(board);
-            QObject::connect(poll, &QTimer::timeout, board, [board, window] {
-                if (window && window->SignalCount() > 0) board->repaint();
-            });
-            poll->start(0);
         }
         return true;
     }

@@ -51,7 +51,7 @@ void CChartDialog::AddSignal(int direction, int rawStrength) {
 
 void CChartDialog::SetSignalCount(int count) {
     m_signalCount = count;
-    update();
+    m_board->update();  // the board paints the count
 }
 
 void CChartDialog::RecountFrames() {

@@ -57,6 +57,28 @@ private Q_SLOTS:
         QCOMPARE(sounds, QStringList{QStringLiteral("./Musik/B2.WAV")});
     }
 
+    // The count is painted by the board, so a new count must repaint the
+    // board, not only the window around it.
+    void newSignalCountRepaintsTheBoard() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* board = window->findChild<QWidget*>(QStringLiteral("control137"));
+        QVERIFY(board);
+        QTest::qWait(50);
+        class PaintCount : public QObject {
+        public:
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } count;
+        board->installEventFilter(&count);
+        window->SetSignalCount(7);
+        QTRY_VERIFY(count.paints > 0);
+        board->removeEventFilter(&count);
+    }
+
     void columnsFollowTheLastRecord() {
         window->AddSignal(0, 5);
         window->AddSignal(1, 5);
