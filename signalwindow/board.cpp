@@ -39,14 +39,17 @@ std::int32_t NextColumnX(const std::vector<ST>& records) {
 }
 
 void RecountFrames(std::array<FrameTally, 4>& frames, const std::vector<ST>& records,
-                   std::int64_t now) {
+                   std::int64_t now, std::span<const std::int64_t> newestUpTo) {
+    const bool mayStop = newestUpTo.size() == records.size();
     std::array<std::int64_t, 4> buy{};
     std::array<std::int64_t, 4> sell{};
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        const std::int64_t age = (now - record->createdAt) / 60;
+    for (std::size_t i = records.size(); i-- > 0;) {
+        if (mayStop && (now - newestUpTo[i]) / 60 > kFrameMinutes.back()) break;
+        const ST& record = records[i];
+        const std::int64_t age = (now - record.createdAt) / 60;
         for (std::size_t f = 0; f < frames.size(); ++f) {
             if (age > kFrameMinutes[f]) continue;
-            (record->direction == 0 ? buy[f] : sell[f]) += record->strength;
+            (record.direction == 0 ? buy[f] : sell[f]) += record.strength;
         }
     }
     for (std::size_t f = 0; f < frames.size(); ++f) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,12 @@ bool ColumnReaches(std::int32_t x, int width);
 std::int32_t NextColumnX(const std::vector<ST>& records);
 
 // Sums the records into the four frames of kFrameMinutes; frames nest, and a
-// record from the future counts in all of them.
+// record from the future counts in all of them. `newestUpTo[i]`, when there is
+// one per record, is the newest createdAt of records 0..i: the sum stops where
+// every earlier record is too old for any frame, which a long board reaches
+// after its first few columns. A clock set back leaves them out of order, and
+// the newest of them, not the last, says when to stop.
 void RecountFrames(std::array<FrameTally, 4>& frames, const std::vector<ST>& records,
-                   std::int64_t now);
+                   std::int64_t now, std::span<const std::int64_t> newestUpTo = {});
 
 }  // namespace quillmark

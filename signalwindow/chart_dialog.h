@@ -55,6 +55,8 @@ public:
     QPoint m_pressPoint;
     std::array<FrameTally, 4> m_frames{};
     std::vector<ST> m_signals;
+    // The newest createdAt of m_signals[0..i], for RecountFrames.
+    std::vector<std::int64_t> m_newestUpTo;
 
     // Seconds since 1970-01-01 UTC; tests pin it.
     std::function<std::int64_t()> m_clock;

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "board_colors.h"
 #include "board_frame.h"
@@ -44,6 +45,7 @@ void CChartDialog::AddSignal(int direction, int rawStrength) {
     record.createdAt = now;
     record.priceText = m_priceText;
     m_signals.push_back(std::move(record));
+    m_newestUpTo.push_back(m_newestUpTo.empty() ? now : std::max(m_newestUpTo.back(), now));
 
     RecountFrames();
     m_board->update();
@@ -55,7 +57,7 @@ void CChartDialog::SetSignalCount(int count) {
 }
 
 void CChartDialog::RecountFrames() {
-    quillmark::RecountFrames(m_frames, m_signals, m_clock());
+    quillmark::RecountFrames(m_frames, m_signals, m_clock(), m_newestUpTo);
 }
 
 void CChartDialog::ShiftBoardLeft() {

@@ -173,6 +173,13 @@ private Q_SLOTS:
         QTest::newRow("from the future counts in all")
             << Records{{1, 9, -30}} << Differences{-9, -9, -9, -9};
         QTest::newRow("equal sums") << Records{{0, 8, 1}, {1, 8, 2}} << Differences{0, 0, 0, 0};
+        // The clock set back: the last record is too old for every frame, yet
+        // the one before it still counts.
+        QTest::newRow("after an older one")
+            << Records{{0, 5, 10}, {1, 7, 200}} << Differences{5, 5, 5, 5};
+        QTest::newRow("older ones on both sides")
+            << Records{{1, 3, 300}, {0, 5, 10}, {1, 7, 200}, {1, 4, 130}}
+            << Differences{5, 5, 5, 5};
     }
     void frameTallies() {
         QFETCH(QList<QList<int>>, records);
