@@ -32,9 +32,10 @@ constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14
 
 constexpr std::size_t kPage = 4096;
 
+// Only whole pages of the block: a huge-page block's last part, when shorter
+// than a huge page, takes small pages instead of a whole huge one.
 std::size_t Mapped(std::size_t bytes) {
-    const std::size_t unit = bytes >= kLargePage ? kLargePage : kPage;
-    return (bytes + unit - 1) & ~(unit - 1);
+    return (bytes + kPage - 1) & ~(kPage - 1);
 }
 
 }  // namespace
@@ -82,6 +83,13 @@ void Prefault(void* begin, std::size_t bytes) noexcept {
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
+void LimitHugePages(void* block, std::size_t bytes, std::size_t used) noexcept {
+    if (!block || bytes < kLargePage || used >= bytes) return;
+    // The block starts on a huge-page boundary.
+    const std::size_t from = used & ~(kLargePage - 1);
+    ::madvise(static_cast<char*>(block) + from, Mapped(bytes) - from, MADV_NOHUGEPAGE);
+}
+
 #else
 
 // Elsewhere, and under the address sanitizer, which must see every block:
@@ -95,6 +103,8 @@ void FreeLarge(void* block, std::size_t) noexcept {
 }
 
 void Prefault(void*, std::size_t) noexcept {}
+
+void LimitHugePages(void*, std::size_t, std::size_t) noexcept {}
 
 #endif
 

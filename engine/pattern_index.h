@@ -46,9 +46,14 @@ public:
         m_keys = 0;
     }
 
+    // Room for `records` records about to be indexed. The slots grow with the
+    // keys instead: records share keys, so their count says little about
+    // the keys' count.
     void Reserve(std::size_t records) {
         m_next.reserve(records);
-        if (Capacity(records) > m_slots.size()) Rehash(Capacity(records));
+        if (records > m_next.size())
+            Prefault(m_next.data() + m_next.size(),
+                     (records - m_next.size()) * sizeof(std::uint32_t));
     }
 
     // Indexes the next record under its packed key, or among the odd ones.
@@ -155,8 +160,8 @@ private:
     std::vector<Slot, LargeAllocator<Slot>> m_slots;
     int m_shift = 64;
     std::size_t m_keys = 0;
-    // The next record of the same key, for each record.
-    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> m_next;
+    // The next record of the same key, for each record; filled in as it grows.
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t, false>> m_next;
     std::vector<std::uint32_t> m_odd;
 };
 
