@@ -11,12 +11,22 @@
 #define QUILLMARK_SANITIZED_HEAP 1
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__linux__) && !defined(QUILLMARK_SANITIZED_HEAP)
 #include <sys/mman.h>
 #define QUILLMARK_LARGE_PAGES 1
 #endif
 
 namespace quillmark {
+
+void ReturnBigBlocksWhenFreed() noexcept {
+#if defined(__GLIBC__) && !defined(QUILLMARK_SANITIZED_HEAP)
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 #ifdef QUILLMARK_LARGE_PAGES
 

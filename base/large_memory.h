@@ -27,6 +27,12 @@ void Prefault(void* begin, std::size_t bytes) noexcept;
 // does not cost a whole huge page beyond the last byte.
 void LimitHugePages(void* block, std::size_t bytes, std::size_t used) noexcept;
 
+// For the whole process, from its start: heap blocks from 256 KiB up get a
+// mapping of their own, which goes back to the system when freed. The heap
+// otherwise raises that size to the biggest block freed so far and keeps
+// what it frees of a grown array or a big buffer, for good.
+void ReturnBigBlocksWhenFreed() noexcept;
+
 // The huge-page size that the blocks are laid out for.
 inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
