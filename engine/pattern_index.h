@@ -46,11 +46,11 @@ public:
         m_keys = 0;
     }
 
-    // Room for `records` records about to be indexed. The slots grow with the
-    // keys instead: records share keys, so their count says little about
-    // the keys' count.
+    // Room for `records` records about to be indexed: slots for as many keys,
+    // which spares growing the slots one rehash after the other.
     void Reserve(std::size_t records) {
         m_next.reserve(records);
+        if (Capacity(records) > m_slots.size()) Rehash(Capacity(records));
         if (records > m_next.size())
             Prefault(m_next.data() + m_next.size(),
                      (records - m_next.size()) * sizeof(std::uint32_t));
@@ -73,8 +73,7 @@ public:
     std::optional<std::size_t> FindSlot(std::uint64_t packed, F&& visit) {
         if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(m_keys + 1));
         const std::size_t at = SlotOf(packed);
-        for (std::uint32_t j = m_slots[at].first; j != kNone; j = m_next[j])
-            if (visit(j)) return std::nullopt;
+        if (Walk(m_slots[at], visit)) return std::nullopt;
         return at;
     }
 
@@ -87,13 +86,15 @@ public:
     // for it with nothing added since.
     void AddAt(std::size_t at, std::uint64_t packed) {
         const auto j = static_cast<std::uint32_t>(m_next.size());
-        m_next.push_back(kNone);
         m_seen[SeenBit(packed) / 64] |= std::uint64_t{1} << (SeenBit(packed) % 64);
         Slot& slot = m_slots[at];
-        if (slot.key == kEmpty) {
-            slot = {packed, j, j};
+        if (slot.Key() == kEmpty) {
+            slot = Slot(packed, j);
+            m_next.push_back(j);  // a ring of one
             ++m_keys;
         } else {
+            const std::uint32_t first = m_next[slot.last];
+            m_next.push_back(first);
             m_next[slot.last] = j;
             slot.last = j;
         }
@@ -105,9 +106,7 @@ public:
     bool ForEach(std::uint64_t packed, F&& visit) const {
         if (m_slots.empty() || !(m_seen[SeenBit(packed) / 64] >> (SeenBit(packed) % 64) & 1))
             return false;
-        for (std::uint32_t j = m_slots[SlotOf(packed)].first; j != kNone; j = m_next[j])
-            if (visit(j)) return true;
-        return false;
+        return Walk(m_slots[SlotOf(packed)], visit);
     }
 
     // The positions of the records whose key does not pack, in store order.
@@ -116,11 +115,35 @@ public:
 private:
     // A packed key never has the top bit set.
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    // Twelve bytes, the key in two halves: the slots are most of the index's
+    // memory. A key's records form a ring through m_next, in store order
+    // from the one after the last back to the last.
     struct Slot {
-        std::uint64_t key = kEmpty;
-        std::uint32_t first = kNone;  // the chain of the key's records
-        std::uint32_t last = kNone;
+        Slot() = default;
+        Slot(std::uint64_t key, std::uint32_t record)
+            : keyLow(static_cast<std::uint32_t>(key)),
+              keyHigh(static_cast<std::uint32_t>(key >> 32)),
+              last(record) {}
+        std::uint64_t Key() const { return std::uint64_t{keyHigh} << 32 | keyLow; }
+
+        std::uint32_t keyLow = 0xffffffffu;
+        std::uint32_t keyHigh = 0xffffffffu;
+        std::uint32_t last = kNone;  // the key's newest record
     };
+    static_assert(sizeof(Slot) == 12);
+
+    // Visits the records of the slot's key in store order until `visit` is
+    // true; true when it was.
+    template <typename F>
+    bool Walk(const Slot& slot, F&& visit) const {
+        if (slot.last == kNone) return false;
+        std::uint32_t j = slot.last;
+        do {
+            j = m_next[j];
+            if (visit(j)) return true;
+        } while (j != slot.last);
+        return false;
+    }
 
     // Slots for `keys` keys at most half full, a power of two.
     static std::size_t Capacity(std::size_t keys) {
@@ -143,7 +166,7 @@ private:
     std::size_t SlotOf(std::uint64_t key) const {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t at = Home(key);
-        while (m_slots[at].key != key && m_slots[at].key != kEmpty) at = (at + 1) & mask;
+        while (m_slots[at].Key() != key && m_slots[at].Key() != kEmpty) at = (at + 1) & mask;
         return at;
     }
 
@@ -153,14 +176,15 @@ private:
         m_shift = 64;
         for (std::size_t c = capacity; c > 1; c /= 2) --m_shift;
         for (const Slot& slot : old)
-            if (slot.key != kEmpty) m_slots[SlotOf(slot.key)] = slot;
+            if (slot.Key() != kEmpty) m_slots[SlotOf(slot.Key())] = slot;
     }
 
     std::array<std::uint64_t, 4> m_seen{};
     std::vector<Slot, LargeAllocator<Slot>> m_slots;
     int m_shift = 64;
     std::size_t m_keys = 0;
-    // The next record of the same key, for each record; filled in as it grows.
+    // The next record of the same key, for each record, the newest pointing
+    // back to the oldest; filled in as it grows.
     std::vector<std::uint32_t, LargeAllocator<std::uint32_t, false>> m_next;
     std::vector<std::uint32_t> m_odd;
 };
