@@ -42,10 +42,9 @@ constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14
 
 constexpr std::size_t kPage = 4096;
 
-// Only whole pages of the block: a huge-page block's last part, when shorter
-// than a huge page, takes small pages instead of a whole huge one.
 std::size_t Mapped(std::size_t bytes) {
-    return (bytes + kPage - 1) & ~(kPage - 1);
+    const std::size_t unit = bytes >= kLargePage ? kLargePage : kPage;
+    return (bytes + unit - 1) & ~(unit - 1);
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void Prefault(void* begin, std::size_t bytes) noexcept {
 }
 
 void LimitHugePages(void* block, std::size_t bytes, std::size_t used) noexcept {
-    if (!block || bytes < kLargePage || used >= bytes) return;
+    if (!block || bytes < kLargePage || used > bytes) return;
     // The block starts on a huge-page boundary.
     const std::size_t from = used & ~(kLargePage - 1);
     ::madvise(static_cast<char*>(block) + from, Mapped(bytes) - from, MADV_NOHUGEPAGE);

@@ -82,7 +82,8 @@ public:
     }
 
     void push_back(const value_type& record) {
-        if (m_records.size() == m_records.capacity()) Grow();
+        if (m_records.size() == m_records.capacity())
+            MoveTo(std::max<std::size_t>(16, 2 * m_records.capacity()), m_records.size());
         m_records.push_back(record);
     }
     void pop_back() {
@@ -100,7 +101,7 @@ public:
     // Room for n records, which are about to be added: their memory is filled
     // in at once rather than a page fault at a time.
     void reserve(std::size_t n) {
-        m_records.reserve(n);
+        if (n > m_records.capacity()) MoveTo(n, n);
         if (n > m_records.size())
             Prefault(m_records.data() + m_records.size(),
                      (n - m_records.size()) * sizeof(value_type));
@@ -172,16 +173,17 @@ private:
         return false;
     }
 
-    // Twice the room, as the vector would grow, but only the records moved
-    // take memory: a loaded store that learns one record more does not
-    // double its memory.
-    void Grow() {
-        RecordVector grown;
-        grown.reserve(std::max<std::size_t>(16, 2 * m_records.capacity()));
-        LimitHugePages(grown.data(), grown.capacity() * sizeof(value_type),
-                       m_records.size() * sizeof(value_type));
-        grown.insert(grown.end(), m_records.begin(), m_records.end());
-        m_records.swap(grown);
+    // Moves the records into room for `capacity` of them, of which only the
+    // huge pages that `filled` records cover whole are huge: the rest takes
+    // small pages as records come. A store that doubles its room to learn
+    // one record more, or whose last huge page is nearly empty, then does
+    // not pay for a huge page it hardly uses.
+    void MoveTo(std::size_t capacity, std::size_t filled) {
+        RecordVector moved;
+        moved.reserve(capacity);
+        LimitHugePages(moved.data(), capacity * sizeof(value_type), filled * sizeof(value_type));
+        moved.insert(moved.end(), m_records.begin(), m_records.end());
+        m_records.swap(moved);
     }
 
     void Forget() { m_index.Clear(); }
