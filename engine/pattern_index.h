@@ -1,10 +1,11 @@
 // The positions of a store's records by the values a comparison looks at.
 // Every kind a chart point takes is 0, 1 or 2, so a key of kinds packs into
 // one integer, two bits a value, and is found in an open-addressing table
-// with one multiplication. Keys with any other value come only from damaged
+// with two multiplications. Keys with any other value come only from damaged
 // files; their records are kept in a list of their own, in store order.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +72,7 @@ public:
     // the key, so that looking up and adding take one probe.
     template <typename F>
     std::optional<std::size_t> FindSlot(std::uint64_t packed, F&& visit) {
-        if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(m_keys + 1));
+        if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(2 * (m_keys + 1)));
         const std::size_t at = SlotOf(packed);
         if (Walk(m_slots[at], visit)) return std::nullopt;
         return at;
@@ -145,10 +146,14 @@ private:
         return false;
     }
 
-    // Slots for `keys` keys at most half full, a power of two.
+    // Slots for `keys` keys at most three fifths full. A table of a megabyte
+    // or more fills whole huge pages with slots: probes land anywhere in the
+    // table, so small pages would cost a miss of the address cache, and a
+    // huge page half used would waste a megabyte.
     static std::size_t Capacity(std::size_t keys) {
-        std::size_t capacity = 16;
-        while (capacity < 2 * keys) capacity *= 2;
+        std::size_t capacity = std::max<std::size_t>(16, keys + (2 * keys + 2) / 3);
+        if (const std::size_t bytes = capacity * sizeof(Slot); bytes >= kLargePage / 2)
+            capacity = ((bytes + kLargePage - 1) & ~(kLargePage - 1)) / sizeof(Slot);
         return capacity;
     }
 
@@ -158,30 +163,30 @@ private:
         return static_cast<unsigned>(((key & 0x3ffffu) * 0x9E3779B97F4A7C15ull) >> 56);
     }
 
+    // The hash's top 32 bits scaled to the table, which has fewer than 2^32 slots.
     std::size_t Home(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+        return static_cast<std::size_t>(((key * 0x9E3779B97F4A7C15ull) >> 32) *
+                                            static_cast<std::uint64_t>(m_slots.size()) >>
+                                        32);
     }
 
     // The slot of the key, or the empty one where it would go.
     std::size_t SlotOf(std::uint64_t key) const {
-        const std::size_t mask = m_slots.size() - 1;
         std::size_t at = Home(key);
-        while (m_slots[at].Key() != key && m_slots[at].Key() != kEmpty) at = (at + 1) & mask;
+        while (m_slots[at].Key() != key && m_slots[at].Key() != kEmpty)
+            if (++at == m_slots.size()) at = 0;
         return at;
     }
 
     void Rehash(std::size_t capacity) {
         std::vector<Slot, LargeAllocator<Slot>> old(capacity);
         old.swap(m_slots);
-        m_shift = 64;
-        for (std::size_t c = capacity; c > 1; c /= 2) --m_shift;
         for (const Slot& slot : old)
             if (slot.Key() != kEmpty) m_slots[SlotOf(slot.Key())] = slot;
     }
 
     std::array<std::uint64_t, 4> m_seen{};
     std::vector<Slot, LargeAllocator<Slot>> m_slots;
-    int m_shift = 64;
     std::size_t m_keys = 0;
     // The next record of the same key, for each record, the newest pointing
     // back to the oldest; filled in as it grows.
