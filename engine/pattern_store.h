@@ -99,9 +99,10 @@ public:
         m_records.resize(n);
     }
     // Room for n records, which are about to be added: their memory is filled
-    // in at once rather than a page fault at a time.
+    // in at once rather than a page fault at a time, in huge pages to the
+    // end, since loading merges into records anywhere in the store.
     void reserve(std::size_t n) {
-        if (n > m_records.capacity()) MoveTo(n, n);
+        m_records.reserve(n);
         if (n > m_records.size())
             Prefault(m_records.data() + m_records.size(),
                      (n - m_records.size()) * sizeof(value_type));
