@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/draw_app.h"
 #include "app/termination_watcher.h"
+#include "base/large_memory.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void PrintWithoutDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quillmark::ReturnBigBlocksWhenFreed();  // the program runs for weeks
     using Action = quillmark::CommandLineInfo::Action;
     // Help, version and mistakes are answered before any window system is asked for.
     const quillmark::CommandLineInfo commandLine =

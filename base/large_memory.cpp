@@ -11,12 +11,22 @@
 #define QUILLMARK_SANITIZED_HEAP 1
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__linux__) && !defined(QUILLMARK_SANITIZED_HEAP)
 #include <sys/mman.h>
 #define QUILLMARK_LARGE_PAGES 1
 #endif
 
 namespace quillmark {
+
+void ReturnBigBlocksWhenFreed() noexcept {
+#if defined(__GLIBC__) && !defined(QUILLMARK_SANITIZED_HEAP)
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 #ifdef QUILLMARK_LARGE_PAGES
 
@@ -82,6 +92,13 @@ void Prefault(void* begin, std::size_t bytes) noexcept {
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
+void LimitHugePages(void* block, std::size_t bytes, std::size_t used) noexcept {
+    if (!block || bytes < kLargePage || used > bytes) return;
+    // The block starts on a huge-page boundary.
+    const std::size_t from = used & ~(kLargePage - 1);
+    ::madvise(static_cast<char*>(block) + from, Mapped(bytes) - from, MADV_NOHUGEPAGE);
+}
+
 #else
 
 // Elsewhere, and under the address sanitizer, which must see every block:
@@ -95,6 +112,8 @@ void FreeLarge(void* block, std::size_t) noexcept {
 }
 
 void Prefault(void*, std::size_t) noexcept {}
+
+void LimitHugePages(void*, std::size_t, std::size_t) noexcept {}
 
 #endif
 

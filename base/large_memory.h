@@ -21,6 +21,17 @@ void FreeLarge(void* block, std::size_t bytes) noexcept;
 // Fills in the pages of [begin, begin + bytes) ahead of their first use, in
 // one call instead of a fault every page; nothing where the system cannot.
 void Prefault(void* begin, std::size_t bytes) noexcept;
+// Of a block of AllocateLarge that is not filled in, only the huge pages
+// that its first `used` bytes cover whole are huge: past them the block
+// takes small pages as it is touched, so that room grown ahead of its use
+// does not cost a whole huge page beyond the last byte.
+void LimitHugePages(void* block, std::size_t bytes, std::size_t used) noexcept;
+
+// For the whole process, from its start: heap blocks from 256 KiB up get a
+// mapping of their own, which goes back to the system when freed. The heap
+// otherwise raises that size to the biggest block freed so far and keeps
+// what it frees of a grown array or a big buffer, for good.
+void ReturnBigBlocksWhenFreed() noexcept;
 
 // The huge-page size that the blocks are laid out for.
 inline constexpr std::size_t kLargePage = std::size_t{2} << 20;

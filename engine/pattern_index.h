@@ -1,10 +1,11 @@
 // The positions of a store's records by the values a comparison looks at.
 // Every kind a chart point takes is 0, 1 or 2, so a key of kinds packs into
 // one integer, two bits a value, and is found in an open-addressing table
-// with one multiplication. Keys with any other value come only from damaged
+// with two multiplications. Keys with any other value come only from damaged
 // files; their records are kept in a list of their own, in store order.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -46,9 +47,14 @@ public:
         m_keys = 0;
     }
 
+    // Room for `records` records about to be indexed: slots for as many keys,
+    // which spares growing the slots one rehash after the other.
     void Reserve(std::size_t records) {
         m_next.reserve(records);
         if (Capacity(records) > m_slots.size()) Rehash(Capacity(records));
+        if (records > m_next.size())
+            Prefault(m_next.data() + m_next.size(),
+                     (records - m_next.size()) * sizeof(std::uint32_t));
     }
 
     // Indexes the next record under its packed key, or among the odd ones.
@@ -66,10 +72,9 @@ public:
     // the key, so that looking up and adding take one probe.
     template <typename F>
     std::optional<std::size_t> FindSlot(std::uint64_t packed, F&& visit) {
-        if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(m_keys + 1));
+        if (Capacity(m_keys + 1) > m_slots.size()) Rehash(Capacity(2 * (m_keys + 1)));
         const std::size_t at = SlotOf(packed);
-        for (std::uint32_t j = m_slots[at].first; j != kNone; j = m_next[j])
-            if (visit(j)) return std::nullopt;
+        if (Walk(m_slots[at], visit)) return std::nullopt;
         return at;
     }
 
@@ -82,13 +87,15 @@ public:
     // for it with nothing added since.
     void AddAt(std::size_t at, std::uint64_t packed) {
         const auto j = static_cast<std::uint32_t>(m_next.size());
-        m_next.push_back(kNone);
         m_seen[SeenBit(packed) / 64] |= std::uint64_t{1} << (SeenBit(packed) % 64);
         Slot& slot = m_slots[at];
-        if (slot.key == kEmpty) {
-            slot = {packed, j, j};
+        if (slot.Key() == kEmpty) {
+            slot = Slot(packed, j);
+            m_next.push_back(j);  // a ring of one
             ++m_keys;
         } else {
+            const std::uint32_t first = m_next[slot.last];
+            m_next.push_back(first);
             m_next[slot.last] = j;
             slot.last = j;
         }
@@ -100,9 +107,7 @@ public:
     bool ForEach(std::uint64_t packed, F&& visit) const {
         if (m_slots.empty() || !(m_seen[SeenBit(packed) / 64] >> (SeenBit(packed) % 64) & 1))
             return false;
-        for (std::uint32_t j = m_slots[SlotOf(packed)].first; j != kNone; j = m_next[j])
-            if (visit(j)) return true;
-        return false;
+        return Walk(m_slots[SlotOf(packed)], visit);
     }
 
     // The positions of the records whose key does not pack, in store order.
@@ -111,16 +116,44 @@ public:
 private:
     // A packed key never has the top bit set.
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    // Twelve bytes, the key in two halves: the slots are most of the index's
+    // memory. A key's records form a ring through m_next, in store order
+    // from the one after the last back to the last.
     struct Slot {
-        std::uint64_t key = kEmpty;
-        std::uint32_t first = kNone;  // the chain of the key's records
-        std::uint32_t last = kNone;
-    };
+        Slot() = default;
+        Slot(std::uint64_t key, std::uint32_t record)
+            : keyLow(static_cast<std::uint32_t>(key)),
+              keyHigh(static_cast<std::uint32_t>(key >> 32)),
+              last(record) {}
+        std::uint64_t Key() const { return std::uint64_t{keyHigh} << 32 | keyLow; }
 
-    // Slots for `keys` keys at most half full, a power of two.
+        std::uint32_t keyLow = 0xffffffffu;
+        std::uint32_t keyHigh = 0xffffffffu;
+        std::uint32_t last = kNone;  // the key's newest record
+    };
+    static_assert(sizeof(Slot) == 12);
+
+    // Visits the records of the slot's key in store order until `visit` is
+    // true; true when it was.
+    template <typename F>
+    bool Walk(const Slot& slot, F&& visit) const {
+        if (slot.last == kNone) return false;
+        std::uint32_t j = slot.last;
+        do {
+            j = m_next[j];
+            if (visit(j)) return true;
+        } while (j != slot.last);
+        return false;
+    }
+
+    // Slots for `keys` keys at most three fifths full. A table of a megabyte
+    // or more fills whole huge pages with slots: probes land anywhere in the
+    // table, so small pages would cost a miss of the address cache, and a
+    // huge page half used would waste a megabyte.
     static std::size_t Capacity(std::size_t keys) {
-        std::size_t capacity = 16;
-        while (capacity < 2 * keys) capacity *= 2;
+        std::size_t capacity = std::max<std::size_t>(16, keys + (2 * keys + 2) / 3);
+        if (const std::size_t bytes = capacity * sizeof(Slot); bytes >= kLargePage / 2)
+            capacity = ((bytes + kLargePage - 1) & ~(kLargePage - 1)) / sizeof(Slot);
         return capacity;
     }
 
@@ -130,33 +163,34 @@ private:
         return static_cast<unsigned>(((key & 0x3ffffu) * 0x9E3779B97F4A7C15ull) >> 56);
     }
 
+    // The hash's top 32 bits scaled to the table, which has fewer than 2^32 slots.
     std::size_t Home(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+        return static_cast<std::size_t>(((key * 0x9E3779B97F4A7C15ull) >> 32) *
+                                            static_cast<std::uint64_t>(m_slots.size()) >>
+                                        32);
     }
 
     // The slot of the key, or the empty one where it would go.
     std::size_t SlotOf(std::uint64_t key) const {
-        const std::size_t mask = m_slots.size() - 1;
         std::size_t at = Home(key);
-        while (m_slots[at].key != key && m_slots[at].key != kEmpty) at = (at + 1) & mask;
+        while (m_slots[at].Key() != key && m_slots[at].Key() != kEmpty)
+            if (++at == m_slots.size()) at = 0;
         return at;
     }
 
     void Rehash(std::size_t capacity) {
         std::vector<Slot, LargeAllocator<Slot>> old(capacity);
         old.swap(m_slots);
-        m_shift = 64;
-        for (std::size_t c = capacity; c > 1; c /= 2) --m_shift;
         for (const Slot& slot : old)
-            if (slot.key != kEmpty) m_slots[SlotOf(slot.key)] = slot;
+            if (slot.Key() != kEmpty) m_slots[SlotOf(slot.Key())] = slot;
     }
 
     std::array<std::uint64_t, 4> m_seen{};
     std::vector<Slot, LargeAllocator<Slot>> m_slots;
-    int m_shift = 64;
     std::size_t m_keys = 0;
-    // The next record of the same key, for each record.
-    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> m_next;
+    // The next record of the same key, for each record, the newest pointing
+    // back to the oldest; filled in as it grows.
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t, false>> m_next;
     std::vector<std::uint32_t> m_odd;
 };
 

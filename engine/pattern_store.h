@@ -40,8 +40,9 @@ template <int N>
 class PatternStore {
 public:
     using value_type = PatternRecord<N>;
-    // A store of a long run holds hundreds of thousands of records.
-    using RecordVector = std::vector<value_type, LargeAllocator<value_type>>;
+    // A store of a long run holds hundreds of thousands of records. Room that
+    // growing leaves unused takes no memory until records fill it.
+    using RecordVector = std::vector<value_type, LargeAllocator<value_type, false>>;
     using const_iterator = typename RecordVector::const_iterator;
     using iterator = const_iterator;
     // The newest N - 1 values of a pattern: the oldest takes no part in a comparison.
@@ -80,7 +81,11 @@ public:
         return m_records[i];
     }
 
-    void push_back(const value_type& record) { m_records.push_back(record); }
+    void push_back(const value_type& record) {
+        if (m_records.size() == m_records.capacity())
+            MoveTo(std::max<std::size_t>(16, 2 * m_records.capacity()), m_records.size());
+        m_records.push_back(record);
+    }
     void pop_back() {
         if (m_index.size() == m_records.size()) Forget();
         m_records.pop_back();
@@ -93,8 +98,14 @@ public:
         if (n < m_index.size()) Forget();
         m_records.resize(n);
     }
+    // Room for n records, which are about to be added: their memory is filled
+    // in at once rather than a page fault at a time, in huge pages to the
+    // end, since loading merges into records anywhere in the store.
     void reserve(std::size_t n) {
         m_records.reserve(n);
+        if (n > m_records.size())
+            Prefault(m_records.data() + m_records.size(),
+                     (n - m_records.size()) * sizeof(value_type));
         m_index.Reserve(n);
     }
 
@@ -111,11 +122,11 @@ public:
         if (const auto packed = PatternIndex::Pack(key)) {
             // One probe finds an equal record or the place of the new one.
             if (const auto slot = m_index.FindSlot(*packed, merge)) {
-                m_records.push_back(record);
+                push_back(record);
                 m_index.AddAt(*slot, *packed);
             }
         } else if (!VisitUntil(key, merge)) {
-            m_records.push_back(record);
+            push_back(record);
         }
     }
 
@@ -161,6 +172,19 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // Moves the records into room for `capacity` of them, of which only the
+    // huge pages that `filled` records cover whole are huge: the rest takes
+    // small pages as records come. A store that doubles its room to learn
+    // one record more, or whose last huge page is nearly empty, then does
+    // not pay for a huge page it hardly uses.
+    void MoveTo(std::size_t capacity, std::size_t filled) {
+        RecordVector moved;
+        moved.reserve(capacity);
+        LimitHugePages(moved.data(), capacity * sizeof(value_type), filled * sizeof(value_type));
+        moved.insert(moved.end(), m_records.begin(), m_records.end());
+        m_records.swap(moved);
     }
 
     void Forget() { m_index.Clear(); }

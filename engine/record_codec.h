@@ -91,9 +91,11 @@ std::vector<T> DecodeRecords(std::span<const std::uint8_t> bytes) {
     return records;
 }
 
-template <typename T>
-std::vector<std::uint8_t> EncodeRecords(std::span<const T> records) {
-    std::vector<std::uint8_t> bytes(records.size() * RecordCodec<T>::kSize);
+// `Bytes` is any vector of bytes: a big save encodes into memory of its own,
+// which goes back to the system once written.
+template <typename T, typename Bytes = std::vector<std::uint8_t>>
+Bytes EncodeRecords(std::span<const T> records) {
+    Bytes bytes(records.size() * RecordCodec<T>::kSize);
     for (std::size_t i = 0; i < records.size(); ++i)
         RecordCodec<T>::Encode(records[i], bytes.data() + i * RecordCodec<T>::kSize);
     return bytes;

@@ -49,7 +49,9 @@ SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
         using Record = RecordOf<decltype(row)>;
         const std::string path = SignalFilePath(folder, row.fileName, suffix);
         std::string reason;
-        if (!WriteFileAtomically(path, EncodeRecords<Record>(store), &reason) && outcome.Ok())
+        // Not the heap: a save thread's heap keeps what it frees.
+        const auto bytes = EncodeRecords<Record, LargeBytes>(store);
+        if (!WriteFileAtomically(path, bytes, &reason) && outcome.Ok())
             outcome = {path, reason.empty() ? "cannot be written" : reason};
     });
     return outcome;

@@ -20,6 +20,8 @@ TEST(LargeMemory, BlocksAroundTheHugePageSizeHoldEveryByte) {
         SCOPED_TRACE(bytes);
         for (const bool prefault : {true, false}) {
             auto* block = static_cast<std::uint8_t*>(AllocateLarge(bytes, prefault));
+            // Room grown ahead of its use is as usable past its huge pages.
+            if (!prefault) LimitHugePages(block, bytes, bytes / 3);
             std::memset(block, 0xA5, bytes);
             block[0] = 1;
             block[bytes - 1] = 2;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "oracle/engine_pair.h"
@@ -145,6 +146,49 @@ TEST(PatternStoreIndex, FollowsEveryChangeOfCollidingRecords) {
     for (const unsigned seed : {11u, 12u, 13u}) {
         testing::CollidingPatterns<10> patterns(seed);
         FollowEveryChange(seed, [&] { return patterns.Next(); });
+    }
+}
+
+// A store as big as a long run makes: its index grows through tables of
+// huge pages, and its records through room of several. Every record is
+// found where it was put, after loading at once and after learning one by one.
+TEST(PatternStoreIndex, BigStoreFindsEveryRecord) {
+    constexpr std::size_t kRecords = 150'000;
+    std::mt19937 random(21);
+    std::vector<T_P_B_10> records(kRecords);
+    for (auto& r : records)
+        for (auto& v : r.pattern) v = static_cast<std::int32_t>(random() % 4);
+    const auto keyOf = [](const T_P_B_10& r) {
+        PatternStore<10>::Key key;
+        std::copy_n(r.pattern.begin(), key.size(), key.begin());
+        return key;
+    };
+    for (const bool reserved : {true, false}) {
+        SCOPED_TRACE(reserved);
+        PatternStore<10> store;
+        // The merge rule by a map of whole patterns: the literal merge would
+        // take minutes at this size.
+        std::vector<T_P_B_10> literal;
+        std::map<std::array<std::int32_t, 10>, std::size_t> firstOf;
+        if (reserved) store.reserve(kRecords);
+        for (const auto& r : records) {
+            store.AppendAndMerge(r);
+            if (const auto [at, added] = firstOf.try_emplace(r.pattern, literal.size()); added)
+                literal.push_back(r);
+            else
+                literal[at->second].repeatCount =
+                    AbsorbedCount(literal[at->second].repeatCount, r.repeatCount);
+        }
+        ASSERT_TRUE(testing::SameStore(store, literal));
+        for (std::size_t i = 0; i < literal.size(); i += 997) {
+            const PatternStore<10>::Key key = keyOf(literal[i]);
+            std::vector<std::size_t> found;
+            store.ForEachMatch(key, [&found](std::size_t j) { found.push_back(j); });
+            std::vector<std::size_t> scanned;
+            for (std::size_t j = 0; j < literal.size(); ++j)
+                if (keyOf(literal[j]) == key) scanned.push_back(j);
+            ASSERT_EQ(found, scanned) << i;
+        }
     }
 }
 
