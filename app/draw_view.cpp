@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QScrollBar>
 
 #include "chart/page_mapping.h"
@@ -13,6 +12,7 @@
 #include "main_frame.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
+#include "signalwindow/mem_dc.h"
 #include "signalwindow/modal.h"
 #include "signalwindow/sound_player.h"
 #include "storage/settings_file.h"
@@ -182,18 +182,14 @@ void CDrawView::scrollContentsBy(int, int) {
 // never shows a half-drawn chart.
 void CDrawView::paintEvent(QPaintEvent* event) {
     const QRect box = event->rect();
-    const qreal ratio = viewport()->devicePixelRatioF();
-    QPixmap picture(box.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&picture);
-        painter.fillRect(QRect(QPoint(), box.size()), m_document.PaperColour());
-        painter.translate(-box.topLeft());
-        painter.setTransform(PageTransform(), true);
-        OnDraw(painter, false);
-    }
     QPainter screen(viewport());
-    screen.drawPixmap(box.topLeft(), picture);
+    {
+        CMemDC surface(screen, box, m_document.PaperColour(), m_paintBitmap);
+        if (QPainter& painter = surface.Painter(); painter.isActive()) {
+            painter.setTransform(PageTransform(), true);
+            OnDraw(painter, false);
+        }
+    }
     if (m_dropFeedback != Qt::IgnoreAction) {
         // The drop rectangle, a dotted frame that shows on any paper.
         screen.setCompositionMode(QPainter::CompositionMode_Difference);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <array>
@@ -57,6 +58,7 @@ public:
     std::vector<ST> m_signals;
     // The newest createdAt of m_signals[0..i], for RecountFrames.
     std::vector<std::int64_t> m_newestUpTo;
+    QPixmap m_boardBitmap;  // the board is painted here first, paint after paint
 
     // Seconds since 1970-01-01 UTC; tests pin it.
     std::function<std::int64_t()> m_clock;

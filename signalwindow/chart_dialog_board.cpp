@@ -78,7 +78,7 @@ void CChartDialog::OnBoardPaint(QWidget& board) {
         QTimer::singleShot(0, this, &CChartDialog::RunFirstPaintDuty);
     }
     QPainter target(&board);
-    CMemDC surface(target, board.rect(), board_colors::kBackground);
+    CMemDC surface(target, board.rect(), board_colors::kBackground, m_boardBitmap);
     if (surface.Painter().isActive()) DrawBoard(surface.Painter(), board.rect());
 }
 

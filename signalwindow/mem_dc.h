@@ -12,8 +12,10 @@ namespace quillmark {
 class CMemDC {
 public:
     // Painting on the surface uses the rectangle's coordinates, which start
-    // filled with the background colour.
-    CMemDC(QPainter& target, const QRect& rect, const QColor& background);
+    // filled with the background colour. `bitmap` is the owner's and serves
+    // from one paint to the next (a smaller rectangle in its top left): a new
+    // one every paint would cost fresh memory every time.
+    CMemDC(QPainter& target, const QRect& rect, const QColor& background, QPixmap& bitmap);
     ~CMemDC();
     CMemDC(const CMemDC&) = delete;
     CMemDC& operator=(const CMemDC&) = delete;
@@ -24,7 +26,7 @@ public:
 private:
     QPainter& m_target;
     QRect m_rect;
-    QPixmap m_bitmap;
+    QPixmap& m_bitmap;
     QPainter m_painter;
 };
 

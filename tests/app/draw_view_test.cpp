@@ -37,6 +37,7 @@ private Q_SLOTS:
     void chartKeysMoveAndRegridTheChart();
     void musicAreaTogglesTheLoop();
     void gridLinesKeyHidesTheChart();
+    void paintShowsWhatIsDrawnAlsoInPart();
 
 private:
     void StartWithPriceFile(bool confirm = true) {
@@ -318,6 +319,28 @@ void DrawViewTest::gridLinesKeyHidesTheChart() {
         QCOMPARE(paper.pixelColor(at), QColor(Qt::black));
     QTest::keyClick(view, Qt::Key_G);
     QVERIFY(m_fixture.Checked(cmd::ViewGrid));
+}
+
+// The page is painted through a bitmap kept from paint to paint: a whole
+// paint, then a paint of a part (with the bitmap bigger than the part), show
+// exactly what drawing straight onto an image shows.
+void DrawViewTest::paintShowsWhatIsDrawnAlsoInPart() {
+    m_fixture.Start();
+    CDrawView* view = m_fixture.View();
+    QImage direct(view->viewport()->size(), QImage::Format_RGB32);
+    direct.fill(view->Document().PaperColour());
+    {
+        QPainter painter(&direct);
+        painter.setTransform(view->PageTransform());
+        view->OnDraw(painter, false);
+    }
+    QCOMPARE(view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), direct);
+    const QRect part(direct.width() / 3, direct.height() / 4, direct.width() / 2,
+                     direct.height() / 3);
+    QImage painted(part.size(), QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    view->viewport()->render(&painted, QPoint(), QRegion(part));
+    QCOMPARE(painted, direct.copy(part));
 }
 
 QTEST_MAIN(DrawViewTest)
