@@ -12,7 +12,6 @@
 #include "main_frame.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
-#include "signalwindow/mem_dc.h"
 #include "signalwindow/modal.h"
 #include "signalwindow/sound_player.h"
 #include "storage/settings_file.h"
@@ -182,14 +181,14 @@ void CDrawView::scrollContentsBy(int, int) {
 // never shows a half-drawn chart.
 void CDrawView::paintEvent(QPaintEvent* event) {
     const QRect box = event->rect();
+    // Straight onto the window: its backing store shows the page only when
+    // the whole paint is done, and a bitmap of our own would hold megabytes.
     QPainter screen(viewport());
-    {
-        CMemDC surface(screen, box, m_document.PaperColour(), m_paintBitmap);
-        if (QPainter& painter = surface.Painter(); painter.isActive()) {
-            painter.setTransform(PageTransform(), true);
-            OnDraw(painter, false);
-        }
-    }
+    screen.save();
+    screen.fillRect(box, m_document.PaperColour());
+    screen.setTransform(PageTransform(), true);
+    OnDraw(screen, false);
+    screen.restore();
     if (m_dropFeedback != Qt::IgnoreAction) {
         // The drop rectangle, a dotted frame that shows on any paper.
         screen.setCompositionMode(QPainter::CompositionMode_Difference);

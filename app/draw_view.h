@@ -96,7 +96,6 @@ public:
     QPoint m_dropGrip;
     QPoint m_dropCorner;
     Qt::DropAction m_dropFeedback = Qt::IgnoreAction;
-    QPixmap m_paintBitmap;  // the page is painted here first, paint after paint
     // The scroll size from the document's page size; repaints every view.
     void SetPageSize();
 
