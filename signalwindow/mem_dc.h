@@ -13,8 +13,8 @@ class CMemDC {
 public:
     // Painting on the surface uses the rectangle's coordinates, which start
     // filled with the background colour. `bitmap` is the owner's and serves
-    // from one paint to the next (a smaller rectangle in its top left): a new
-    // one every paint would cost fresh memory every time.
+    // from one paint to the next: a new one every paint would cost fresh
+    // memory every time.
     CMemDC(QPainter& target, const QRect& rect, const QColor& background, QPixmap& bitmap);
     ~CMemDC();
     CMemDC(const CMemDC&) = delete;

@@ -79,6 +79,23 @@ private Q_SLOTS:
         board->removeEventFilter(&count);
     }
 
+    // The board paints through a bitmap kept from paint to paint: each paint,
+    // the second one and one after a resize too, shows what drawing straight
+    // onto an image shows.
+    void paintThroughItsBitmapShowsTheBoard() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* board = window->findChild<QWidget*>(QStringLiteral("control137"));
+        QVERIFY(board);
+        AddAged(0, 50, 10);
+        AddAged(1, 20, 5);
+        for (const QSize size : {board->size(), board->size(), QSize(700, 150)}) {
+            board->resize(size);
+            const QImage painted = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(painted, PaintBoard(*window, size.width(), size.height()));
+        }
+    }
+
     void columnsFollowTheLastRecord() {
         window->AddSignal(0, 5);
         window->AddSignal(1, 5);
