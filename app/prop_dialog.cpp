@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "chart/font_faces.h"
 #include "signalwindow/dialog_units.h"
 
 namespace quillmark {
@@ -32,7 +33,7 @@ QSpinBox* AddSpin(QDialog& dialog, const DialogUnits& units, SpinField field) {
 
 CMy_Prop_Dialog::CMy_Prop_Dialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Dialog"));
-    setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+    setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits units(font());
     setFixedSize(units.Size(247, 109));
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "chart/font_faces.h"
 #include "document/summary_info.h"
 #include "signalwindow/dialog_units.h"
 #include "summary_texts.h"
@@ -26,7 +27,7 @@ constexpr int kRowHeight = 8;
 CStatPage::CStatPage(const SummaryInfo& summary, FileTime now, const QLocale& locale,
                      QWidget* parent)
     : QWidget(parent) {
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(FaceFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits units(font());
     setFixedSize(units.Size(kWidth, kHeight));
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <limits>
 
+#include "chart/font_faces.h"
 #include "document/summary_info.h"
 #include "signalwindow/dialog_units.h"
 #include "summary_texts.h"
@@ -41,7 +42,7 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
          {pid::kAuthor, pid::kKeywords, pid::kSubject, pid::kTemplate, pid::kTitle})
         m_shown[id] = SummaryText(summary.GetText(id));
     m_shown[pid::kComments] = ShownComments(summary);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(FaceFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits units(font());
     setFixedSize(units.Size(kWidth, kHeight));
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "font_faces.h"
+
 namespace quillmark {
 
 QFont ChartFont(int height, int weight) {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font = FaceFont(QStringLiteral("Verdana"));
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(weight >= QFont::Black ? QFont::Black
                                           : QFont::Weight(std::max(weight, int{QFont::Normal})));

@@ -7,7 +7,7 @@
 
 namespace quillmark {
 
-// "Verdana" (or what fontconfig puts in its place) of `height` page units.
+// "Verdana" (through its stand-in) of `height` page units.
 QFont ChartFont(int height, int weight);
 
 // `font` for a device with `pixelsPerUnit` pixels per page unit vertically:

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app_icon.h"
+#include "chart/font_faces.h"
 #include "dialog_units.h"
 
 namespace quillmark {
@@ -12,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("About Zel"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(FaceFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits units(font());
     setFixedSize(units.Size(217, 55));
 

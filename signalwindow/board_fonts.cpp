@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/font_faces.h"
+
 namespace quillmark {
 
 QFont LogicalFont(const QString& face, int height, int width, int weight) {
-    QFont font(face);
+    QFont font = FaceFont(face);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(weight >= QFont::Black ? QFont::Black : QFont::Weight(weight));
     // The height is that of the whole character cell, leading included.

@@ -13,6 +13,7 @@
 #include "about_dialog.h"
 #include "app_icon.h"
 #include "board_frame.h"
+#include "chart/font_faces.h"
 #include "chart_settings_dlg.h"
 #include "dialog_units.h"
 #include "forum_page.h"
@@ -42,7 +43,7 @@ CChartDialog::CChartDialog(QWidget* parent)
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
     SoundPlayer::Instance().Play(QString::fromLatin1(kStartSound));
     setWindowTitle(QStringLiteral("Zel"));
-    setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+    setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
 
     m_tray = new CTrayIcon(this);
     connect(m_tray, &CTrayIcon::showRequested, this, &CChartDialog::RestoreFromTray);

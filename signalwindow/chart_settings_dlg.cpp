@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "chart/font_faces.h"
 #include "chart_dialog.h"
 #include "clamping_spin_box.h"
 #include "dialog_units.h"
@@ -39,7 +40,7 @@ int LeadingInteger(const QString& text) {
 
 CChartSettingsDlg::CChartSettingsDlg(CChartDialog& window, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_window(window) {
-    setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+    setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kDialogColour);
     colours.setColor(QPalette::Base, kDialogColour);
