@@ -21,7 +21,7 @@ QString StandInFace(const QString& face) {
 QFont FaceFont(const QString& face, int pointSize) {
     const QString standIn = StandInFace(face);
     QFont font(standIn, pointSize);
-    if (standIn != face) font.setFamilies({standIn, face});
+    if (standIn != face) font.setFamilies(QStringList{standIn, face});
     return font;
 }
 
