@@ -163,13 +163,42 @@ bool ReadWholeFile(const std::string& path, LargeBytes& bytes) {
 }
 
 namespace {
-bool Replace(const std::string& path, std::span<const std::uint8_t> bytes, std::string* reason,
+// The file a write of `path` replaces: a symbolic link is followed to its
+// target, so that the link stays and the target gets the new contents.
+std::string ReplacedFile(const std::string& path) {
+    std::filesystem::path file(path);
+    std::error_code ec;
+    // As many links as the system itself follows (SYMLOOP_MAX on Linux).
+    for (int link = 0; link < 40 && std::filesystem::is_symlink(file, ec); ++link) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+        if (ec) break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file.string();
+}
+
+// The new file takes the old one's permissions, and its owner and group where
+// the process may give them; a file written for the first time follows the
+// umask.
+void KeepOwnerAndMode(int fd, const std::string& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0) return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither may be given: the new file stays the process's own.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+bool Replace(const std::string& requested, std::span<const std::uint8_t> bytes, std::string* reason,
              bool sync) {
+    const std::string path = ReplacedFile(requested);
     RemoveStaleTemporaries(path);
     std::string temp;
     const int fd = CreateTemporary(path, temp);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
+        KeepOwnerAndMode(fd, path);
         if (!WriteAll(fd, bytes.data(), bytes.size()) || (sync && ::fsync(fd) != 0)) error = errno;
         if (CloseRetrying(fd) != 0 && error == 0) error = errno;
         if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;

@@ -33,7 +33,9 @@ using LargeBytes = std::vector<std::uint8_t, LargeBufferAllocator<std::uint8_t>>
 bool ReadWholeFile(const std::string& path, LargeBytes& bytes);
 
 // Replaces the file whole; false (and the old file untouched) on any failure,
-// with the system's reason in `reason` when asked for.
+// with the system's reason in `reason` when asked for. The new file keeps the
+// old one's permissions (and owner, where the process may give it); a
+// symbolic link stays and its target is replaced.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* reason = nullptr);
 bool WriteFileAtomically(const std::string& path, std::string_view text,

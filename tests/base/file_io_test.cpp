@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "support/file_size_limit.h"
@@ -74,18 +75,64 @@ TEST(FileIo, ReadStopsAtTheLimit) {
     EXPECT_EQ(ReadFileBytes(dir.Write("empty", ""))->size(), 0u);
 }
 
-// Written files get the permissions the user's umask gives any new file.
-TEST(FileIo, WrittenFilesFollowTheUmask) {
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// New files get the permissions the user's umask gives any new file; a file
+// written again keeps its own, whatever the umask.
+TEST(FileIo, NewFilesFollowTheUmaskAndOldFilesKeepTheirMode) {
     testing::TempDir dir;
     for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        const std::string path = dir / ("new" + std::to_string(mask));
         const mode_t saved = ::umask(mask);
-        const bool written = WriteFileAtomically(dir / "a.sig", std::string_view("x"));
+        const bool written = WriteFileAtomically(path, std::string_view("x"));
         ::umask(saved);
         ASSERT_TRUE(written);
-        struct stat info {};
-        ASSERT_EQ(::stat((dir / "a.sig").c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+        EXPECT_EQ(ModeOf(path), 0666 & ~mask);
     }
+    const std::string path = dir.Write("private.drw", "old");
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        const mode_t saved = ::umask(002);
+        const bool written = WriteFileAtomically(path, std::string_view("new"));
+        ::umask(saved);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(ModeOf(path), mode);
+    }
+}
+
+// A file reached through symbolic links (a chain, relative and absolute) is
+// written where it lies: the links stay links, the temporary file is made
+// beside the target, and a dangling link gets its target made.
+TEST(FileIo, WritesThroughSymbolicLinksToTheirTarget) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    fs::create_directories(dir / "real");
+    fs::create_directories(dir / "links");
+    const std::string target = dir.Write("real/a.sig", "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    fs::create_symlink("../real/a.sig", dir / "links/relative");
+    fs::create_symlink(dir / "links/relative", dir / "links/absolute");
+    fs::create_symlink("../real/b.sig", dir / "links/dangling");
+    for (const char* link : {"links/relative", "links/absolute"}) {
+        SCOPED_TRACE(link);
+        ASSERT_TRUE(WriteFileAtomically(dir / link, std::string(link)));
+        EXPECT_TRUE(fs::is_symlink(dir / link));
+        const auto bytes = ReadFileBytes(target);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), link);
+        EXPECT_EQ(ModeOf(target), 0600u);
+    }
+    ASSERT_TRUE(WriteFileAtomically(dir / "links/dangling", std::string_view("b")));
+    EXPECT_TRUE(fs::is_symlink(dir / "links/dangling"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "real/b.sig"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "links"), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), {}), 2);
 }
 
 // The buffer serves file after file: a big file, then a small one, then an
