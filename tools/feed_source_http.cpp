@@ -33,17 +33,36 @@ public:
 private:
     void Poll() {
         started_.start();
+        Get(target_.url, kMaxRedirects);
+    }
+
+    void Get(const QUrl& url, int redirectsLeft) {
         tooLarge_ = false;
-        QNetworkReply* reply = manager_.get(target_.request);
+        QNetworkRequest request = target_.request;
+        request.setUrl(url);
+        QNetworkReply* reply = manager_.get(request);
         QObject::connect(reply, &QNetworkReply::downloadProgress, &context_,
                          [this, reply](qint64 received, qint64) {
                              if (received <= kMaxReplyBytes) return;
                              tooLarge_ = true;
                              reply->abort();
                          });
-        QObject::connect(reply, &QNetworkReply::finished, &context_, [this, reply] {
+        QObject::connect(reply, &QNetworkReply::finished, &context_, [this, reply, redirectsLeft] {
             reply->deleteLater();
-            Next(Handle(*reply));
+            const QUrl to = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (reply->error() != QNetworkReply::NoError || to.isEmpty()) {
+                Next(Handle(*reply));
+            } else if (redirectsLeft == 0) {
+                Failed("too many redirects");
+                Next(false);
+            } else if (const std::string refusal = RedirectRefusal(
+                           target_.url, reply->url().resolved(to), target_.withHeaders);
+                       !refusal.empty()) {
+                Failed(refusal);
+                Next(false);
+            } else {
+                Get(reply->url().resolved(to), redirectsLeft - 1);
+            }
         });
     }
 
@@ -57,8 +76,6 @@ private:
             } else if (reply.error() == QNetworkReply::OperationCanceledError ||
                        reply.error() == QNetworkReply::TimeoutError) {
                 why = "no answer within " + ShownPause(target_.timeoutMs);
-            } else if (reply.error() == QNetworkReply::TooManyRedirectsError) {
-                why = "too many redirects";
             } else if (status != 0) {
                 why = "HTTP " + std::to_string(status) + " " +
                       reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute)

@@ -203,6 +203,54 @@ TEST(LiveFeed, HttpTickerPolledThroughBadRepliesAndADroppedServer) {
     if (qEnvironmentVariableIsSet("FEED_TEST_SHOW")) std::cout << feed.Errors();
 }
 
+// The header file's key goes only to the origin it was given for: a redirect
+// to another port of the same host is refused with a message while there is a
+// header file, and followed (with no key to leak) when there is none. A
+// redirect within the origin keeps the key.
+TEST(LiveFeed, HttpRedirectToAnotherOriginNeverGetsTheKey) {
+    for (const bool withKey : {true, false}) {
+        SCOPED_TRACE(withKey);
+        testing::TempDir dir;
+        const std::string out = dir / "out.dat";
+        dir.Write("key.txt", "Authorization: Bearer secret-token-9\n");
+        bool elsewhereGotKey = false;
+        int elsewhereRequests = 0;
+        testing::TestHttpServer elsewhere([&](const QByteArray& head) -> std::optional<QByteArray> {
+            ++elsewhereRequests;
+            elsewhereGotKey = elsewhereGotKey || head.contains("secret-token-9");
+            return testing::HttpReply(200, R"({"price":"2.5"})");
+        });
+        bool moveKeptKey = true;
+        testing::TestHttpServer origin([&](const QByteArray& head) -> std::optional<QByteArray> {
+            if (head.startsWith("GET /moved ")) {
+                moveKeptKey = moveKeptKey && (!withKey || head.contains("secret-token-9"));
+                return testing::HttpReply(302, "",
+                                          "Location: " + elsewhere.Url("/p").toUtf8() + "\r\n");
+            }
+            return testing::HttpReply(301, "", "Location: /moved\r\n");
+        });
+        QStringList arguments = {"--http", origin.Url("/ticker"), "--field", "/price"};
+        arguments.append({"--interval-ms", "250", "--retry-ms", "50"});
+        if (withKey) arguments << "--header-file" << Q(dir / "key.txt");
+        FeedProcess feed(arguments << Q(out));
+        if (withKey) {
+            ASSERT_TRUE(feed.WaitToSay("is not followed")) << feed.Errors();
+            EXPECT_TRUE(feed.Said("a redirect to " + elsewhere.Url("/p").toStdString() +
+                                  " is not followed: the header file's headers go only to " +
+                                  origin.Url("").toStdString()))
+                << feed.Errors();
+            EXPECT_EQ(elsewhereRequests, 0);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return elsewhereRequests > 0; })) << feed.Errors();
+            ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(out); })) << feed.Errors();
+        }
+        EXPECT_EQ(feed.Stop(), 0);
+        EXPECT_FALSE(elsewhereGotKey);
+        EXPECT_TRUE(moveKeptKey);
+        EXPECT_FALSE(feed.Said("secret")) << feed.Errors();
+    }
+}
+
 TEST(LiveFeed, WebSocketStreamReconnectedAndStale) {
     testing::TempDir dir;
     const std::string out = dir / "out.dat";
