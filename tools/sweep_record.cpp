@@ -21,6 +21,12 @@ namespace {
 constexpr std::string_view kMark = "# quillmark-sweep ";
 // No sweep table comes near this; a bigger file is no table.
 constexpr std::size_t kMaxTableBytes = 256u << 20;
+// The most slices of a sweep that can be merged: a Kubernetes Indexed Job's
+// most completions, and more files than a command line names.
+constexpr std::size_t kMaxSlices = 100000;
+// The most rows of a whole sweep: a hundred times the settings anyone judges
+// by eye, and still a merged table that fits in memory.
+constexpr std::uint64_t kMaxRows = 10'000'000;
 
 std::string Exact(double value) {
     char text[40];
@@ -152,6 +158,18 @@ SweepRecord ParseRecordLine(const std::string& line, const std::string& name) {
         !Whole<std::uint64_t>(fields["fnv1a64"], r.checksum, 16) ||
         !Unescape(fields["column"], r.column) || quotes > 0x7fffffff || learn >= quotes) {
         throw fail("its numbers do not read");
+    }
+    // Checked before anything is made for the slices or rows, which a forged
+    // line would otherwise have the merge count to the end of memory.
+    if (r.shards > kMaxSlices) {
+        throw fail("it is one of " + std::to_string(r.shards) + " slices, more than " +
+                   std::to_string(kMaxSlices));
+    }
+    const std::uint64_t rows =
+        std::uint64_t{r.sensitivities.size()} * r.profits.size() * r.strengths.size();
+    if (rows > kMaxRows) {
+        throw fail("its settings make " + std::to_string(rows) + " rows, more than " +
+                   std::to_string(kMaxRows));
     }
     r.learn = static_cast<std::int64_t>(learn);
     r.quotes = static_cast<std::int64_t>(quotes);
