@@ -12,6 +12,9 @@ namespace quillmark {
 
 namespace {
 
+// How far Qt reads ahead of the body taken so far.
+constexpr qint64 kReadAhead = 64 * 1024;
+
 class HttpSource : public FeedSource {
 public:
     HttpSource(const FeedOptions& options, const FeedHeaders& headers, const PriceRules& rules,
@@ -41,12 +44,23 @@ private:
         QNetworkRequest request = target_.request;
         request.setUrl(url);
         QNetworkReply* reply = manager_.get(request);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &context_,
-                         [this, reply](qint64 received, qint64) {
-                             if (received <= kMaxReplyBytes) return;
-                             tooLarge_ = true;
-                             reply->abort();
-                         });
+        // The body is taken as it arrives and Qt reads little ahead of it, so
+        // the cap holds whatever the framing; it counts decoded bytes, so a
+        // small compressed reply that unpacks beyond it is refused too.
+        body_.clear();
+        reply->setReadBufferSize(kReadAhead);
+        QObject::connect(reply, &QNetworkReply::readyRead, &context_, [this, reply] {
+            body_ += reply->read(kMaxReplyBytes + 1 - body_.size());
+            if (body_.size() <= kMaxReplyBytes) return;
+            tooLarge_ = true;
+            reply->abort();
+        });
+        // --timeout-ms bounds the whole reply; Qt's own transfer timeout
+        // starts again with every byte.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, reply, [reply] { reply->abort(); });
+        deadline->start(target_.timeoutMs);
         QObject::connect(reply, &QNetworkReply::finished, &context_, [this, reply, redirectsLeft] {
             reply->deleteLater();
             const QUrl to = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
@@ -87,7 +101,8 @@ private:
             Failed(why);
             return false;
         }
-        const JsonPrice price = PriceInJson(reply.readAll(), target_.field, rules_);
+        body_ += reply.readAll();
+        const JsonPrice price = PriceInJson(body_, target_.field, rules_);
         if (!price.found) {
             Failed("the reply has " + price.price.error);
             return false;
@@ -126,6 +141,7 @@ private:
     QElapsedTimer started_;
     std::string lastFailure_;
     bool tooLarge_ = false;
+    QByteArray body_;  // of the reply in hand
     // Destroyed first, so that replies aborted on the way out reach nothing.
     QObject context_;
 };

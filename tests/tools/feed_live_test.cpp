@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -248,6 +251,80 @@ TEST(LiveFeed, HttpRedirectToAnotherOriginNeverGetsTheKey) {
         EXPECT_FALSE(elsewhereGotKey);
         EXPECT_TRUE(moveKeptKey);
         EXPECT_FALSE(feed.Said("secret")) << feed.Errors();
+    }
+}
+
+// A server that answers the head of each request and then drips a body a
+// piece at a time, as a slow or hostile server does.
+class DrippingServer {
+public:
+    DrippingServer(QByteArray head, QByteArray piece, int everyMs)
+        : head_(std::move(head)), piece_(std::move(piece)) {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->setParent(&server_);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n") || socket->property("a").isValid())
+                        return;
+                    socket->setProperty("a", true);
+                    socket->write(head_);
+                });
+            }
+        });
+        // As fast as the reader takes it: a piece whenever the last is gone.
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) {
+                if (!socket->property("a").isValid() || socket->bytesToWrite() > 0) continue;
+                if (socket->state() != QAbstractSocket::ConnectedState) continue;
+                socket->write(piece_);
+                sent_ += piece_.size();
+            }
+        });
+        server_.listen(QHostAddress::LocalHost, 0);
+        timer_.start(everyMs);
+    }
+    QString Url() const { return QString("http://127.0.0.1:%1/t").arg(server_.serverPort()); }
+    qint64 sent() const { return sent_; }
+
+private:
+    QByteArray head_;
+    QByteArray piece_;
+    QTcpServer server_;
+    QTimer timer_;
+    qint64 sent_ = 0;
+};
+
+// A reply is bounded as it arrives: in bytes, whatever its framing (an endless
+// chunked body), and in time from its request to its end (a byte now and
+// then keeps no poll alive past --timeout-ms).
+TEST(LiveFeed, HttpRepliesAreCappedInBytesAndTime) {
+    const QByteArray chunk = QByteArray(1 << 20, ' ');
+    const QByteArray chunked = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    struct Case {
+        const char* name;
+        QByteArray head;
+        QByteArray piece;
+        int everyMs;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"endless chunked body",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "1\r\n{\r\n",
+         chunked, 1, "the reply is larger than 1 MiB"},
+        {"a byte now and then",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n", " ",
+         150, "no answer within 1 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        DrippingServer server(c.head, c.piece, c.everyMs);
+        FeedProcess feed({"--http", server.Url(), "--field", "/price", "--timeout-ms", "1000",
+                          "--retry-ms", "5000", Q(dir / "out.dat")});
+        ASSERT_TRUE(feed.WaitToSay(c.said, 6000)) << feed.Errors();
+        EXPECT_LT(server.sent(), 16 << 20);
+        EXPECT_EQ(feed.Stop(), 0);
     }
 }
 
