@@ -10,13 +10,16 @@
 #include "tools/feed_output.h"
 #include "tools/feed_sources.h"
 #include "tools/feed_stop.h"
+#include "tools/printable_text.h"
 
 namespace quillmark {
 
 namespace {
 
+// Messages carry servers' words (reason phrases, close reasons), which must
+// not reach the terminal as control sequences.
 void SayOnStderr(const std::string& message) {
-    std::fprintf(stderr, "quillmark-feed: %s\n", message.c_str());
+    std::fprintf(stderr, "quillmark-feed: %s\n", PrintableText(message).c_str());
 }
 
 class LiveSink : public FeedSink {

@@ -1,8 +1,12 @@
 #include "feed_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <set>
+
+#include "printable_text.h"
 
 namespace quillmark {
 
@@ -34,12 +38,22 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// Schemes are case-insensitive: "HTTPS://" is "https://".
+bool HasScheme(const std::string& url, std::initializer_list<std::string_view> schemes) {
+    const std::size_t end = url.find("://");
+    if (end == std::string::npos) return false;
+    std::string scheme = url.substr(0, end);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(schemes.begin(), schemes.end(), scheme) != schemes.end();
+}
+
 bool IsWebSocketUrl(const std::string& url) {
-    return url.starts_with("ws://") || url.starts_with("wss://");
+    return HasScheme(url, {"ws", "wss"});
 }
 
 bool IsHttpUrl(const std::string& url) {
-    return url.starts_with("http://") || url.starts_with("https://");
+    return HasScheme(url, {"http", "https"});
 }
 
 }  // namespace
@@ -79,13 +93,15 @@ std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
             sources.insert(FeedSourceKind::Http);
             options.url = arguments[++i];
             if (!IsHttpUrl(options.url)) {
-                return "--http wants an http:// or https:// address, not " + Quoted(options.url);
+                return "--http wants an http:// or https:// address, not " +
+                       Quoted(ShownAddress(options.url));
             }
         } else if (argument == "--websocket") {
             sources.insert(FeedSourceKind::WebSocket);
             options.url = arguments[++i];
             if (!IsWebSocketUrl(options.url)) {
-                return "--websocket wants a ws:// or wss:// address, not " + Quoted(options.url);
+                return "--websocket wants a ws:// or wss:// address, not " +
+                       Quoted(ShownAddress(options.url));
             }
         } else if (argument == "--field") {
             options.field = arguments[++i];

@@ -254,6 +254,22 @@ TEST(LiveFeed, HttpRedirectToAnotherOriginNeverGetsTheKey) {
     }
 }
 
+// A server's own words (here a reason phrase that would retitle the
+// terminal) reach stderr with their control characters written out.
+TEST(LiveFeed, ServerTextReachesTheTerminalEscaped) {
+    testing::TempDir dir;
+    testing::TestHttpServer server([](const QByteArray&) -> std::optional<QByteArray> {
+        return QByteArray(
+            "HTTP/1.1 404 \x1b]0;pwned\x07Gone\r\nContent-Length: 0\r\n"
+            "Connection: close\r\n\r\n");
+    });
+    FeedProcess feed({"--http", server.Url("/t"), "--field", "/p", Q(dir / "out.dat")});
+    ASSERT_TRUE(feed.WaitToSay("HTTP 404")) << feed.Errors();
+    EXPECT_TRUE(feed.Said("HTTP 404 \\x1b]0;pwned\\x07Gone")) << feed.Errors();
+    EXPECT_FALSE(feed.Said("\x1b")) << feed.Errors();
+    EXPECT_EQ(feed.Stop(), 0);
+}
+
 // A server that answers the head of each request and then drips a body a
 // piece at a time, as a slow or hostile server does.
 class DrippingServer {

@@ -44,6 +44,15 @@ TEST(FeedOptions, LiveSources) {
          FeedSourceKind::WebSocket,
          "",
          "wss://x.test/ws"},
+        // Schemes are case-insensitive.
+        {{"--http", "HTTPS://x.test/t", "--field", "/p", "o.dat"},
+         FeedSourceKind::Http,
+         "",
+         "HTTPS://x.test/t"},
+        {{"--websocket", "Ws://x.test/ws", "--field", "/p", "o.dat"},
+         FeedSourceKind::WebSocket,
+         "",
+         "Ws://x.test/ws"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseFeedOptions(c.arguments);
@@ -113,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
         Args{"--stdin", "--stale-after", "0", "o"}, Args{"--stdin", "--stale-after", "soon", "o"},
         Args{"--stdin", "--retry-ms", "0", "o"}, Args{"--stdin", "--retry-ms", "30001", "o"},
         Args{"--stdin", "--timeout-ms", "5001", "o"}, Args{"--stdin", "o", "--record"}));
+
+// A refused address is named without its password, query or fragment, where
+// keys are put.
+TEST(FeedOptions, RefusedAddressKeepsItsSecrets) {
+    for (const Args& arguments :
+         {Args{"--http", "ftp://me:pa55@h.test/x?token=t0k#f", "--field", "/p", "o"},
+          Args{"--websocket", "https://me:pa55@h.test/ws?token=t0k", "--field", "/p", "o"}}) {
+        const auto parsed = ParseFeedOptions(arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+        const std::string& error = std::get<std::string>(parsed);
+        EXPECT_NE(error.find("://h.test/"), std::string::npos) << error;
+        for (const char* secret : {"me", "pa55", "t0k", "token", "#f"})
+            EXPECT_EQ(error.find(secret), std::string::npos) << secret << " in " << error;
+    }
+}
 
 TEST(FeedOptions, HelpWins) {
     EXPECT_TRUE(std::holds_alternative<FeedHelp>(ParseFeedOptions({"a", "--help"})));
