@@ -12,6 +12,9 @@ QNetworkRequest FeedRequest(const QUrl& url, const FeedHeaders& headers, int tim
         request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
     request.setTransferTimeout(timeoutMs);
+    // A compressed reply is given up once it unpacks past the reply cap at
+    // a ratio no ticker reaches.
+    request.setDecompressedSafetyCheckThreshold(kMaxReplyBytes);
     // The HTTP source follows redirects itself, each weighed by
     // RedirectRefusal before the request with the headers goes out (Qt's
     // user-verified policy stops asking after the first hop).

@@ -90,6 +90,10 @@ private:
             } else if (reply.error() == QNetworkReply::OperationCanceledError ||
                        reply.error() == QNetworkReply::TimeoutError) {
                 why = "no answer within " + ShownPause(target_.timeoutMs);
+            } else if (reply.error() == QNetworkReply::UnknownContentError && status / 100 == 2) {
+                // Qt stops unpacking a body that grows past the request's
+                // safety threshold far beyond its compressed size.
+                why = "the reply unpacks to more than 1 MiB, or cannot be unpacked";
             } else if (status != 0) {
                 why = "HTTP " + std::to_string(status) + " " +
                       reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute)

@@ -254,6 +254,23 @@ TEST(LiveFeed, HttpRedirectToAnotherOriginNeverGetsTheKey) {
     }
 }
 
+// A small compressed reply that unpacks to 64 MiB is refused by its decoded
+// size, as a plain reply of that size is.
+TEST(LiveFeed, HttpCompressionBombIsRefusedByItsDecodedSize) {
+    testing::TempDir dir;
+    // qCompress gives a zlib stream behind a length of four bytes: HTTP's
+    // "deflate".
+    const QByteArray bomb = qCompress(QByteArray(64 << 20, ' '), 9).mid(4);
+    ASSERT_LT(bomb.size(), 1 << 20);
+    testing::TestHttpServer server([&](const QByteArray&) -> std::optional<QByteArray> {
+        return testing::HttpReply(200, bomb, "Content-Encoding: deflate\r\n");
+    });
+    FeedProcess feed({"--http", server.Url("/t"), "--field", "/p", Q(dir / "out.dat")});
+    EXPECT_TRUE(feed.WaitToSay("the reply unpacks to more than 1 MiB")) << feed.Errors();
+    EXPECT_FALSE(feed.Said("HTTP 200")) << feed.Errors();
+    EXPECT_EQ(feed.Stop(), 0);
+}
+
 // A server's own words (here a reason phrase that would retitle the
 // terminal) reach stderr with their control characters written out.
 TEST(LiveFeed, ServerTextReachesTheTerminalEscaped) {
