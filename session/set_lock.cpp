@@ -14,8 +14,15 @@ namespace quillmark {
 SetLock::SetLock(const std::string& path) {
     m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (m_fd < 0) {
-        m_reason = std::generic_category().message(errno);
-        return;
+        const int error = errno;
+        // A lock file this user may only read, or one in a folder made
+        // read-only, locks all the same.
+        if (error == EACCES || error == EROFS)
+            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (m_fd < 0) {
+            m_reason = std::generic_category().message(error);
+            return;
+        }
     }
     int result;
     do {

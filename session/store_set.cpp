@@ -9,21 +9,13 @@ namespace quillmark {
 
 StoreSet::StoreSet(std::string folder, std::string symbol, const ChartSettings& settings,
                    SaveQueue::Writer write)
-    : m_settings(settings), m_symbol(std::move(symbol)), m_queue(std::move(write)) {
-    m_files.m_signalFolder = std::move(folder);
+    : m_settings(settings),
+      m_symbol(std::move(symbol)),
+      m_folder(std::move(folder)),
+      m_queue(std::move(write)) {
     std::error_code ignored;
-    std::filesystem::create_directories(m_files.m_signalFolder, ignored);
-    m_lock = std::make_unique<SetLock>(SetLockPath(m_files.m_signalFolder, Suffix()));
-    // A folder that cannot be written cannot hold the lock either; its saves
-    // fail, are said and retried, so the set is used all the same.
-    m_inUseElsewhere = m_lock->Result() == SetLock::State::HeldElsewhere;
-    if (m_inUseElsewhere) {
-        qWarning("quillmark: %s", Notice().c_str());
-        m_files.m_signalFolder.clear();  // nothing is read or written
-    } else {
-        LoadSignals(m_files, m_stores, m_settings);
-    }
-    m_savedFingerprint = Fingerprint();
+    std::filesystem::create_directories(m_folder, ignored);
+    if (TakeLock()) m_savedFingerprint = Fingerprint();
 
     connect(&m_queue, &SaveQueue::saved, this, &StoreSet::OnSaved);
     m_check.setInterval(kCheckInterval);
@@ -38,13 +30,40 @@ std::string StoreSet::Suffix() const {
 }
 
 std::string StoreSet::Notice() const {
-    if (m_inUseElsewhere)
-        return "signals " + Suffix() + " of " + m_symbol + " are in use by another program";
-    return m_saveError;
+    return Locked() ? m_saveError : m_lockNotice;
+}
+
+bool StoreSet::TakeLock() {
+    if (Locked()) return true;
+    const std::string path = SetLockPath(m_folder, Suffix());
+    auto lock = std::make_unique<SetLock>(path);
+    const std::string before = m_lockNotice;
+    m_inUseElsewhere = lock->Result() == SetLock::State::HeldElsewhere;
+    if (lock->Result() != SetLock::State::Held) {
+        const std::string set = "signals " + Suffix() + " of " + m_symbol;
+        m_lockNotice = m_inUseElsewhere
+                           ? set + " are in use by another program"
+                           : "cannot lock " + set + " (" + path + ": " + lock->Reason() +
+                                 "): they are neither loaded nor saved";
+        if (m_lockNotice != before) {
+            qWarning("quillmark: %s", m_lockNotice.c_str());
+            Q_EMIT noticeChanged();
+        }
+        return false;
+    }
+    m_lock = std::move(lock);
+    m_lockNotice.clear();
+    m_files.m_signalFolder = m_folder;
+    // Loading merges the files into what was learned meanwhile, by the rule
+    // every load follows; the whole is then saved at the next chance.
+    LoadSignals(m_files, m_stores, m_settings);
+    m_savedFingerprint.reset();
+    if (!before.empty()) Q_EMIT noticeChanged();
+    return true;
 }
 
 void StoreSet::LoadFiles() {
-    if (m_inUseElsewhere) return;
+    if (!TakeLock()) return;
     m_queue.Drain();
     LoadSignals(m_files, m_stores, m_settings);
 }
@@ -54,7 +73,7 @@ SaveJob StoreSet::Snapshot() {
 }
 
 SaveOutcome StoreSet::SaveNow() {
-    if (m_inUseElsewhere) return {};
+    if (!TakeLock()) return {SetLockPath(m_folder, Suffix()), m_lockNotice};
     SaveJob job = Snapshot();
     const std::uint64_t sequence = job.sequence;
     const std::uint64_t fingerprint = job.fingerprint;
@@ -64,7 +83,7 @@ SaveOutcome StoreSet::SaveNow() {
 }
 
 bool StoreSet::SaveIfChanged() {
-    if (m_inUseElsewhere || m_completed < m_background) return false;  // one at a time
+    if (m_completed < m_background || !TakeLock()) return false;  // one save at a time
     if (Fingerprint() == m_savedFingerprint && m_saveError.empty()) return false;
     SaveJob job = Snapshot();
     m_background = job.sequence;

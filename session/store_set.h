@@ -3,6 +3,12 @@
 // program and saved through the set's own queue: in the background soon after
 // they change, at once when a session asks. A failed save is retried at the
 // next check and said in the set's notice until one succeeds.
+//
+// The set's files are this program's only while it holds the set's lock.
+// Without it (another program holds it, or it cannot be taken) the files are
+// neither loaded nor saved, the notice says why, and the lock is tried again
+// at every check and save: once taken, the files are merged into what was
+// learned meanwhile, and the whole is saved.
 #pragma once
 
 #include <QObject>
@@ -10,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/pattern_stores.h"
@@ -35,16 +42,19 @@ public:
 
     CPatternStores& Stores() { return m_stores; }
     const CPatternStores& Stores() const { return m_stores; }
-    const std::string& Folder() const { return m_files.m_signalFolder; }
+    const std::string& Folder() const { return m_folder; }
     std::string Suffix() const;
-    // Another program uses the set: this one neither loads nor saves it.
+    // The set's files are this program's to load and save.
+    bool Locked() const { return m_lock != nullptr; }
+    // Another program holds the set's lock.
     bool InUseElsewhere() const { return m_inUseElsewhere; }
     // What the set's sessions say in their captions; empty when all is well.
     std::string Notice() const;
 
     // Merges the files into the stores again, after every queued save.
     void LoadFiles();
-    // Saves the stores as they are now, after every queued save.
+    // Saves the stores as they are now, after every queued save; without the
+    // lock, the outcome says why nothing was saved.
     SaveOutcome SaveNow();
     // At the check: a background save when the stores changed since the last
     // completed save or the last save failed; true when one was queued.
@@ -59,6 +69,9 @@ Q_SIGNALS:
     void noticeChanged();
 
 private:
+    // Takes the lock when this program does not hold it yet; on taking it
+    // late, merges the files into the stores and marks them for saving.
+    bool TakeLock();
     SaveJob Snapshot();
     void OnSaved(std::uint64_t sequence, std::uint64_t fingerprint, const SaveOutcome& outcome);
     // Changes whenever learning or loading changes the stores: records are
@@ -69,15 +82,17 @@ private:
     SignalFiles m_files;
     ChartSettings m_settings;
     std::string m_symbol;
-    std::unique_ptr<SetLock> m_lock;
+    std::string m_folder;
+    std::unique_ptr<SetLock> m_lock;  // held, or none
     bool m_inUseElsewhere = false;
+    std::string m_lockNotice;  // why the lock is not held
 
     SaveQueue m_queue;
     QTimer m_check;
-    std::uint64_t m_posted = 0;      // sequence of the last save queued
-    std::uint64_t m_background = 0;  // sequence of the last background save
-    std::uint64_t m_completed = 0;   // sequence of the last save heard of
-    std::uint64_t m_savedFingerprint = 0;
+    std::uint64_t m_posted = 0;                       // sequence of the last save queued
+    std::uint64_t m_background = 0;                   // sequence of the last background save
+    std::uint64_t m_completed = 0;                    // sequence of the last save heard of
+    std::optional<std::uint64_t> m_savedFingerprint;  // none: never saved since the merge
     std::string m_saveError;
 };
 

@@ -1,0 +1,109 @@
+// A signal-file set whose lock this program does not hold keeps off its
+// files, says why, and takes the set over once the lock can be had: what
+// it learned meanwhile is merged with the files and saved, nothing lost.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "base/file_io.h"
+#include "engine/record_codec.h"
+#include "session/set_lock.h"
+#include "session/store_set.h"
+
+using namespace quillmark;
+
+namespace {
+
+T_P_B_25 Record(int first) {
+    T_P_B_25 record{};
+    record.pattern[0] = first;
+    return record;
+}
+
+ChartSettings Settings() {
+    ChartSettings settings{};
+    settings.sensitivity = 1;
+    settings.profitLevel = 20;
+    return settings;
+}
+
+std::vector<int> FirstKinds(const std::string& path) {
+    std::vector<int> kinds;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) return kinds;
+    for (const T_P_B_25& record : DecodeRecords<T_P_B_25>(*bytes))
+        kinds.push_back(record.pattern[0]);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+}  // namespace
+
+class StoreSetLockTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setIsTakenOverOnceItsLockIsFree_data();
+    void setIsTakenOverOnceItsLockIsFree();
+};
+
+void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree_data() {
+    QTest::addColumn<bool>("held");  // else the lock cannot be taken at all
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("held by another program")
+        << true << "signals _s1p20 of USDCHF are in use by another program";
+    QTest::newRow("lock path is a folder")
+        << false
+        << "cannot lock signals _s1p20 of USDCHF (%1: Is a directory): they are "
+           "neither loaded nor saved";
+}
+
+void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree() {
+    QFETCH(bool, held);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("Signal_By_25_s1p20.sig").toStdString();
+    const std::string lockPath = SetLockPath(folder.path().toStdString(), "_s1p20");
+    QVERIFY(WriteFileAtomically(file, EncodeRecords<T_P_B_25>(std::vector{Record(1)})));
+    std::unique_ptr<SetLock> other;
+    if (held) {
+        other = std::make_unique<SetLock>(lockPath);
+        QCOMPARE(other->Result(), SetLock::State::Held);
+    } else {
+        QVERIFY(std::filesystem::create_directory(lockPath));
+    }
+    const std::string said =
+        (held ? notice : notice.arg(QString::fromStdString(lockPath))).toStdString();
+
+    StoreSet set(folder.path().toStdString(), "USDCHF", Settings());
+    QSignalSpy noticed(&set, &StoreSet::noticeChanged);
+    QVERIFY(!set.Locked());
+    QCOMPARE(set.InUseElsewhere(), held);
+    QCOMPARE(set.Notice(), said);
+    QVERIFY(set.Stores().m_buyStore25.empty());  // not loaded
+
+    set.Stores().m_buyStore25.AppendAndMerge(Record(2));
+    const SaveOutcome refused = set.SaveNow();  // "Save Signal"
+    QVERIFY(!refused.Ok());
+    QCOMPARE(refused.reason, said);
+    QVERIFY(!set.SaveIfChanged());  // the check tries the lock again, in vain
+    QCOMPARE(FirstKinds(file), std::vector{1});
+
+    if (held) {
+        other.reset();
+    } else {
+        QVERIFY(std::filesystem::remove(lockPath));
+    }
+    QVERIFY(set.SaveIfChanged());  // the next check takes the set over
+    set.Drain();
+    QVERIFY(set.Locked());
+    QCOMPARE(set.Notice(), std::string());
+    QCOMPARE(noticed.count(), 1);
+    QCOMPARE(FirstKinds(file), (std::vector{1, 2}));
+    QCOMPARE(SetLock(lockPath).Result(), SetLock::State::HeldElsewhere);  // and keeps it
+}
+
+QTEST_GUILESS_MAIN(StoreSetLockTest)
+#include "store_set_lock_test.moc"
