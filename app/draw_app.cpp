@@ -88,17 +88,27 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         request.prices << QFileInfo(file).absoluteFilePath();
     if (!commandLine.newInstance) {
         // The program of this user that runs already opens them instead.
-        if (const auto problems = InstanceChannel::HandOver(request)) {
+        const auto handedOver = [this, &request] {
+            const auto problems = InstanceChannel::HandOver(request);
+            if (!problems) return false;
             for (const QString& problem : *problems)
                 std::fprintf(stderr, "quillmark: %s\n", qPrintable(problem));
             m_exitCode = problems->isEmpty() ? 0 : 1;
-            return false;
-        }
+            return true;
+        };
+        if (handedOver()) return false;
         m_channel = std::make_unique<InstanceChannel>(
             [this](const OpenRequest& later) { return OnOpenRequest(later); });
-        if (!m_channel->Listen())
+        if (InstanceChannel::ServerName().isEmpty()) {
+            std::fprintf(stderr,
+                         "quillmark: no folder of this user alone holds the program's socket: "
+                         "later starts run as programs of their own\n");
+        } else if (!m_channel->Listen()) {
+            // A program started at the same moment listened first.
+            if (handedOver()) return false;
             std::fprintf(stderr, "quillmark: later starts cannot reach this program at %s\n",
                          qPrintable(InstanceChannel::ServerName()));
+        }
     }
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);

@@ -26,13 +26,18 @@ public:
 
     explicit InstanceChannel(Handler handler, QObject* parent = nullptr);
 
-    // The socket of this user's program, in the user's runtime folder.
+    // The socket of this user's program, in the user's runtime folder or,
+    // without one, in a folder of the temporary folder that only this user
+    // can reach; empty when neither is to be had: never a name other users
+    // could take.
     static QString ServerName();
     // Hands the request to the running program and returns its answer; none
-    // when no program runs (a socket left by a crashed one counts as none).
+    // when no program of this user runs (a socket left by a crashed one, or
+    // one of another user, counts as none).
     static std::optional<QStringList> HandOver(const OpenRequest& request);
 
-    // Serves later starts, taking a stale socket over; false when it cannot.
+    // Serves later starts, taking a stale socket over; false when it cannot,
+    // or when a program of this user already serves there.
     bool Listen();
 
 private:

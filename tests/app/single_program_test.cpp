@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 #include <thread>
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void cleanup() { m_fixture.TearDown(); }
 
     void staleSocketIsTakenOverAndRequestsAreAnswered();
+    void liveChannelIsNotTakenOver();
+    void malformedRequestsAreRefusedWithAnAnswer();
+    void socketStaysInAFolderOfThisUserAlone();
     void secondStartOpensItsDrawingInTheRunningProgram();
 
 private:
@@ -76,6 +80,90 @@ void SingleProgramTest::staleSocketIsTakenOverAndRequestsAreAnswered() {
     QVERIFY(received.savedSettings);
     QVERIFY(answer);
     QCOMPARE(*answer, QStringList{"cannot open b.drw"});
+}
+
+// A second program listening at the same moment leaves the first serving.
+void SingleProgramTest::liveChannelIsNotTakenOver() {
+    QFile::remove(InstanceChannel::ServerName());
+    int served = 0;
+    InstanceChannel first([&served](const OpenRequest&) {
+        ++served;
+        return QStringList{};
+    });
+    QVERIFY(first.Listen());
+    // A local connection is made by the system, before the first accepts it.
+    InstanceChannel second([](const OpenRequest&) { return QStringList{QStringLiteral("no")}; });
+    QVERIFY(!second.Listen());
+    std::optional<QStringList> answer;
+    std::thread later([&answer] { answer = InstanceChannel::HandOver({{"/a.drw"}, {}, false}); });
+    QTRY_COMPARE(served, 1);
+    later.join();
+    QCOMPARE(answer, std::optional<QStringList>(QStringList{}));
+}
+
+// What is not a start's request gets an answer saying so, and opens nothing.
+void SingleProgramTest::malformedRequestsAreRefusedWithAnAnswer() {
+    QFile::remove(InstanceChannel::ServerName());
+    int served = 0;
+    InstanceChannel channel([&served](const OpenRequest&) {
+        ++served;
+        return QStringList{};
+    });
+    QVERIFY(channel.Listen());
+    for (const QByteArray& line :
+         {QByteArray("garbage\n"), QByteArray("{}\n"), QByteArray("[[],[]]\n"),
+          QByteArray(R"({"drawings":[1],"prices":[]})"
+                     "\n"),
+          QByteArray(R"({"drawings":"/a.drw","prices":[]})"
+                     "\n")}) {
+        QByteArray answer;
+        std::thread client([&answer, line] {
+            QLocalSocket socket;
+            socket.connectToServer(InstanceChannel::ServerName());
+            if (!socket.waitForConnected(2000)) return;
+            socket.write(line);
+            socket.waitForBytesWritten(2000);
+            while (!answer.endsWith('\n') && socket.waitForReadyRead(5000))
+                answer += socket.readAll();
+        });
+        QTRY_VERIFY(answer.endsWith('\n'));
+        client.join();
+        QVERIFY2(answer.contains("the running program cannot read the request"), line.constData());
+    }
+    QCOMPARE(served, 0);
+}
+
+// Without a runtime folder of this user's, the socket goes into a folder of
+// the temporary folder that only this user can reach, never a shared name;
+// where that folder is not such a one, there is no socket at all.
+void SingleProgramTest::socketStaysInAFolderOfThisUserAlone() {
+    if (::getuid() != 0) QSKIP("needs root, to make folders of another user");
+    struct RestoreEnvironment {
+        QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QByteArray temporary = qgetenv("TMPDIR");
+        ~RestoreEnvironment() {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            qputenv("TMPDIR", temporary);
+        }
+    } restore;
+    // Both places Qt knows of for a runtime folder belong to another user.
+    const QString temporary = m_fixture.Path(QStringLiteral("tmp"));
+    const QString others = temporary + QStringLiteral("/runtime-root");
+    QVERIFY(QDir().mkpath(others));
+    QVERIFY(::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(others));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const QString own = temporary + QStringLiteral("/quillmark-0");
+    QCOMPARE(InstanceChannel::ServerName(), own + QStringLiteral("/quillmark.socket"));
+    QCOMPARE(QFileInfo(own).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+
+    // Where that folder is open to others, there is no channel at all.
+    QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(InstanceChannel::ServerName(), QString());
+    InstanceChannel channel([](const OpenRequest&) { return QStringList{}; });
+    QVERIFY(!channel.Listen());
+    QVERIFY(!InstanceChannel::HandOver({}));
 }
 
 // Two processes of the program: the second hands its drawing over and ends.
