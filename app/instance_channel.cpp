@@ -66,6 +66,14 @@ bool PeerIsThisUser(const QLocalSocket& socket) {
            peer.uid == ::getuid();
 }
 
+// The start that sent a request has closed its end: it gave up waiting (the
+// program was stopped a while) and said so, so the request is not carried out.
+bool CallerHasGone(const QLocalSocket& socket) {
+    char byte = 0;
+    return ::recv(static_cast<int>(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) ==
+           0;
+}
+
 // A folder of the temporary folder that only this user can reach, made when
 // missing; empty when what stands there is not such a folder.
 QString PrivateTemporaryFolder() {
@@ -155,6 +163,10 @@ void InstanceChannel::Serve(QLocalSocket* socket) {
         const std::optional<OpenRequest> request = Decode(socket->readLine(kMaxMessage));
         if (!request) {
             reply({QStringLiteral("the running program cannot read the request")});
+            return;
+        }
+        if (CallerHasGone(*socket)) {
+            socket->abort();
             return;
         }
         // The handler may run dialogs, in which the caller can give up.

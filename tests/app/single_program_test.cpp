@@ -48,6 +48,7 @@ private Q_SLOTS:
     void staleSocketIsTakenOverAndRequestsAreAnswered();
     void liveChannelIsNotTakenOver();
     void malformedRequestsAreRefusedWithAnAnswer();
+    void requestWhoseCallerHasGoneIsNotCarriedOut();
     void socketStaysInAFolderOfThisUserAlone();
     void secondStartOpensItsDrawingInTheRunningProgram();
 
@@ -131,6 +132,37 @@ void SingleProgramTest::malformedRequestsAreRefusedWithAnAnswer() {
         QVERIFY2(answer.contains("the running program cannot read the request"), line.constData());
     }
     QCOMPARE(served, 0);
+}
+
+// A start that gave up waiting (the program was stopped meanwhile) has said
+// so and ended: its request, read later, opens nothing.
+void SingleProgramTest::requestWhoseCallerHasGoneIsNotCarriedOut() {
+    QFile::remove(InstanceChannel::ServerName());
+    int served = 0;
+    InstanceChannel channel([&served](const OpenRequest&) {
+        ++served;
+        return QStringList{};
+    });
+    QVERIFY(channel.Listen());
+    // The program handles no event until the caller has written and gone.
+    std::thread caller([] {
+        QLocalSocket socket;
+        socket.connectToServer(InstanceChannel::ServerName());
+        if (!socket.waitForConnected(2000)) return;
+        socket.write(R"({"drawings":["/a.drw"],"prices":[]})"
+                     "\n");
+        socket.waitForBytesWritten(2000);
+        socket.disconnectFromServer();
+    });
+    caller.join();
+    QTest::qWait(200);
+    QCOMPARE(served, 0);
+
+    std::optional<QStringList> answer;  // one that waits is served
+    std::thread waiting([&answer] { answer = InstanceChannel::HandOver({{"/b.drw"}, {}, false}); });
+    QTRY_COMPARE(served, 1);
+    waiting.join();
+    QVERIFY(answer);
 }
 
 // Without a runtime folder of this user's, the socket goes into a folder of
