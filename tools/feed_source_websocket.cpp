@@ -10,6 +10,9 @@ namespace quillmark {
 
 namespace {
 
+// A stream silent for this many times --timeout-ms (30 s by default) is pinged.
+constexpr int kSilentPings = 6;
+
 class WebSocketSource : public FeedSource {
 public:
     WebSocketSource(const FeedOptions& options, const FeedHeaders& headers, const PriceRules& rules,
@@ -33,12 +36,19 @@ public:
                              if (socket_.state() == QAbstractSocket::UnconnectedState) Dropped();
                          });
         QObject::connect(&socket_, &QWebSocket::textMessageReceived, &context_,
-                         [this](const QString& message) { Message(message.toUtf8()); });
+                         [this](const QString& message) {
+                             Heard();
+                             Message(message.toUtf8());
+                         });
         QObject::connect(&socket_, &QWebSocket::binaryMessageReceived, &context_,
                          [this](const QByteArray& message) {
+                             Heard();
                              sink_.Say(target_.shown + ": a binary message of " +
                                        std::to_string(message.size()) + " bytes: skipped");
                          });
+        QObject::connect(&socket_, &QWebSocket::pong, &context_, [this] { Heard(); });
+        silence_.setSingleShot(true);
+        QObject::connect(&silence_, &QTimer::timeout, [this] { Silent(); });
         handshake_.setSingleShot(true);
         QObject::connect(&handshake_, &QTimer::timeout, [this] {
             error_ = "no answer within " + ShownPause(target_.timeoutMs);
@@ -63,14 +73,38 @@ private:
         handshake_.stop();
         connecting_ = false;
         open_ = true;
+        Heard();
         sink_.Say(target_.shown + (reconnect_ ? ": connected again" : ": connected"));
         if (!send_.isEmpty()) socket_.sendTextMessage(send_);
+    }
+
+    // Anything from the server shows the connection alive.
+    void Heard() {
+        pinged_ = false;
+        silence_.start(kSilentPings * target_.timeoutMs);
+    }
+
+    // A connection that went silent is pinged; one whose server does not
+    // answer the ping either is dropped and made again, as a half-open
+    // connection would otherwise never be.
+    void Silent() {
+        if (!pinged_) {
+            pinged_ = true;
+            socket_.ping();
+            silence_.start(target_.timeoutMs);
+            return;
+        }
+        silentDrop_ = "silent for " + ShownPause((kSilentPings + 1) * target_.timeoutMs) +
+                      ", and no answer to a ping";
+        socket_.abort();
+        Dropped();
     }
 
     // Called once per lost connection or failed connect, however Qt tells it.
     void Dropped() {
         if (!connecting_ && !open_) return;
         handshake_.stop();
+        silence_.stop();
         const bool wasOpen = open_;
         connecting_ = false;
         open_ = false;
@@ -88,6 +122,8 @@ private:
             }
             if (!error_.empty() && !wasOpen) why += ": " + error_;
         }
+        if (!silentDrop_.empty()) why = silentDrop_;
+        silentDrop_.clear();
         const int pause = pause_.Next();
         sink_.Say(target_.shown + ": " + why + "; trying again in " + ShownPause(pause));
         retry_.start(pause);
@@ -107,6 +143,9 @@ private:
     QWebSocket socket_;
     QTimer handshake_;
     QTimer retry_;
+    QTimer silence_;
+    bool pinged_ = false;
+    std::string silentDrop_;  // why the connection was dropped, when it went silent
     std::string error_;
     bool connecting_ = false;
     bool open_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -428,6 +429,64 @@ TEST(LiveFeed, WebSocketServerThatNeverAnswersTimesOut) {
     ASSERT_TRUE(feed.WaitToSay("no answer within 0.3 s; trying again in 0.04 s")) << feed.Errors();
     EXPECT_EQ(feed.Stop(), 0);
     EXPECT_EQ(feed.output(), "quillmark-feed: wrote 0 prices to " + (dir / "out.dat") + "\n");
+}
+
+// A WebSocket server that completes the handshake and is never heard from
+// again, pings unanswered: a server hung, or a connection that died without
+// a word.
+class HungWebSocketServer {
+public:
+    HungWebSocketServer() {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                ++connections_;
+                socket->setParent(&server_);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    const QByteArray head = socket->readAll();
+                    const qsizetype at = head.indexOf("Sec-WebSocket-Key: ");
+                    if (at < 0) return;  // frames after the handshake: never answered
+                    const QByteArray key = head.mid(at + 19, head.indexOf("\r\n", at) - at - 19);
+                    const QByteArray accept =
+                        QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                 QCryptographicHash::Sha1)
+                            .toBase64();
+                    socket->write(
+                        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                        "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+                        accept + "\r\n\r\n");
+                });
+            }
+        });
+        server_.listen(QHostAddress::LocalHost, 0);
+    }
+    QString Url() const { return QString("ws://127.0.0.1:%1/").arg(server_.serverPort()); }
+    int connections() const { return connections_; }
+
+private:
+    QTcpServer server_;
+    int connections_ = 0;
+};
+
+// A stream that goes quiet is pinged: a server that answers keeps its
+// connection, one that does not is dropped and connected to again.
+TEST(LiveFeed, SilentWebSocketIsPingedAndMadeAgainWhenDead) {
+    testing::TempDir dir;
+    const QStringList timing = {"--field", "/p", "--timeout-ms", "100", "--retry-ms", "20"};
+    HungWebSocketServer hung;
+    FeedProcess dead(QStringList{"--websocket", hung.Url()} << timing << Q(dir / "a.dat"));
+    ASSERT_TRUE(dead.WaitToSay("silent for 0.7 s, and no answer to a ping; trying again in 0.02 s"))
+        << dead.Errors();
+    EXPECT_TRUE(dead.WaitToSay("connected again")) << dead.Errors();
+    EXPECT_GE(hung.connections(), 2);
+    EXPECT_EQ(dead.Stop(), 0);
+
+    testing::TestWebSocketServer quiet([](QWebSocket&, int) {});  // Qt answers pings
+    FeedProcess alive(QStringList{"--websocket", quiet.Url()} << timing << Q(dir / "b.dat"));
+    ASSERT_TRUE(alive.WaitToSay("connected")) << alive.Errors();
+    testing::Pause(2000);  // pinged twice or more, answered each time
+    EXPECT_EQ(quiet.connections(), 1);
+    EXPECT_FALSE(alive.Said("silent")) << alive.Errors();
+    EXPECT_EQ(alive.Stop(), 0);
 }
 
 // The replay's summary without its timing.
