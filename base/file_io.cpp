@@ -77,10 +77,9 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
            std::string_view::npos;
 }
 
-// A write killed before its rename leaves its temporary file behind; the
-// next write of the same file removes those old enough that no write in
-// progress can own them.
-void RemoveStaleTemporaries(const std::string& path) {
+}  // namespace
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
     constexpr auto kStale = std::chrono::minutes(10);
     const std::filesystem::path target(path);
     const std::string file = target.filename().string();
@@ -96,8 +95,6 @@ void RemoveStaleTemporaries(const std::string& path) {
         if (!ignored && now - written > kStale) std::filesystem::remove(it->path(), ignored);
     }
 }
-
-}  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                    std::size_t maxBytes) {
@@ -190,16 +187,27 @@ void KeepOwnerAndMode(int fd, const std::string& path) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
+// How a replacement waits for the disk, and whether it tidies the folder.
+struct ReplaceMode {
+    bool syncContents;
+    bool syncFolder;
+    bool removeStale;
+};
+constexpr ReplaceMode kDurable{true, true, true};
+constexpr ReplaceMode kUnsynced{false, false, true};
+constexpr ReplaceMode kOften{true, false, false};
+
 bool Replace(const std::string& requested, std::span<const std::uint8_t> bytes, std::string* reason,
-             bool sync) {
+             ReplaceMode mode) {
     const std::string path = ReplacedFile(requested);
-    RemoveStaleTemporaries(path);
+    if (mode.removeStale) RemoveStaleTemporaryFiles(path);
     std::string temp;
     const int fd = CreateTemporary(path, temp);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
         KeepOwnerAndMode(fd, path);
-        if (!WriteAll(fd, bytes.data(), bytes.size()) || (sync && ::fsync(fd) != 0)) error = errno;
+        if (!WriteAll(fd, bytes.data(), bytes.size()) || (mode.syncContents && ::fsync(fd) != 0))
+            error = errno;
         if (CloseRetrying(fd) != 0 && error == 0) error = errno;
         if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
         if (error != 0) ::unlink(temp.c_str());
@@ -208,7 +216,7 @@ bool Replace(const std::string& requested, std::span<const std::uint8_t> bytes, 
         if (reason) *reason = std::generic_category().message(error);
         return false;
     }
-    if (sync) SyncFolderOf(path);
+    if (mode.syncFolder) SyncFolderOf(path);
     return true;
 }
 
@@ -219,16 +227,20 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* reason) {
-    return Replace(path, bytes, reason, true);
+    return Replace(path, bytes, reason, kDurable);
 }
 
 bool WriteFileAtomicallyUnsynced(const std::string& path, std::string_view text,
                                  std::string* reason) {
-    return Replace(path, Bytes(text), reason, false);
+    return Replace(path, Bytes(text), reason, kUnsynced);
+}
+
+bool WriteFileAtomicallyOften(const std::string& path, std::string_view text, std::string* reason) {
+    return Replace(path, Bytes(text), reason, kOften);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* reason) {
-    return Replace(path, Bytes(text), reason, true);
+    return Replace(path, Bytes(text), reason, kDurable);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

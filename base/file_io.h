@@ -45,6 +45,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view text,
 // that are rewritten every few moments and stale soon after.
 bool WriteFileAtomicallyUnsynced(const std::string& path, std::string_view text,
                                  std::string* reason = nullptr);
+// For a file replaced many times a second (a price file): one sync, of the
+// contents before the rename, so that a power cut leaves the old file or the
+// new one, never an empty one; the rename itself is not waited for, since a
+// newer file follows in a moment. No scan of the folder either: call
+// RemoveStaleTemporaryFiles once before the first write.
+bool WriteFileAtomicallyOften(const std::string& path, std::string_view text,
+                              std::string* reason = nullptr);
+// Removes the temporary files that writes of `path` killed before their
+// rename left behind, once they are too old to belong to a write in progress.
+void RemoveStaleTemporaryFiles(const std::string& path);
 
 // Joins a folder and a name; a name alone when the folder is empty.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -40,7 +40,16 @@ public:
         }
         sinceQuote_.restart();
         last_ = price.text;
-        output_.Write(price.text);
+        // OUT.dat gets the newest price of each turn of the loop: a fast
+        // source costs one file write a turn, not one a price.
+        output_.Take(price.text);
+        if (!flushQueued_) {
+            flushQueued_ = true;
+            QTimer::singleShot(0, &context_, [this] {
+                flushQueued_ = false;
+                output_.Flush();
+            });
+        }
         return true;
     }
 
@@ -65,6 +74,8 @@ private:
     QElapsedTimer sinceQuote_;
     bool stale_ = false;
     std::string last_;
+    bool flushQueued_ = false;
+    QObject context_;  // of the queued flush
 };
 
 }  // namespace
@@ -111,6 +122,7 @@ int RunLiveFeed(const FeedOptions& options, const FeedHeaders& headers, int argc
     }
     const int status = application.exec();
     source.reset();
+    output.Flush();  // the last prices taken
     std::printf("quillmark-feed: wrote %zu prices to %s\n", output.written(),
                 options.outputPath.c_str());
     return status;

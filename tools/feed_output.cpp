@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "base/file_io.h"
 
@@ -26,7 +27,11 @@ FeedOutput::FeedOutput(std::string outputPath, std::string recordPath, PriceRule
     : outputPath_(std::move(outputPath)),
       recordPath_(std::move(recordPath)),
       rules_(rules),
-      say_(std::move(say)) {}
+      say_(std::move(say)) {
+    // Once here, not at every write: a folder of many files would cost a scan
+    // per price.
+    RemoveStaleTemporaryFiles(outputPath_);
+}
 
 std::string FeedOutput::OpenRecord() {
     if (recordPath_.empty()) return {};
@@ -41,7 +46,7 @@ std::string FeedOutput::OpenRecord() {
     return {};
 }
 
-void FeedOutput::Write(const std::string& price) {
+void FeedOutput::Take(const std::string& price) {
     if (record_) {
         const std::string line =
             FormatUtcMillis(std::chrono::system_clock::now()) + "," + price + "\n";
@@ -61,11 +66,20 @@ void FeedOutput::Write(const std::string& price) {
             advised_ = true;
         }
     }
-    if (!WriteFileAtomically(outputPath_, price + "\n")) {
-        if (failedWrites_++ == 0) {
-            say_("cannot write " + outputPath_ + " (" + std::strerror(errno) +
+    pending_ = price;
+    ++pendingCount_;
+}
+
+void FeedOutput::Flush() {
+    if (pendingCount_ == 0) return;
+    const std::size_t taken = std::exchange(pendingCount_, 0);
+    std::string reason;
+    if (!WriteFileAtomicallyOften(outputPath_, pending_ + "\n", &reason)) {
+        if (failedWrites_ == 0) {
+            say_("cannot write " + outputPath_ + " (" + reason +
                  "): prices are skipped until it can be written");
         }
+        failedWrites_ += taken;
         return;
     }
     if (failedWrites_ > 0) {
@@ -73,7 +87,7 @@ void FeedOutput::Write(const std::string& price) {
              " skipped prices");
         failedWrites_ = 0;
     }
-    ++written_;
+    written_ += taken;
 }
 
 }  // namespace quillmark

@@ -24,9 +24,17 @@ public:
 
     // Opens the record file for appending; an error message when it cannot.
     std::string OpenRecord();
-    // Records the price and makes it the content of OUT.dat; a write that
-    // fails is said and the price skipped, the next one tries again.
-    void Write(const std::string& price);
+    // Records the price and holds it for OUT.dat.
+    void Take(const std::string& price);
+    // Makes the newest price taken the content of OUT.dat: the file holds one
+    // price, so those taken before it since the last flush are superseded
+    // unwritten (the record keeps them). A write that fails is said and the
+    // prices skipped; the next flush tries again.
+    void Flush();
+    void Write(const std::string& price) {
+        Take(price);
+        Flush();
+    }
 
     std::size_t written() const { return written_; }
     const std::string& outputPath() const { return outputPath_; }
@@ -37,8 +45,10 @@ private:
     PriceRules rules_;
     Say say_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> record_{nullptr, &std::fclose};
-    std::size_t written_ = 0;
-    std::size_t failedWrites_ = 0;  // in a row
+    std::string pending_;           // the newest price taken since the last flush
+    std::size_t pendingCount_ = 0;  // prices taken since the last flush
+    std::size_t written_ = 0;       // prices taken and flushed, written or superseded
+    std::size_t failedWrites_ = 0;  // prices skipped since the last write that worked
     bool recordFailed_ = false;
     bool advised_ = false;
 };

@@ -73,6 +73,33 @@ TEST(FeedOutput, UnwritableFolderSkipsUntilItCanWrite) {
     EXPECT_NE(said.back().find("after 2 skipped"), std::string::npos);
 }
 
+// A fast source: every price is recorded, OUT.dat gets only the newest of
+// each flush, and the count holds them all, written or superseded.
+TEST(FeedOutput, FlushWritesTheNewestOfThePricesTaken) {
+    testing::TempDir dir;
+    std::vector<std::string> said;
+    FeedOutput output(dir / "later/out.dat", dir / "rec.csv", {},
+                      [&](const std::string& message) { said.push_back(message); });
+    ASSERT_EQ(output.OpenRecord(), "");
+    for (const char* price : {"1.1", "1.2", "1.3"}) output.Take(price);
+    output.Flush();  // the folder is missing: all three skipped
+    EXPECT_EQ(output.written(), 0u);
+    std::filesystem::create_directory(dir / "later");
+    for (const char* price : {"1.4", "1.5"}) output.Take(price);
+    EXPECT_FALSE(std::filesystem::exists(dir / "later/out.dat"));  // not before the flush
+    output.Flush();
+    output.Flush();  // nothing new: nothing written
+    EXPECT_EQ(Content(dir / "later/out.dat"), "1.5\n");
+    EXPECT_EQ(output.written(), 2u);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said.back().find("after 3 skipped prices"), std::string::npos) << said.back();
+    std::istringstream record(Content(dir / "rec.csv"));
+    std::string line;
+    std::vector<std::string> prices;
+    while (std::getline(record, line)) prices.push_back(line.substr(line.find(',') + 1));
+    EXPECT_EQ(prices, (std::vector<std::string>{"price", "1.1", "1.2", "1.3", "1.4", "1.5"}));
+}
+
 TEST(FeedOutput, RecordThatCannotBeOpened) {
     testing::TempDir dir;
     FeedOutput output(dir / "out.dat", dir / "no/rec.csv", {}, [](const std::string&) {});
