@@ -4,10 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace quillmark {
+
+namespace {
+// Enough to tell a rewritten line from the one that stood there.
+constexpr std::size_t kCheckedBytes = 64;
+}  // namespace
 
 TailFollower::TailFollower(std::string path, bool wantsHeader, Handlers handlers)
     : path_(std::move(path)),
@@ -50,14 +56,37 @@ bool TailFollower::OpenAt(bool fromStart) {
     inode_ = status.st_ino;
     splitter_.Reset();
     headerNext_ = false;
+    lastRead_.clear();
     if (fromStart) {
         position_ = 0;
         headerNext_ = wantsHeader_;
     } else {
         position_ = status.st_size;
         if (wantsHeader_) ReadHeader();
+        // What the file holds now is history, but its end is where the
+        // next lines go: remember it to tell a rewrite.
+        const off_t from = std::max<off_t>(0, position_ - static_cast<off_t>(kCheckedBytes));
+        lastRead_.resize(static_cast<std::size_t>(position_ - from));
+        const ssize_t got = ::pread(fd_, lastRead_.data(), lastRead_.size(), from);
+        lastRead_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        position_ = from + static_cast<off_t>(lastRead_.size());
     }
     return true;
+}
+
+bool TailFollower::Rewritten() {
+    if (lastRead_.empty()) return false;
+    std::string now(lastRead_.size(), '\0');
+    const off_t from = position_ - static_cast<off_t>(lastRead_.size());
+    const ssize_t got = ::pread(fd_, now.data(), now.size(), from);
+    return got != static_cast<ssize_t>(now.size()) || now != lastRead_;
+}
+
+void TailFollower::RestartFromTheStart() {
+    position_ = 0;
+    lastRead_.clear();
+    splitter_.Reset();  // a partial old line never joins a new one
+    headerNext_ = wantsHeader_;
 }
 
 void TailFollower::ReadHeader() {
@@ -87,7 +116,10 @@ void TailFollower::ReadToEnd() {
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return;
         position_ += got;
-        splitter_.Add(std::string_view(buffer, static_cast<std::size_t>(got)));
+        const std::string_view read(buffer, static_cast<std::size_t>(got));
+        lastRead_.append(read);
+        if (lastRead_.size() > kCheckedBytes) lastRead_.erase(0, lastRead_.size() - kCheckedBytes);
+        splitter_.Add(read);
     }
 }
 
@@ -125,9 +157,10 @@ void TailFollower::Poll() {
     struct stat open {};
     if (::fstat(fd_, &open) == 0 && open.st_size < position_) {
         handlers_.say(path_ + " was truncated; following it from its start");
-        position_ = 0;
-        splitter_.Reset();
-        headerNext_ = wantsHeader_;
+        RestartFromTheStart();
+    } else if (Rewritten()) {
+        handlers_.say(path_ + " was rewritten; following it from its start");
+        RestartFromTheStart();
     }
     ReadToEnd();
 }

@@ -1,5 +1,7 @@
 // Follows a file that another program appends to, as `tail -F` does: new
-// complete lines as they come, a truncated or replaced file from its start.
+// complete lines as they come, a truncated, replaced or rewritten file from
+// its start. A file rewritten in place (as long as before, or longer) is
+// known by the bytes last read, which it no longer holds where they were.
 #pragma once
 
 #include <sys/types.h>
@@ -36,6 +38,9 @@ private:
     void ReadToEnd();
     void Close();
     void ReadHeader();
+    // The file no longer holds, before position_, the bytes last read there.
+    bool Rewritten();
+    void RestartFromTheStart();
 
     std::string path_;
     bool wantsHeader_;
@@ -45,6 +50,7 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
     off_t position_ = 0;
+    std::string lastRead_;     // the last bytes before position_, at most kCheckedBytes
     bool headerNext_ = false;  // the next line is the header row
     bool gone_ = false;        // the file was missing at the last poll
 };

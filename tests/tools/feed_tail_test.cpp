@@ -69,6 +69,34 @@ TEST(TailFollower, TruncatedAndReplacedFilesFromTheirStart) {
     EXPECT_EQ(f.headers.size(), 3u);
 }
 
+// A file rewritten in place, as some programs keep a "last ticks" file: read
+// again from its start, never a new line glued to the tail of an old one,
+// and a rewrite of the same size is not missed.
+TEST(TailFollower, FileRewrittenInPlaceIsReadFromItsStart) {
+    testing::TempDir dir;
+    const std::string path = dir.Write("ticks.txt", "1.2300\n");
+    Follow f(path);
+    ASSERT_EQ(f.follower.Open(), "");
+    const auto rewrite = [&path](const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::in) << text;  // same inode
+    };
+    rewrite("1.23\n1.2345\n");  // longer: no "2345" from the old line's end
+    f.follower.Poll();
+    EXPECT_EQ(f.lines, (std::vector<std::string>{"1.23", "1.2345"}));
+    EXPECT_TRUE(f.Said("rewritten"));
+    for (const char* text : {"1.2400\n1.2401\n", "1.2500\n1.2501\n"}) {  // the same size
+        rewrite(text);
+        f.follower.Poll();
+    }
+    EXPECT_EQ(f.lines,
+              (std::vector<std::string>{"1.23", "1.2345", "1.2400", "1.2401", "1.2500", "1.2501"}));
+    f.follower.Poll();  // unchanged: nothing again
+    Append(path, "1.2502\n");
+    f.follower.Poll();
+    EXPECT_EQ(f.lines.back(), "1.2502");
+    EXPECT_EQ(f.lines.size(), 7u);
+}
+
 TEST(TailFollower, DeletedFileIsWaitedFor) {
     testing::TempDir dir;
     const std::string path = dir.Write("ticks.txt", "");
