@@ -83,7 +83,7 @@ private:
 int RunLiveFeed(const FeedOptions& options, const FeedHeaders& headers, int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const PriceRules rules{options.decimals, options.scale};
-    FeedOutput output(options.outputPath, options.recordPath, rules, SayOnStderr);
+    FeedOutput output(options.outputPath, options.recordPath, rules, SayOnStderr, options.maxJump);
     if (const std::string error = output.OpenRecord(); !error.empty()) {
         SayOnStderr(error);
         return 1;

@@ -61,13 +61,14 @@ bool IsHttpUrl(const std::string& url) {
 std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
     const std::vector<std::string>& arguments) {
     static const std::set<std::string> kValued = {
-        "--column", "--interval-ms", "--tail",        "--http",      "--websocket",
-        "--field",  "--send",        "--header-file", "--decimals",  "--scale",
-        "--record", "--stale-after", "--retry-ms",    "--timeout-ms"};
+        "--column", "--interval-ms", "--tail",        "--http",       "--websocket",
+        "--field",  "--send",        "--header-file", "--decimals",   "--scale",
+        "--record", "--stale-after", "--retry-ms",    "--timeout-ms", "--max-jump"};
     FeedOptions options;
     std::vector<std::string> files;
     std::set<FeedSourceKind> sources;
     bool intervalGiven = false;
+    bool maxJumpGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") return FeedHelp{};
@@ -131,6 +132,17 @@ std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
                 return "--stale-after wants a number of seconds above 0, not " +
                        Quoted(arguments[i]);
             }
+        } else if (argument == "--max-jump") {
+            maxJumpGiven = true;
+            const std::string& value = arguments[++i];
+            const auto factor = PositiveNumber(value);
+            if (value == "off") {
+                options.maxJump = 0;
+            } else if (!factor || *factor <= 1) {
+                return "--max-jump wants a factor above 1, or off, not " + Quoted(value);
+            } else {
+                options.maxJump = *factor;
+            }
         } else if (argument == "--retry-ms") {
             const auto value = WholeNumber(arguments[++i], 1, kMaxRetryMs);
             if (!value) {
@@ -178,10 +190,10 @@ std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
     if (options.source == FeedSourceKind::Series) {
         // The series replay writes each tick's text as it stands, as it always has.
         if (options.decimals || options.scale != 1.0 || !options.recordPath.empty() ||
-            options.staleAfterSeconds) {
+            options.staleAfterSeconds || maxJumpGiven) {
             return std::string(
-                "--decimals, --scale, --record and --stale-after are for --stdin, --tail, "
-                "--http and --websocket");
+                "--decimals, --scale, --record, --stale-after and --max-jump are for --stdin, "
+                "--tail, --http and --websocket");
         }
         if (files.size() != 2) return std::string("expected SERIES and OUT.dat");
         options.seriesPath = files[0];

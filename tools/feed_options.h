@@ -24,6 +24,7 @@ struct FeedOptions {
     double scale = 1.0;
     std::string recordPath;
     std::optional<double> staleAfterSeconds;
+    double maxJump = 10;   // a price this many times the last is held back; 0: off
     int retryMs = 1000;    // the first pause before a retry; it doubles up to kMaxRetryMs
     int timeoutMs = 5000;  // an HTTP reply or a WebSocket handshake that takes longer fails
     std::string outputPath;
@@ -72,6 +73,10 @@ inline constexpr const char* kFeedUsage =
     "                       with milliseconds); replay it with quillmark-replay\n"
     "                       --column price\n"
     "  --stale-after SECONDS  say so on stderr when no price has come for that long\n"
+    "  --max-jump F|off     a price more than F times above or below the last one\n"
+    "                       (default 10) is held back, with a warning, until the next\n"
+    "                       quote confirms it: near it, both are written; near the\n"
+    "                       last, it is skipped\n"
     "  --retry-ms N         first pause before a retry of a failed poll or a dropped\n"
     "                       connection (default 1000); it doubles up to 30 s\n"
     "  --timeout-ms N       an HTTP reply or WebSocket handshake that takes longer fails\n"

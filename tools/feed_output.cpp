@@ -23,11 +23,13 @@ std::string FormatUtcMillis(std::chrono::system_clock::time_point time) {
     return text;
 }
 
-FeedOutput::FeedOutput(std::string outputPath, std::string recordPath, PriceRules rules, Say say)
+FeedOutput::FeedOutput(std::string outputPath, std::string recordPath, PriceRules rules, Say say,
+                       double maxJump)
     : outputPath_(std::move(outputPath)),
       recordPath_(std::move(recordPath)),
       rules_(rules),
-      say_(std::move(say)) {
+      say_(std::move(say)),
+      jumps_(maxJump) {
     // Once here, not at every write: a folder of many files would cost a scan
     // per price.
     RemoveStaleTemporaryFiles(outputPath_);
@@ -66,8 +68,12 @@ void FeedOutput::Take(const std::string& price) {
             advised_ = true;
         }
     }
-    pending_ = price;
-    ++pendingCount_;
+    JumpGuard::Verdict verdict = jumps_.Offer(price);
+    if (!verdict.message.empty()) say_(verdict.message);
+    for (std::string& passed : verdict.passed) {
+        pending_ = std::move(passed);
+        ++pendingCount_;
+    }
 }
 
 void FeedOutput::Flush() {

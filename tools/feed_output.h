@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/feed_jump.h"
 #include "tools/feed_price.h"
 
 namespace quillmark {
@@ -20,11 +21,14 @@ class FeedOutput {
 public:
     using Say = std::function<void(const std::string& message)>;
 
-    FeedOutput(std::string outputPath, std::string recordPath, PriceRules rules, Say say);
+    // maxJump: see JumpGuard; 0 passes every price.
+    FeedOutput(std::string outputPath, std::string recordPath, PriceRules rules, Say say,
+               double maxJump = 0);
 
     // Opens the record file for appending; an error message when it cannot.
     std::string OpenRecord();
-    // Records the price and holds it for OUT.dat.
+    // Records the price and holds it for OUT.dat, unless it jumps too far from
+    // the last (JumpGuard).
     void Take(const std::string& price);
     // Makes the newest price taken the content of OUT.dat: the file holds one
     // price, so those taken before it since the last flush are superseded
@@ -44,6 +48,7 @@ private:
     std::string recordPath_;
     PriceRules rules_;
     Say say_;
+    JumpGuard jumps_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> record_{nullptr, &std::fclose};
     std::string pending_;           // the newest price taken since the last flush
     std::size_t pendingCount_ = 0;  // prices taken since the last flush

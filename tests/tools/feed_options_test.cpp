@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         Args{"--stdin", "--scale", "inf", "o"}, Args{"--stdin", "--scale", "nan", "o"},
         Args{"--stdin", "--stale-after", "0", "o"}, Args{"--stdin", "--stale-after", "soon", "o"},
         Args{"--stdin", "--retry-ms", "0", "o"}, Args{"--stdin", "--retry-ms", "30001", "o"},
-        Args{"--stdin", "--timeout-ms", "5001", "o"}, Args{"--stdin", "o", "--record"}));
+        Args{"--stdin", "--timeout-ms", "5001", "o"}, Args{"--stdin", "o", "--record"},
+        Args{"--stdin", "--max-jump", "1", "o"}, Args{"--stdin", "--max-jump", "never", "o"},
+        Args{"--max-jump", "5", "s", "o"}));
 
 // A refused address is named without its password, query or fragment, where
 // keys are put.

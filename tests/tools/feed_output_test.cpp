@@ -100,6 +100,26 @@ TEST(FeedOutput, FlushWritesTheNewestOfThePricesTaken) {
     EXPECT_EQ(prices, (std::vector<std::string>{"price", "1.1", "1.2", "1.3", "1.4", "1.5"}));
 }
 
+// A price 1,900 times the last (a line cut short) never reaches OUT.dat when
+// the next quote does not confirm it; the record keeps every quote.
+TEST(FeedOutput, JumpIsRecordedButNotWrittenUnlessConfirmed) {
+    testing::TempDir dir;
+    std::vector<std::string> said;
+    FeedOutput output(
+        dir / "out.dat", dir / "rec.csv", {},
+        [&](const std::string& message) { said.push_back(message); }, 10);
+    ASSERT_EQ(output.OpenRecord(), "");
+    output.Write("1.2300");
+    output.Write("2345");
+    EXPECT_EQ(Content(dir / "out.dat"), "1.2300\n");
+    output.Write("1.2301");
+    EXPECT_EQ(Content(dir / "out.dat"), "1.2301\n");
+    EXPECT_EQ(output.written(), 2u);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "2345 is not confirmed by 1.2301: skipped");
+    EXPECT_NE(Content(dir / "rec.csv").find(",2345\n"), std::string::npos);
+}
+
 TEST(FeedOutput, RecordThatCannotBeOpened) {
     testing::TempDir dir;
     FeedOutput output(dir / "out.dat", dir / "no/rec.csv", {}, [](const std::string&) {});
