@@ -29,6 +29,16 @@ bool LeaveStaleSocket(const QString& path) {
     return bound && QFileInfo::exists(path);
 }
 
+// A channel that counts the requests it carries out.
+struct CountingChannel : InstanceChannel {
+    CountingChannel()
+        : InstanceChannel([this](const OpenRequest&) {
+              ++served;
+              return QStringList{};
+          }) {}
+    int served = 0;
+};
+
 QProcessEnvironment Offscreen() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -85,31 +95,21 @@ void SingleProgramTest::staleSocketIsTakenOverAndRequestsAreAnswered() {
 
 // A second program listening at the same moment leaves the first serving.
 void SingleProgramTest::liveChannelIsNotTakenOver() {
-    QFile::remove(InstanceChannel::ServerName());
-    int served = 0;
-    InstanceChannel first([&served](const OpenRequest&) {
-        ++served;
-        return QStringList{};
-    });
+    CountingChannel first;
     QVERIFY(first.Listen());
     // A local connection is made by the system, before the first accepts it.
     InstanceChannel second([](const OpenRequest&) { return QStringList{QStringLiteral("no")}; });
     QVERIFY(!second.Listen());
     std::optional<QStringList> answer;
     std::thread later([&answer] { answer = InstanceChannel::HandOver({{"/a.drw"}, {}, false}); });
-    QTRY_COMPARE(served, 1);
+    QTRY_COMPARE(first.served, 1);
     later.join();
     QCOMPARE(answer, std::optional<QStringList>(QStringList{}));
 }
 
 // What is not a start's request gets an answer saying so, and opens nothing.
 void SingleProgramTest::malformedRequestsAreRefusedWithAnAnswer() {
-    QFile::remove(InstanceChannel::ServerName());
-    int served = 0;
-    InstanceChannel channel([&served](const OpenRequest&) {
-        ++served;
-        return QStringList{};
-    });
+    CountingChannel channel;
     QVERIFY(channel.Listen());
     for (const QByteArray& line :
          {QByteArray("garbage\n"), QByteArray("{}\n"), QByteArray("[[],[]]\n"),
@@ -131,18 +131,13 @@ void SingleProgramTest::malformedRequestsAreRefusedWithAnAnswer() {
         client.join();
         QVERIFY2(answer.contains("the running program cannot read the request"), line.constData());
     }
-    QCOMPARE(served, 0);
+    QCOMPARE(channel.served, 0);
 }
 
 // A start that gave up waiting (the program was stopped meanwhile) has said
 // so and ended: its request, read later, opens nothing.
 void SingleProgramTest::requestWhoseCallerHasGoneIsNotCarriedOut() {
-    QFile::remove(InstanceChannel::ServerName());
-    int served = 0;
-    InstanceChannel channel([&served](const OpenRequest&) {
-        ++served;
-        return QStringList{};
-    });
+    CountingChannel channel;
     QVERIFY(channel.Listen());
     // The program handles no event until the caller has written and gone.
     std::thread caller([] {
@@ -156,11 +151,11 @@ void SingleProgramTest::requestWhoseCallerHasGoneIsNotCarriedOut() {
     });
     caller.join();
     QTest::qWait(200);
-    QCOMPARE(served, 0);
+    QCOMPARE(channel.served, 0);
 
     std::optional<QStringList> answer;  // one that waits is served
     std::thread waiting([&answer] { answer = InstanceChannel::HandOver({{"/b.drw"}, {}, false}); });
-    QTRY_COMPARE(served, 1);
+    QTRY_COMPARE(channel.served, 1);
     waiting.join();
     QVERIFY(answer);
 }

@@ -11,25 +11,12 @@
 #include "base/file_io.h"
 #include "engine/record_codec.h"
 #include "session/store_set.h"
+#include "set_fixtures.h"
 
 using namespace quillmark;
 
-namespace {
-
-T_P_B_25 Record(int first) {
-    T_P_B_25 record{};
-    record.pattern[0] = first;
-    return record;
-}
-
-ChartSettings Settings() {
-    ChartSettings settings{};
-    settings.sensitivity = 1;
-    settings.profitLevel = 20;
-    return settings;
-}
-
-}  // namespace
+using testing::Record;
+using testing::Settings;
 
 class SaveQueueTest : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -11,23 +12,14 @@
 #include "engine/record_codec.h"
 #include "session/set_lock.h"
 #include "session/store_set.h"
+#include "set_fixtures.h"
 
 using namespace quillmark;
 
 namespace {
 
-T_P_B_25 Record(int first) {
-    T_P_B_25 record{};
-    record.pattern[0] = first;
-    return record;
-}
-
-ChartSettings Settings() {
-    ChartSettings settings{};
-    settings.sensitivity = 1;
-    settings.profitLevel = 20;
-    return settings;
-}
+using testing::Record;
+using testing::Settings;
 
 std::vector<int> FirstKinds(const std::string& path) {
     std::vector<int> kinds;
