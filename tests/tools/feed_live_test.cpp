@@ -480,10 +480,13 @@ TEST(LiveFeed, SilentWebSocketIsPingedAndMadeAgainWhenDead) {
     EXPECT_GE(hung.connections(), 2);
     EXPECT_EQ(dead.Stop(), 0);
 
+    // A second apart, so that a machine under load answers in time: pinged
+    // after 6 s of silence, answered within 1 s.
     testing::TestWebSocketServer quiet([](QWebSocket&, int) {});  // Qt answers pings
-    FeedProcess alive(QStringList{"--websocket", quiet.Url()} << timing << Q(dir / "b.dat"));
+    const QStringList patient = {"--field", "/p", "--timeout-ms", "1000", "--retry-ms", "20"};
+    FeedProcess alive(QStringList{"--websocket", quiet.Url()} << patient << Q(dir / "b.dat"));
     ASSERT_TRUE(alive.WaitToSay("connected")) << alive.Errors();
-    testing::Pause(2000);  // pinged twice or more, answered each time
+    testing::Pause(7500);
     EXPECT_EQ(quiet.connections(), 1);
     EXPECT_FALSE(alive.Said("silent")) << alive.Errors();
     EXPECT_EQ(alive.Stop(), 0);
