@@ -69,7 +69,7 @@ inline constexpr const char* kFeedUsage =
     "                       that need a key; never printed\n"
     "  --decimals N         round each price to N decimals (0 to 10)\n"
     "  --scale F            multiply each price by F (e.g. 0.001: quotes in thousands)\n"
-    "  --record FILE.csv    append time,price of every price written (UTC, ISO 8601\n"
+    "  --record FILE.csv    append time,price of every price taken (UTC, ISO 8601\n"
     "                       with milliseconds); replay it with quillmark-replay\n"
     "                       --column price\n"
     "  --stale-after SECONDS  say so on stderr when no price has come for that long\n"
