@@ -22,6 +22,10 @@ void BoardLink::ShowSignalCount(int count) {
     if (m_window) m_window->SetSignalCount(count);
 }
 
+void BoardLink::ShowLeftOutSignals(int count) {
+    if (m_window) m_window->SetLeftOutSignals(count);
+}
+
 void BoardLink::SetSymbol(const std::string& symbol) {
     if (m_window) m_window->m_symbol = symbol;
 }

@@ -16,6 +16,7 @@ public:
     void SetPriceText(const std::string& text) override;
     void AddSignal(Side side, int strength) override;
     void ShowSignalCount(int count) override;
+    void ShowLeftOutSignals(int count) override;
     void SetSymbol(const std::string& symbol) override;
     void SetSignalFilesLoaded(bool loaded) override;
     ChartSettings Settings() const override;

@@ -51,8 +51,15 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption newInstance(
         QStringLiteral("new-instance"),
         QStringLiteral("Start a program of its own, even when one runs already."));
+    const QCommandLineOption history(
+        QStringLiteral("history"),
+        QStringLiteral("Continue the chart of the history FILE.his (its companions "
+                       "COLHistori1.col and CENHistori1.cen in the current folder), opened "
+                       "once the settings are confirmed; the board shows its newest "
+                       "signals and counts the rest. Starts a program of its own."),
+        QStringLiteral("FILE.his"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance});
+                       savedSettings, newInstance, history});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -65,6 +72,7 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.prices = parser.values(price);
     info.savedSettings = parser.isSet(savedSettings);
     info.newInstance = parser.isSet(newInstance);
+    info.history = parser.value(history);
     if (parser.isSet(help)) {
         // Parsed before the application exists, so the program names itself.
         QString text = parser.helpText();
@@ -79,6 +87,14 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     if (switches > 1) return Invalid(QStringLiteral("choose one of the switches"));
     if (switches > 0 && !info.prices.isEmpty())
         return Invalid(QStringLiteral("--price does not go with that switch"));
+    if (switches > 0 && parser.isSet(history))
+        return Invalid(QStringLiteral("--history does not go with that switch"));
+    if (parser.isSet(history) && info.history.isEmpty())
+        return Invalid(QStringLiteral("--history needs a FILE"));
+    if (parser.values(history).size() > 1 || (parser.isSet(history) && info.prices.size() > 1))
+        return Invalid(
+            QStringLiteral("--history continues one instrument: one --history, "
+                           "one --price at most"));
     if (info.savedSettings && info.prices.isEmpty())
         return Invalid(QStringLiteral("--saved-settings goes with --price"));
     if (parser.isSet(print) || parser.isSet(printTo)) {

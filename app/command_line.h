@@ -21,6 +21,9 @@ struct CommandLineInfo {
     bool savedSettings = false;
     // A program of its own even when one runs already.
     bool newInstance = false;
+    // A history whose chart the drawing's instrument continues; a program of
+    // its own, since the history's companions lie in this start directory.
+    QString history;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

@@ -1,6 +1,7 @@
 #include "draw_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "signalwindow/modal.h"
 #include "signalwindow/program_settings.h"
 #include "split_frame.h"
+#include "storage/history_files.h"
 
 // The resources of a static library are registered by hand, outside any namespace.
 static void InitResources() {
@@ -81,12 +83,27 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
             break;
     }
 
+    QString history;
+    if (!commandLine.history.isEmpty()) {
+        // The chart to go on from must be whole before a window opens.
+        history = QFileInfo(commandLine.history).absoluteFilePath();
+        const std::string startDir = QDir::currentPath().toStdString();
+        const std::string problem = HistoryProblem(ReadHistory(startDir, history.toStdString()),
+                                                   startDir, history.toStdString());
+        if (!problem.empty()) {
+            std::fprintf(stderr, "quillmark: %s\n", problem.c_str());
+            return false;
+        }
+    }
+
     OpenRequest request{{}, {}, commandLine.savedSettings};
     for (const QString& file : commandLine.files)
         request.drawings << QFileInfo(file).absoluteFilePath();
     for (const QString& file : commandLine.prices)
         request.prices << QFileInfo(file).absoluteFilePath();
-    if (!commandLine.newInstance) {
+    // A history is read from this start directory, which a running program
+    // does not share.
+    if (!commandLine.newInstance && history.isEmpty()) {
         // The program of this user that runs already opens them instead.
         const auto handedOver = [this, &request] {
             const auto problems = InstanceChannel::HandOver(request);
@@ -122,6 +139,11 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
     }
     for (const QString& file : request.prices) OpenPriceFile(file, request.savedSettings);
     if (commandLine.files.isEmpty() && request.prices.isEmpty()) OnFileNew();
+    // The drawing made last watches the instrument that continues the history.
+    if (const auto frames = m_mainFrame->DocumentFrames();
+        !history.isEmpty() && !frames.isEmpty()) {
+        if (CDrawView* view = frames.constLast()->ActiveView()) view->ContinueHistory(history);
+    }
 
     m_mainFrame->showMaximized();
     return true;

@@ -107,6 +107,9 @@ public:
     // A price file to open instead of asking for one when the window first
     // paints; with `savedSettings` a saved settings file stands for the dialog.
     void PresetPriceFile(const QString& path, bool savedSettings);
+    // A history whose chart the instrument continues once its settings are
+    // confirmed.
+    void ContinueHistory(const QString& path) { m_session.OpenHistoryAtStart(path.toStdString()); }
 
     ChartSession& Session() { return m_session; }
 

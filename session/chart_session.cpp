@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QtGlobal>
+#include <algorithm>
 #include <exception>
 
 #include "startup_configuration.h"
+#include "storage/history_files.h"
 #include "storage/settings_file.h"
 
 namespace quillmark {
@@ -40,6 +42,32 @@ void ChartSession::OpenPriceFile(const std::string& path) {
 
 void ChartSession::Tick() {
     Run([this] { m_engine.ReadPriceTick(); });
+    const EngineState& state = m_engine.State();
+    if (!m_startHistory.empty() && state.m_startup == Startup::Confirmed && state.m_gridReady)
+        OpenStartHistory();
+}
+
+// After the first price, as a user opens a history once the program runs: the
+// grid laid around that price is replaced, and later prices go on from the
+// history's chart.
+void ChartSession::OpenStartHistory() {
+    const std::string path = std::exchange(m_startHistory, {});
+    m_heldSignals.emplace();
+    m_heldExport.reset();
+    bool opened = true;
+    Run([&] { opened = OpenHistory(m_engine, path); });
+    const std::vector<std::pair<Side, int>> held = std::move(*m_heldSignals);
+    m_heldSignals.reset();
+    if (m_heldExport) ExportSignal(m_heldExport->first, m_heldExport->second);
+    const std::size_t shown = std::min(held.size(), kStartHistorySignalsShown);
+    if (m_board) m_board->ShowLeftOutSignals(static_cast<int>(held.size() - shown));
+    for (std::size_t i = held.size() - shown; i < held.size(); ++i)
+        AddSignal(held[i].first, held[i].second);
+    if (!opened) {
+        const std::string problem =
+            ShortGridMessage(m_engine.State().m_startDir, m_engine.State().m_grid.size());
+        qWarning("quillmark: %s: %s", path.c_str(), problem.c_str());
+    }
 }
 
 void ChartSession::Run(const std::function<void()>& step) {
@@ -161,12 +189,20 @@ void ChartSession::InvalidateView(bool) {
 }
 
 void ChartSession::AddSignal(Side side, int strength) {
+    if (m_heldSignals) {
+        m_heldSignals->emplace_back(side, strength);
+        return;
+    }
     if (m_board) m_board->AddSignal(side, strength);
 }
 
 // The export is for other programs; its failures are said once per run of
 // failures, in the log, and the analysis goes on.
 void ChartSession::ExportSignal(int buyStrength, int sellStrength) {
+    if (m_heldSignals) {
+        m_heldExport.emplace(buyStrength, sellStrength);
+        return;
+    }
     const bool written = m_export.Write(m_engine.State().m_dataPath, buyStrength, sellStrength);
     if (!written && !m_exportFailing) {
         qWarning("quillmark: cannot write %s: %s", m_export.Path().c_str(),

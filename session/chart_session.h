@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
@@ -46,6 +49,12 @@ public:
     // Takes the price file and runs the first cycle at once; while the file
     // cannot be read before the settings are confirmed, every cycle tries again.
     void OpenPriceFile(const std::string& path);
+    // A history to continue: opened once the settings are confirmed and the
+    // first price is on the chart. Of the signals its replay raises only the
+    // newest kStartHistorySignalsShown reach the board, which is told how
+    // many were left out, so that years of past signals do not bury it.
+    void OpenHistoryAtStart(const std::string& path) { m_startHistory = path; }
+    static constexpr std::size_t kStartHistorySignalsShown = 5;
     // One analysis cycle.
     void Tick();
     // Runs a step of the engine (a command, a history) the way a cycle runs:
@@ -77,6 +86,7 @@ Q_SIGNALS:
 
 private:
     void JoinSet(const std::string& folder, const ChartSettings& settings);
+    void OpenStartHistory();
     void StopOnFault(const std::string& reason);
     // The last caption, behind whatever the session has to say first.
     void ShowCaption();
@@ -94,6 +104,11 @@ private:
     bool m_exportFailing = false;
     bool m_useSavedSettings = false;
     bool m_ended = false;
+    std::string m_startHistory;
+    // While a history opens at start: its signals and its last export, held
+    // back from the board and the export file.
+    std::optional<std::vector<std::pair<Side, int>>> m_heldSignals;
+    std::optional<std::pair<int, int>> m_heldExport;
 };
 
 }  // namespace quillmark

@@ -18,6 +18,8 @@ public:
     virtual void AddSignal(Side side, int strength) = 0;
     // The number of learned level-25 patterns, buy and sell.
     virtual void ShowSignalCount(int count) = 0;
+    // How many signals of a history opened at start were left off the board.
+    virtual void ShowLeftOutSignals(int /*count*/) {}
     virtual void SetSymbol(const std::string& symbol) = 0;
     // The signal files were loaded: the settings that choose them stay fixed
     // from now on. A board without a settings dialog need not care.

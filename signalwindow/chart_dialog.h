@@ -88,6 +88,10 @@ public:
     // The number of learned level-25 patterns on the board.
     int SignalCount() const { return m_signalCount; }
     void SetSignalCount(int count);
+    // Signals of a history opened at start that the board leaves out; the
+    // header says how many.
+    int LeftOutSignals() const { return m_leftOutSignals; }
+    void SetLeftOutSignals(int count);
     // The settings dialog's values for the chart, before the window keeps them.
     void ChooseSettings(const ChartSettings& settings) { Q_EMIT settingsChosen(settings); }
 
@@ -141,6 +145,7 @@ private:
     std::string m_startDir;
     bool m_signalFilesLoaded = false;
     int m_signalCount = 0;
+    int m_leftOutSignals = 0;
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
     CBoardFrame* m_board = nullptr;  // control 137

@@ -56,6 +56,11 @@ void CChartDialog::SetSignalCount(int count) {
     m_board->update();  // the board paints the count
 }
 
+void CChartDialog::SetLeftOutSignals(int count) {
+    m_leftOutSignals = count;
+    m_board->update();
+}
+
 void CChartDialog::RecountFrames() {
     quillmark::RecountFrames(m_frames, m_signals, m_clock(), m_newestUpTo);
 }
@@ -133,6 +138,12 @@ void CChartDialog::DrawBoard(QPainter& painter, const QRect& rect) {
     painter.setPen(kNeutral);
     painter.drawText(QRect(0, 10, 250, 20), Qt::AlignCenter,
                      QStringLiteral("Sygnals Counter: %1").arg(m_signalCount));
+    if (m_leftOutSignals > 0) {
+        // Between the counter and the frames, clear of the 120-minute frame.
+        painter.drawText(
+            QRect(260, 10, std::max(0, W - 445 - 10 - 260), 20), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("history: %1 earlier signals not shown").arg(m_leftOutSignals));
+    }
 
     // 15 minutes rightmost, 120 leftmost.
     static constexpr std::array<int, 4> kCentreFromRight{95, 195, 295, 395};

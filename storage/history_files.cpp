@@ -43,6 +43,21 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
 }
 
+std::string HistoryProblem(const SavedChart& chart, const std::string& startDir,
+                           const std::string& mainPath) {
+    const auto quoted = [](const std::string& path) { return "\"" + path + "\""; };
+    if (!chart.points) return "cannot read the history " + quoted(mainPath);
+    if (chart.points->empty())
+        return "the history " + quoted(mainPath) + " holds no point of a chart";
+    if (!chart.column)
+        return "cannot read the history's column " + quoted(JoinPath(startDir, kColumnCompanion));
+    if (!chart.grid)
+        return "cannot read the history's price grid " + quoted(JoinPath(startDir, kGridCompanion));
+    if (chart.grid->size() < kMinSavedGridRows)
+        return ShortGridMessage(startDir, chart.grid->size());
+    return {};
+}
+
 std::string ShortGridMessage(const std::string& startDir, std::size_t rows) {
     return "Cannot open the history whole: its price grid \"" + JoinPath(startDir, kGridCompanion) +
            "\" holds " + std::to_string(rows) + " rows, fewer than the " +

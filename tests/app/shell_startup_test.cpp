@@ -23,6 +23,9 @@ private Q_SLOTS:
     void commandLine();
     void priceFilesOnTheCommandLine_data();
     void priceFilesOnTheCommandLine();
+    void historyOnTheCommandLine_data();
+    void historyOnTheCommandLine();
+    void historyThatCannotBeOpenedEndsTheStart();
     void registrationIsWrittenOnlyWhenItDiffers();
     void installedProgramNeedsNoOwnRegistration();
     void execArgumentIsQuoted_data();
@@ -105,6 +108,47 @@ void ShellStartupTest::priceFilesOnTheCommandLine() {
     QCOMPARE(info.prices, prices);
     QCOMPARE(info.savedSettings, savedSettings);
     QVERIFY(ParseCommandLine({"--new-instance"}).newInstance);
+}
+
+void ShellStartupTest::historyOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("history");
+
+    QTest::newRow("alone") << QStringList{"--history", "h.his"} << Action::FileNew << "h.his";
+    QTest::newRow("with a price") << QStringList{"--price", "a.dat", "--history=h.his"}
+                                  << Action::FileOpen << "h.his";
+    QTest::newRow("with two prices")
+        << QStringList{"--history", "h.his", "--price", "a.dat", "--price", "b.dat"}
+        << Action::Invalid << "";
+    QTest::newRow("twice") << QStringList{"--history", "h.his", "--history", "i.his"}
+                           << Action::Invalid << "";
+    QTest::newRow("while printing")
+        << QStringList{"--history", "h.his", "--print", "a.drw"} << Action::Invalid << "";
+    QTest::newRow("empty name") << QStringList{"--history="} << Action::Invalid << "";
+    QTest::newRow("without a file") << QStringList{"--history"} << Action::Invalid << "";
+}
+
+void ShellStartupTest::historyOnTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, history);
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    QCOMPARE(info.action, action);
+    if (action != Action::Invalid) QCOMPARE(info.history, history);
+}
+
+// A history that cannot be continued is said on the error output, and no
+// window opens.
+void ShellStartupTest::historyThatCannotBeOpenedEndsTheStart() {
+    for (const QString& history : {QStringLiteral("missing.his"), QStringLiteral("empty.his")}) {
+        m_fixture.Write(QStringLiteral("empty.his"), {});
+        m_fixture.app = std::make_unique<CDrawApp>();
+        QVERIFY(!m_fixture.app->InitInstance({"--history", history}));
+        QCOMPARE(m_fixture.app->ExitCode(), 1);
+        QVERIFY(!m_fixture.app->MainFrame());
+        QCOMPARE(m_fixture.priceFilePrompts, 0);
+    }
 }
 
 void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {

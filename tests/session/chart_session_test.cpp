@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "base/file_io.h"
 #include "engine/record_codec.h"
@@ -13,6 +14,7 @@
 #include "session/set_lock.h"
 #include "support/file_size_limit.h"
 #include "tools/replay_command.h"
+#include "tools/replay_outputs.h"
 
 using namespace quillmark;
 
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void faultStopsOnlyItsSession();
     void setInUseByAnotherProgramIsNeitherLoadedNorSaved();
     void missingPriceFileIsSaidAndTriedAgain();
+    void historyAtStartGoesOnAsTheReplayDoes();
 
 private:
     // The signal files the replay writes for the prices alone.
@@ -314,3 +317,71 @@ void ChartSessionTest::missingPriceFileIsSaidAndTriedAgain() {
 
 QTEST_GUILESS_MAIN(ChartSessionTest)
 #include "chart_session_test.moc"
+
+namespace {
+
+// The lines of a replay's events that a history's open raised (tick -1), and
+// the others.
+std::pair<std::vector<std::string>, std::vector<std::string>> SplitEvents(const std::string& text) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> split;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        (line.starts_with("-1,") ? split.first : split.second).push_back(line);
+    return split;
+}
+
+}  // namespace
+
+// The replay learns and saves its chart; a session that opens that history at
+// start and then takes the next quotes has the chart and the signals of the
+// replay that opens it over the same quotes. The open's own signals are held
+// back but for the newest five, and the board learns how many it missed.
+void ChartSessionTest::historyAtStartGoesOnAsTheReplayDoes() {
+    const auto learned = Prices(0, 3000);
+    const auto later = Prices(3000, 300);
+    const auto series = [this](const char* name, const std::vector<std::string>& prices) {
+        std::string csv = "price\n";
+        for (const std::string& price : prices) csv += price + "\n";
+        const std::string path = m_folder->filePath(name).toStdString();
+        return WriteFileAtomically(path, csv) ? path : std::string();
+    };
+    const std::string here = QDir::currentPath().toStdString();
+    const std::vector<std::string> setting{"--column",      "price", "--symbol", "USDCHF",
+                                           "--sensitivity", "5",     "--profit", "50",
+                                           "--start-dir",   here};
+    const auto replay = [&setting](std::vector<std::string> more) {
+        more.insert(more.begin(), setting.begin(), setting.end());
+        std::ostringstream out, err;
+        const int status = ReplayCommand(more, out, err);
+        QVERIFY2(status == 0, err.str().c_str());
+    };
+    replay({"--signals", "replayed", "--save-history", "usdchf.his", series("a.csv", learned)});
+    // The session learns on from its own copy: the replay below saves into its own.
+    std::filesystem::copy("replayed", "signals", std::filesystem::copy_options::recursive);
+    replay({"--signals", "replayed", "--open-history", "usdchf.his", "--events", "events.csv",
+            "--points", "points.csv", series("b.csv", later)});
+    const auto [opening, live] = SplitEvents(Read("events.csv"));
+    QVERIFY(opening.size() > 2 * ChartSession::kStartHistorySignalsShown);
+    QVERIFY(!live.empty());
+
+    StoreRegistry registry;
+    Watch watch(registry, "USDCHF", 5, 50);
+    watch.session.OpenHistoryAtStart("usdchf.his");
+    watch.Start(later[0]);
+    const std::size_t shown = ChartSession::kStartHistorySignalsShown;
+    QCOMPARE(watch.board.shown.size(), shown);
+    QCOMPARE(watch.board.leftOut, int(opening.size() - shown));
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto& [side, strength] = watch.board.shown[i];
+        const std::string& line = opening[opening.size() - shown + i];
+        QCOMPARE(line.substr(line.find(',', 3) + 1),
+                 std::string(side == Side::Buy ? "buy," : "sell,") + std::to_string(strength));
+    }
+    QVERIFY(QFileInfo::exists("tse.dat"));  // the open's last strengths, written once
+    for (std::size_t i = 1; i < later.size(); ++i) watch.Feed(later[i]);
+
+    QCOMPARE(watch.board.signals, int(shown + live.size()));
+    std::ostringstream points;
+    WritePoints(points, watch.session.Engine());
+    QCOMPARE(points.str(), Read("points.csv"));
+}

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/session_board.h"
@@ -15,6 +16,8 @@ struct FakeBoard : SessionBoard {
     std::string priceText;
     std::string symbol;
     int signals = 0;
+    std::vector<std::pair<Side, int>> shown;  // every signal, in order
+    int leftOut = 0;
     int signalCount = 0;
     int dialogs = 0;
     ChartSettings settings{};
@@ -29,10 +32,12 @@ struct FakeBoard : SessionBoard {
         if (inDialog) ++captionsDuringDialog;
     }
     void SetPriceText(const std::string& text) override { priceText = text; }
-    void AddSignal(Side, int) override {
+    void AddSignal(Side side, int strength) override {
         if (throwOnSignal) throw std::length_error("injected fault");
         ++signals;
+        shown.emplace_back(side, strength);
     }
+    void ShowLeftOutSignals(int count) override { leftOut = count; }
     void ShowSignalCount(int count) override { signalCount = count; }
     void SetSymbol(const std::string& name) override { symbol = name; }
     ChartSettings Settings() const override { return settings; }

@@ -57,6 +57,21 @@ private Q_SLOTS:
         QCOMPARE(sounds, QStringList{QStringLiteral("./Musik/B2.WAV")});
     }
 
+    // A history opened at start leaves signals out; the header says how
+    // many, between the counter and the frames, and says nothing at 0.
+    void leftOutSignalsAreCountedInTheHeader() {
+        const QRect between(260, 10, 1000 - 455 - 260, 20);
+        const QColor neutral = board_colors::kNeutral;
+        QVERIFY(!testing::HasColour(PaintBoard(*window, 1000, kBoardHeight), between, neutral,
+                                    testing::kTextTolerance));
+        window->SetLeftOutSignals(10465);
+        const QImage painted = PaintBoard(*window, 1000, kBoardHeight);
+        QVERIFY(testing::HasColour(painted, between, neutral, testing::kTextTolerance));
+        // The 120-minute frame keeps its place, clear of the new text.
+        QVERIFY(!testing::HasColour(painted, QRect(between.right() + 1, 10, 9, 20), neutral,
+                                    testing::kTextTolerance));
+    }
+
     // The count is painted by the board, so a new count must repaint the
     // board, not only the window around it.
     void newSignalCountRepaintsTheBoard() {

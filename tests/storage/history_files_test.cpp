@@ -277,5 +277,35 @@ TEST(ShortGridMessage, NamesTheGridItsRowsAndTheMinimum) {
               "rows, fewer than the 75 a chart needs.");
 }
 
+// What a start that continues a history is refused with, before any window.
+TEST(HistoryProblem, NamesTheFirstPartThatCannotBeOpened) {
+    const auto some = [](auto records) { return std::optional(std::move(records)); };
+    struct Case {
+        const char* what;
+        SavedChart chart;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {"whole", {some(Points(3)), some(Points(1)), some(Grid(75))}, ""},
+        {"main file missing",
+         {std::nullopt, some(Points(1)), some(Grid(80))},
+         "cannot read the history \"/d/h.his\""},
+        {"main file without a whole record",
+         {some(std::vector<S_PUNKT>{}), some(Points(1)), some(Grid(80))},
+         "the history \"/d/h.his\" holds no point of a chart"},
+        {"column missing",
+         {some(Points(3)), std::nullopt, some(Grid(80))},
+         "cannot read the history's column \"/d/COLHistori1.col\""},
+        {"grid missing",
+         {some(Points(3)), some(Points(1)), std::nullopt},
+         "cannot read the history's price grid \"/d/CENHistori1.cen\""},
+        {"grid too short",
+         {some(Points(3)), some(Points(1)), some(Grid(74))},
+         ShortGridMessage("/d", 74)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HistoryProblem(c.chart, "/d", "/d/h.his"), c.problem) << c.what;
+}
+
 }  // namespace
 }  // namespace quillmark
