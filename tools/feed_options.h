@@ -33,7 +33,8 @@ struct FeedOptions {
 inline constexpr int kMaxRetryMs = 30000;
 inline constexpr int kMinHttpIntervalMs = 250;
 
-struct FeedHelp {};  // --help: print the usage and end
+struct FeedHelp {};     // --help: print the usage and end
+struct FeedVersion {};  // --version: print the version and end
 
 inline constexpr const char* kFeedUsage =
     "Usage: quillmark-feed [OPTIONS] SERIES OUT.dat\n"
@@ -97,8 +98,8 @@ inline constexpr const char* kFeedUsage =
     "Exit status: 0 done, 1 a source or OUT.dat failed at the start, 2 a bad command\n"
     "line or an unreadable header file.\n";
 
-// The options, the request for help, or an error message.
-std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
+// The options, the request for help or the version, or an error message.
+std::variant<FeedOptions, FeedHelp, FeedVersion, std::string> ParseFeedOptions(
     const std::vector<std::string>& arguments);
 
 }  // namespace quillmark

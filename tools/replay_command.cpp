@@ -11,6 +11,7 @@
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
+#include "tool_version.h"
 
 namespace quillmark {
 
@@ -32,7 +33,7 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
 
 // A chart that cannot be drawn is known before the replay runs.
 void CheckChart(const ReplayOptions& options, ReplayChart* chart) {
-    if (options.help || options.chartPath.empty()) return;
+    if (options.help || options.version || options.chartPath.empty()) return;
     if (!chart) {
         throw UsageError(
             "--chart needs the Qt layers, and this quillmark-replay was built without them");
@@ -55,6 +56,10 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     if (options.help) {
         out << kReplayUsage;
+        return 0;
+    }
+    if (options.version) {
+        out << VersionLine("quillmark-replay");
         return 0;
     }
     try {
@@ -99,6 +104,9 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         out << SummaryLine(session, seconds.count(), evaluation ? &*evaluation : nullptr) << '\n';
+        if (const std::string note = ShortSeriesNote(session, evaluation ? &*evaluation : nullptr);
+            !note.empty())
+            err << "quillmark-replay: " << note << '\n';
         return 0;
     } catch (const std::exception& error) {
         err << "quillmark-replay: " << error.what() << '\n';

@@ -71,6 +71,7 @@ struct ReplayOptions {
     bool saveSettings = false;
     std::string pricesPath;  // empty only with openHistoryPath
     bool help = false;
+    bool version = false;
 };
 
 // A command line that cannot be run; the message says why.

@@ -44,7 +44,7 @@ inline constexpr const char* kSweepUsage =
     "                       open,hit_rate,hit_low,\n"
     "                       hit_high,buy_base,sell_base,base,edge,mean_steps,total_steps,\n"
     "                       mean_price,total_price,buy_wins,buy_losses,sell_wins,\n"
-    "                       sell_losses,base_wins,base_losses,cost,price_step\n"
+    "                       sell_losses,base_wins,base_losses,cost,price_step,points\n"
     "  --chart FILE         heat maps of the hit rate against the base rate over\n"
     "                       sensitivity and profit level, one per strength threshold,\n"
     "                       of the image type its extension names (.png)\n"
@@ -69,6 +69,7 @@ struct SweepOptions {
     bool merge = false;
     std::vector<std::string> mergePaths;
     bool help = false;
+    bool version = false;
 };
 
 // The value of an environment variable; nothing when it is not set.
