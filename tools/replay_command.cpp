@@ -6,11 +6,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "base/file_io.h"
 #include "price_series.h"
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
+#include "storage/history_files.h"
 #include "tool_version.h"
 
 namespace quillmark {
@@ -64,10 +64,12 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        // The history the user named must be there; the program would open
-        // its companions alone.
-        if (!options.openHistoryPath.empty() && !ReadFileBytes(options.openHistoryPath, 1))
-            throw std::runtime_error("cannot read \"" + options.openHistoryPath + "\"");
+        // A history that cannot be opened is refused before anything runs,
+        // as the program refuses it.
+        if (!options.openHistoryPath.empty()) {
+            if (const std::string fault = HistoryFault(options.openHistoryPath); !fault.empty())
+                throw std::runtime_error(fault);
+        }
         const PriceSeries ticks = options.pricesPath.empty()
                                       ? PriceSeries()
                                       : ReadPriceSeries(options.pricesPath, options.column);

@@ -50,7 +50,8 @@ TEST(SweepVerdict, NamesTheBestSettingThatClearsTheBaseAndEarnsAfterCosts) {
     for (const std::vector<SweepRow>& none :
          {std::vector<SweepRow>{losesToCost, lucky}, std::vector<SweepRow>{}}) {
         EXPECT_FALSE(BestAfterCosts(none));
-        EXPECT_EQ(VerdictLine(none), "verdict: no setting beats blind bets after costs on this series");
+        EXPECT_EQ(VerdictLine(none),
+                  "verdict: no setting beats blind bets after costs on this series");
     }
 }
 
