@@ -27,8 +27,7 @@ struct BadHistory {
 inline std::string MakeBadHistory(const BadHistory& history, const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / history.name;
     if (history.shape == BadHistory::Folder) std::filesystem::create_directory(path);
-    if (history.shape == BadHistory::File)
-        std::ofstream(path, std::ios::binary) << history.bytes;
+    if (history.shape == BadHistory::File) std::ofstream(path, std::ios::binary) << history.bytes;
     return path.string();
 }
 
@@ -59,10 +58,10 @@ inline const std::vector<BadHistory>& BadHistories() {
              "program."},
             {"nan.his", with(Up, std::numeric_limits<double>::quiet_NaN()),
              "point 3 of 4 is damaged (kind 2, price nan); it is not a history of this program."},
-            {"zero.his", with(Up, 0), "point 3 of 4 is damaged (kind 2, price 0); it is not a "
-                                      "history of this program."},
-            {"missing.his", "", "cannot read it (No such file or directory).",
-             BadHistory::Missing},
+            {"zero.his", with(Up, 0),
+             "point 3 of 4 is damaged (kind 2, price 0); it is not a "
+             "history of this program."},
+            {"missing.his", "", "cannot read it (No such file or directory).", BadHistory::Missing},
             {"folder.his", "", "cannot read it (Is a directory).", BadHistory::Folder},
         };
     }();
