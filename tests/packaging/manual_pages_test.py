@@ -64,7 +64,9 @@ class ManualPages(unittest.TestCase):
                 self.assertEqual(answer.stdout, f"{program.name} {self.version}\n")
 
     def test_the_program_page_describes_the_board_and_its_files(self):
-        program = next(p for p in self.programs if p.name == "quillmark")
+        program = next((p for p in self.programs if p.name == "quillmark"), None)
+        if program is None:
+            self.skipTest("a build without the program's windows")
         # Without hyphenation, and with the words' spacing of filled lines undone.
         shown = run("man", "--nh", "-l", str(self.page(program))).stdout
         shown = re.sub(r"\s+", " ", shown)
