@@ -56,6 +56,13 @@ void CDrawView::OnHistorySave() {
 void CDrawView::OnHistoryOpen() {
     const QString path = AskForHistoryFile(kOpenTitle);
     if (path.isEmpty()) return;
+    // A file that holds no chart would leave none behind: the chart stays.
+    if (const std::string fault = HistoryFault(path.toStdString()); !fault.empty()) {
+        QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
+                            QString::fromStdString(fault), QMessageBox::Ok);
+        RunModal(message);
+        return;
+    }
     bool opened = true;
     m_session.Run([&] { opened = OpenHistory(Engine(), path.toStdString()); });
     if (opened) return;

@@ -47,7 +47,7 @@ QByteArray DesktopEntry(const QString& executable) {
         QStringLiteral(
             "[Desktop Entry]\n"
             "Type=Application\n"
-            "Name=Zel Application\n"
+            "Name=Quillmark\n"
             "Comment=Trading signals from a live price\n"
             "Exec=%1 %F\n"
             "Icon=quillmark\n"

@@ -9,8 +9,11 @@ set(quillmark-replay_SUMMARY "replay a price history through the signal engine")
 set(quillmark-sweep_SUMMARY "which settings give signals that work: replays over many settings")
 set(quillmark-feed_SUMMARY "keep a price file with the newest price of a series, a pipe, a file, an HTTP ticker or a WebSocket")
 
-# The manual pages are made from each program's own --help, so they cannot
-# drift from it.
+# The manual pages are made with the build from each program's own --help,
+# so that their synopsis and options cannot drift from it, and from an
+# include file (packaging/man/PROGRAM.h2m) that adds what --help leaves out:
+# more of the description, the exit status, the files, examples and related
+# pages.
 find_program(HELP2MAN help2man)
 set(man_pages)
 foreach(program IN LISTS QUILLMARK_PROGRAMS)
@@ -20,14 +23,15 @@ foreach(program IN LISTS QUILLMARK_PROGRAMS)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     if(HELP2MAN)
         set(page ${PROJECT_BINARY_DIR}/man/${program}.1)
+        set(include ${PROJECT_SOURCE_DIR}/packaging/man/${program}.h2m)
         add_custom_command(OUTPUT ${page}.gz
             COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
             COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                     ${HELP2MAN} --no-info --no-discard-stderr
                     --version-string=${PROJECT_VERSION} --name=${${program}_SUMMARY}
-                    --output=${page} $<TARGET_FILE:${program}>
+                    --include=${include} --output=${page} $<TARGET_FILE:${program}>
             COMMAND gzip -9nf ${page}
-            DEPENDS ${program}
+            DEPENDS ${program} ${include}
             COMMENT "Manual page of ${program}")
         list(APPEND man_pages ${page}.gz)
     endif()

@@ -11,8 +11,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::size_t kMinPointsToMatch = 40;
-
 // The kinds of the newest points, newest first.
 using NewestKinds = std::array<std::int32_t, PointList::kPackedKinds>;
 

@@ -36,6 +36,8 @@ struct SavedChart {
 
 // A saved chart opens only with a grid of at least this many rows.
 inline constexpr std::size_t kMinSavedGridRows = 75;
+// The newest points are compared with the patterns once the chart holds this many.
+inline constexpr std::size_t kMinPointsToMatch = 40;
 
 class CSignalEngine : private EngineState {
 public:

@@ -1,5 +1,10 @@
 #include "history_files.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 #include "base/file_io.h"
 #include "engine/record_codec.h"
 
@@ -12,6 +17,13 @@ std::optional<std::vector<Record>> ReadRecords(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return std::nullopt;
     return DecodeRecords<Record>(*bytes);
+}
+
+// A price of any size in a few characters: "1.2101", "nan", "1e+300".
+std::string ShortNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 }  // namespace
@@ -32,6 +44,33 @@ SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath)
     return {ReadRecords<S_PUNKT>(mainPath),
             ReadRecords<S_PUNKT>(JoinPath(startDir, kColumnCompanion)),
             ReadRecords<S_CENA>(JoinPath(startDir, kGridCompanion))};
+}
+
+std::string HistoryFault(const std::string& mainPath) {
+    const std::string refusal = "Cannot open the history \"" + mainPath + "\": ";
+    errno = 0;
+    const auto bytes = ReadFileBytes(mainPath);
+    if (!bytes) {
+        const int error = errno;
+        return refusal + "cannot read it" +
+               (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string()) + ".";
+    }
+    if (bytes->empty()) return refusal + "the file is empty.";
+    const std::size_t pointSize = RecordCodec<S_PUNKT>::kSize;
+    if (bytes->size() < pointSize) {
+        return refusal + "its " + std::to_string(bytes->size()) + " bytes hold no whole point of " +
+               std::to_string(pointSize) + " bytes.";
+    }
+    const std::vector<S_PUNKT> points = DecodeRecords<S_PUNKT>(*bytes);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const S_PUNKT& point = points[i];
+        const bool kindKnown = point.kind == Start || point.kind == Down || point.kind == Up;
+        if (kindKnown && std::isfinite(point.price) && point.price > 0) continue;
+        return refusal + "point " + std::to_string(i + 1) + " of " + std::to_string(points.size()) +
+               " is damaged (kind " + std::to_string(point.kind) + ", price " +
+               ShortNumber(point.price) + "); it is not a history of this program.";
+    }
+    return {};
 }
 
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath) {

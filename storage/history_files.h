@@ -22,6 +22,14 @@ bool SaveHistory(const EngineState& chart, const std::string& mainPath);
 // Reads the three files; a file that cannot be read is absent.
 SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath);
 
+// Why the history's main file cannot be opened, in the words the user is
+// told; empty when it can. A file that cannot be read, is empty, holds no
+// whole point, or holds a point that no chart places (a kind other than
+// Start, Down and Up, a price that is not a positive number) is refused
+// before the chart is touched: opening it would replace the chart with
+// nothing, or with garbage.
+std::string HistoryFault(const std::string& mainPath);
+
 // Reads the history and restores it into the engine, replaying matching and
 // rating (see CSignalEngine::RestoreChart); false when its grid is too short.
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath);

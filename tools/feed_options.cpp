@@ -58,7 +58,7 @@ bool IsHttpUrl(const std::string& url) {
 
 }  // namespace
 
-std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
+std::variant<FeedOptions, FeedHelp, FeedVersion, std::string> ParseFeedOptions(
     const std::vector<std::string>& arguments) {
     static const std::set<std::string> kValued = {
         "--column", "--interval-ms", "--tail",        "--http",       "--websocket",
@@ -72,6 +72,7 @@ std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") return FeedHelp{};
+        if (argument == "--version" || argument == "-v") return FeedVersion{};
         if (kValued.contains(argument) && i + 1 == arguments.size()) {
             return argument + " needs a value";
         }

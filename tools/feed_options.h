@@ -33,7 +33,8 @@ struct FeedOptions {
 inline constexpr int kMaxRetryMs = 30000;
 inline constexpr int kMinHttpIntervalMs = 250;
 
-struct FeedHelp {};  // --help: print the usage and end
+struct FeedHelp {};     // --help: print the usage and end
+struct FeedVersion {};  // --version: print the version and end
 
 inline constexpr const char* kFeedUsage =
     "Usage: quillmark-feed [OPTIONS] SERIES OUT.dat\n"
@@ -83,6 +84,8 @@ inline constexpr const char* kFeedUsage =
     "                       (default and most 5000); a WebSocket silent for six times\n"
     "                       as long is pinged, and made anew when the ping is not\n"
     "                       answered within it\n"
+    "  --help               print this help and end\n"
+    "  --version            print the version and end\n"
     "\n"
     "Prices that are not positive finite numbers, replies that are not JSON or lack\n"
     "the field, and lines longer than 4 KiB are skipped with a line on stderr. A\n"
@@ -90,15 +93,16 @@ inline constexpr const char* kFeedUsage =
     "at index 1 to 4) is warned about once, with the --scale that would fit.\n"
     "\n"
     "A failed poll or a dropped connection is tried again after a pause that grows\n"
-    "to 30 s; OUT.dat keeps the last price meanwhile. SIGINT and SIGTERM end the\n"
-    "feed; it says how many prices it wrote. Without Qt the feed is built with the\n"
-    "SERIES replay only.\n"
+    "to 30 s; OUT.dat keeps the last price meanwhile. An HTTP address answered\n"
+    "\"404 Not Found\" three times in a row is given up, with status 1. SIGINT and\n"
+    "SIGTERM end the feed; it says how many prices it wrote. Without Qt the feed is\n"
+    "built with the SERIES replay only.\n"
     "\n"
-    "Exit status: 0 done, 1 a source or OUT.dat failed at the start, 2 a bad command\n"
-    "line or an unreadable header file.\n";
+    "Exit status: 0 done, 1 a source or OUT.dat failed at the start or an HTTP\n"
+    "address was not found, 2 a bad command line or an unreadable header file.\n";
 
-// The options, the request for help, or an error message.
-std::variant<FeedOptions, FeedHelp, std::string> ParseFeedOptions(
+// The options, the request for help or the version, or an error message.
+std::variant<FeedOptions, FeedHelp, FeedVersion, std::string> ParseFeedOptions(
     const std::vector<std::string>& arguments);
 
 }  // namespace quillmark

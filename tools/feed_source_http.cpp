@@ -14,6 +14,9 @@ namespace {
 
 // How far Qt reads ahead of the body taken so far.
 constexpr qint64 kReadAhead = 64 * 1024;
+// An address answered "not found" this many times in a row is mistyped, not
+// down for a while: the feed gives up rather than poll it forever.
+constexpr int kNotFoundTries = 3;
 
 class HttpSource : public FeedSource {
 public:
@@ -83,6 +86,7 @@ private:
     // Whether the reply gave a price.
     bool Handle(QNetworkReply& reply) {
         const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        notFound_ = status == 404 ? notFound_ + 1 : 0;
         if (reply.error() != QNetworkReply::NoError) {
             std::string why;
             if (tooLarge_) {
@@ -126,6 +130,12 @@ private:
             timer_.start(std::max<qint64>(0, intervalMs_ - started_.elapsed()));
             return;
         }
+        if (notFound_ >= kNotFoundTries) {
+            sink_.Say(target_.shown + ": " + lastFailure_ + ", " + std::to_string(notFound_) +
+                      " times in a row: the address is not there; giving up");
+            sink_.End(1);
+            return;
+        }
         const int pause = pause_.Next();
         if (!lastFailure_.empty()) {
             sink_.Say(target_.shown + ": " + lastFailure_ + "; trying again in " +
@@ -144,6 +154,7 @@ private:
     QTimer timer_;
     QElapsedTimer started_;
     std::string lastFailure_;
+    int notFound_ = 0;  // replies "404" in a row
     bool tooLarge_ = false;
     QByteArray body_;  // of the reply in hand
     // Destroyed first, so that replies aborted on the way out reach nothing.

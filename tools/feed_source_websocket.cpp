@@ -13,6 +13,17 @@ namespace {
 // A stream silent for this many times --timeout-ms (30 s by default) is pinged.
 constexpr int kSilentPings = 6;
 
+// The socket's reason without the name of the Qt function that found it.
+std::string SocketError(const QWebSocket& socket) {
+    std::string text = socket.errorString().toStdString();
+    if (text.starts_with("QWebSocket")) {
+        if (const std::size_t colon = text.find(": "); colon != std::string::npos)
+            text.erase(0, colon + 2);
+    }
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 class WebSocketSource : public FeedSource {
 public:
     WebSocketSource(const FeedOptions& options, const FeedHeaders& headers, const PriceRules& rules,
@@ -28,10 +39,16 @@ public:
         socket_.setMaxAllowedIncomingMessageSize(kMaxReplyBytes);
         socket_.setMaxAllowedIncomingFrameSize(kMaxReplyBytes);
         QObject::connect(&socket_, &QWebSocket::connected, &context_, [this] { Connected(); });
-        QObject::connect(&socket_, &QWebSocket::disconnected, &context_, [this] { Dropped(); });
+        QObject::connect(&socket_, &QWebSocket::disconnected, &context_, [this] {
+            // A connect that fails tells why only after it has ended.
+            if (open_)
+                Dropped();
+            else
+                QTimer::singleShot(0, &context_, [this] { Dropped(); });
+        });
         QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                          &context_, [this](QAbstractSocket::SocketError) {
-                             if (error_.empty()) error_ = socket_.errorString().toStdString();
+                             if (error_.empty()) error_ = SocketError(socket_);
                              // A connect that fails may end without a disconnected signal.
                              if (socket_.state() == QAbstractSocket::UnconnectedState) Dropped();
                          });
@@ -108,7 +125,9 @@ private:
         const bool wasOpen = open_;
         connecting_ = false;
         open_ = false;
-        reconnect_ = true;
+        // Only a connection that was made is made again; failed connects
+        // before the first one leave it the first.
+        if (wasOpen) reconnect_ = true;
         std::string why = error_;
         if (why.empty() || wasOpen) {
             why = wasOpen ? "the connection closed" : "cannot connect";

@@ -8,12 +8,17 @@
 #include "tools/feed_live.h"
 #include "tools/feed_options.h"
 #include "tools/feed_series.h"
+#include "tools/tool_version.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillmark;
     const auto parsed = ParseFeedOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<FeedHelp>(parsed)) {
         std::fputs(kFeedUsage, stdout);
+        return 0;
+    }
+    if (std::holds_alternative<FeedVersion>(parsed)) {
+        std::fputs(VersionLine("quillmark-feed").c_str(), stdout);
         return 0;
     }
     if (const auto* error = std::get_if<std::string>(&parsed)) {

@@ -6,11 +6,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "base/file_io.h"
 #include "price_series.h"
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
+#include "storage/history_files.h"
+#include "tool_version.h"
 
 namespace quillmark {
 
@@ -32,7 +33,7 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
 
 // A chart that cannot be drawn is known before the replay runs.
 void CheckChart(const ReplayOptions& options, ReplayChart* chart) {
-    if (options.help || options.chartPath.empty()) return;
+    if (options.help || options.version || options.chartPath.empty()) return;
     if (!chart) {
         throw UsageError(
             "--chart needs the Qt layers, and this quillmark-replay was built without them");
@@ -57,12 +58,18 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         out << kReplayUsage;
         return 0;
     }
+    if (options.version) {
+        out << VersionLine("quillmark-replay");
+        return 0;
+    }
     try {
         const auto start = std::chrono::steady_clock::now();
-        // The history the user named must be there; the program would open
-        // its companions alone.
-        if (!options.openHistoryPath.empty() && !ReadFileBytes(options.openHistoryPath, 1))
-            throw std::runtime_error("cannot read \"" + options.openHistoryPath + "\"");
+        // A history that cannot be opened is refused before anything runs,
+        // as the program refuses it.
+        if (!options.openHistoryPath.empty()) {
+            if (const std::string fault = HistoryFault(options.openHistoryPath); !fault.empty())
+                throw std::runtime_error(fault);
+        }
         const PriceSeries ticks = options.pricesPath.empty()
                                       ? PriceSeries()
                                       : ReadPriceSeries(options.pricesPath, options.column);
@@ -99,6 +106,9 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         out << SummaryLine(session, seconds.count(), evaluation ? &*evaluation : nullptr) << '\n';
+        if (const std::string note = ShortSeriesNote(session, evaluation ? &*evaluation : nullptr);
+            !note.empty())
+            err << "quillmark-replay: " << note << '\n';
         return 0;
     } catch (const std::exception& error) {
         err << "quillmark-replay: " << error.what() << '\n';

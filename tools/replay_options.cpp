@@ -86,6 +86,10 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
+        if (name == "-v" || name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (name == "--save-settings") {
             options.saveSettings = true;
             continue;
@@ -137,7 +141,7 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             throw UsageError("unknown option " + name);
         }
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
     if (judging && options.evaluatePath.empty())
         throw UsageError(
             "--min-strength and --cost judge the signals of --evaluate, which is missing");

@@ -10,13 +10,21 @@
 namespace quillmark {
 
 inline constexpr const char* kReplayUsage =
-    "usage: quillmark-replay [--sensitivity N] [--profit N] [--page WxH] [--column NAME|INDEX]\n"
-    "                        [--symbol NAME] [--points FILE] [--events FILE] [--stores FILE]\n"
-    "                        [--signals DIR] [--evaluate FILE [--min-strength N] [--cost STEPS]]\n"
-    "                        [--chart FILE] [--start-dir DIR]\n"
-    "                        [--save-history FILE] [--open-history FILE] [--save-settings] PRICES\n"
+    "Usage: quillmark-replay [OPTIONS] PRICES\n"
+    "  or:  quillmark-replay [OPTIONS] --open-history FILE\n"
     "Runs the signal engine over a price history, one tick per line of PRICES (or per\n"
-    "row of the CSV column given by --column), and prints a summary line.\n"
+    "row of the CSV column given by --column), as the program runs it over the price\n"
+    "file, and prints a summary line: ticks, points, learned patterns, signals.\n"
+    "\n"
+    "Options:\n"
+    "  --sensitivity N      the box size in price steps (default 1)\n"
+    "  --profit N           the profit level in price steps, the move the engine\n"
+    "                       learns its patterns from (default 20)\n"
+    "  --column NAME|INDEX  the CSV field (header name, or 1-based index) of the price\n"
+    "  --symbol NAME        the instrument (default: the name of PRICES without folders\n"
+    "                       and extension), which names its signal files and settings\n"
+    "  --page WxH           the page of the chart in hundredths of an inch (default\n"
+    "                       1000x700)\n"
     "  --points FILE        every point of the chart: x,y,price,kind\n"
     "  --events FILE        every signal: tick,points,side,strength; tick -1 for the\n"
     "                       signals of opening a history\n"
@@ -42,13 +50,24 @@ inline constexpr const char* kReplayUsage =
     "                       SVG for FILE.svg, else an image of the type its extension\n"
     "                       names (.png)\n"
     "  --start-dir DIR      the folder of the history's companions \"COLHistori1.col\"\n"
-    "                       and \"CENHistori1.cen\" (default: the current directory)\n"
+    "                       and \"CENHistori1.cen\" and of the settings file (default:\n"
+    "                       the current directory)\n"
     "  --save-history FILE  at the end, save the chart as a history, as the program does\n"
     "  --save-settings      at the end, save the sensitivity and profit level as the\n"
     "                       instrument's settings in --start-dir (SYMBOL_st.zel), as\n"
     "                       the settings dialog's OK does; the program opens with them\n"
     "  --open-history FILE  open a history as the program does, replaying its signals:\n"
-    "                       after the first quote, or at once when PRICES is left out\n";
+    "                       after the first quote, or at once when PRICES is left out;\n"
+    "                       a file that holds no chart (unreadable, empty, damaged) is\n"
+    "                       refused\n"
+    "  --help               print this help and end\n"
+    "  --version            print the version and end\n"
+    "\n"
+    "A series too short for the settings (a chart of fewer than 40 boxes, or no\n"
+    "signal decided before its end) is named on the error output.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written or a history cannot\n"
+    "be opened, 2 a bad command line.\n";
 
 struct ReplayOptions {
     int sensitivity = kDefaultSensitivity;
@@ -71,6 +90,7 @@ struct ReplayOptions {
     bool saveSettings = false;
     std::string pricesPath;  // empty only with openHistoryPath
     bool help = false;
+    bool version = false;
 };
 
 // A command line that cannot be run; the message says why.

@@ -65,4 +65,29 @@ std::string SummaryLine(const ReplaySession& session, double seconds,
     return line.append(" seconds=").append(time);
 }
 
+std::string ShortSeriesNote(const ReplaySession& session, const SignalEvaluation* evaluation) {
+    const ReplayOptions& options = session.Options();
+    if (options.pricesPath.empty()) return {};
+    const std::size_t boxes = session.Engine().State().m_points.size();
+    if (boxes < kMinPointsToMatch) {
+        return "the series is too short for sensitivity " + std::to_string(options.sensitivity) +
+               " and profit level " + std::to_string(options.profitLevel) + ": its " +
+               std::to_string(session.Ticks()) + " quotes built " + std::to_string(boxes) +
+               " boxes, and signals come only once the chart has " +
+               std::to_string(kMinPointsToMatch);
+    }
+    if (!evaluation) return {};
+    const EvaluationTally tally = Tally(evaluation->Results(), options.minStrength);
+    const std::int64_t decided = tally.side[0].Decided() + tally.side[1].Decided();
+    if (decided > 0 || tally.open == 0) return {};
+    const std::string signals =
+        (tally.open == 1 ? std::string("its signal")
+                         : "each of its " + std::to_string(tally.open) + " signals") +
+        (options.minStrength > 1
+             ? " of strength " + std::to_string(options.minStrength) + " or more"
+             : std::string());
+    return "the series is too short to judge its signals: after " + signals +
+           " the price moved less than the profit level either way before the last quote";
+}
+
 }  // namespace quillmark

@@ -21,4 +21,10 @@ void WriteStores(std::ostream& out, const CPatternStores& stores);
 std::string SummaryLine(const ReplaySession& session, double seconds,
                         const SignalEvaluation* evaluation = nullptr);
 
+// Why a replay of PRICES gave nothing to judge, when the series is too short
+// for the settings: too few boxes to match, or (with an evaluation) not one
+// signal decided before the last quote. Empty otherwise.
+std::string ShortSeriesNote(const ReplaySession& session,
+                            const SignalEvaluation* evaluation = nullptr);
+
 }  // namespace quillmark

@@ -19,6 +19,7 @@
 
 #include "offscreen_application.h"
 #include "sweep_chart.h"
+#include "sweep_verdict.h"
 
 namespace quillmark {
 
@@ -28,7 +29,7 @@ constexpr int kCellWidth = 100;
 constexpr int kCellHeight = 30;
 constexpr int kMapGap = 36;
 constexpr int kLeft = 96;
-constexpr int kTop = 150;
+constexpr int kTop = 172;
 constexpr int kBottom = 24;
 constexpr int kLegendWidth = 130;
 // Edges this far from the base take the full colour.
@@ -74,6 +75,13 @@ QString Title(const std::vector<SweepRow>& rows) {
                               .arg(row.learn)
                               .arg(row.quotes);
     return title + QStringLiteral(", cost %1 steps per trade").arg(row.cost);
+}
+
+// The title's second line: what the maps come to.
+QString Verdict(const std::vector<SweepRow>& rows) {
+    QString verdict = QString::fromStdString(VerdictHeadline(rows));
+    verdict[0] = verdict[0].toUpper();
+    return verdict + QLatin1Char('.');
 }
 
 void PaintLegend(QPainter& painter, int x, int top, int height) {
@@ -219,6 +227,7 @@ QImage HeatMap(const std::vector<SweepRow>& rows) {
     const int gridHeight = lines * kCellHeight;
     const int legendHeight = std::max(gridHeight - 48, 5 * kCellHeight);
     const QString title = Title(rows);
+    const QString verdict = Verdict(rows);
     const QString notes[] = {
         QStringLiteral("A buy hits when the price rises by the profit level before it falls by "
                        "it, a sell the other way round; the base is the rate of a blind buy or "
@@ -229,7 +238,8 @@ QImage HeatMap(const std::vector<SweepRow>& rows) {
         QStringLiteral("n: signals decided; below it the mean result per signal after costs, in "
                        "price steps. Framed: the best lower end of the interval, per map."),
     };
-    int textWidth = QFontMetrics(Font(15, true)).horizontalAdvance(title);
+    int textWidth = std::max(QFontMetrics(Font(15, true)).horizontalAdvance(title),
+                             QFontMetrics(Font(14, true)).horizontalAdvance(verdict));
     for (const QString& note : notes)
         textWidth = std::max(textWidth, QFontMetrics(Font(11)).horizontalAdvance(note));
     const int mapsWidth = maps * mapWidth + (maps - 1) * kMapGap;
@@ -242,9 +252,12 @@ QImage HeatMap(const std::vector<SweepRow>& rows) {
     painter.setPen(Qt::black);
     painter.setFont(Font(15, true));
     painter.drawText(QRect(12, 8, image.width() - 24, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setFont(Font(14, true));
+    painter.drawText(QRect(12, 30, image.width() - 24, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                     verdict);
     painter.setFont(Font(11));
     for (int i = 0; i < 3; ++i) {
-        painter.drawText(QRect(12, 32 + 16 * i, image.width() - 24, 16),
+        painter.drawText(QRect(12, 54 + 16 * i, image.width() - 24, 16),
                          Qt::AlignLeft | Qt::AlignVCenter, notes[i]);
     }
     painter.setFont(Font(12, true));

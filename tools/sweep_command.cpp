@@ -19,6 +19,8 @@
 #include "sweep_record.h"
 #include "sweep_runner.h"
 #include "sweep_table.h"
+#include "sweep_verdict.h"
+#include "tool_version.h"
 
 namespace quillmark {
 
@@ -144,13 +146,17 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     SweepOptions options;
     try {
         options = ParseSweepOptions(args);
-        if (!options.help) CheckChart(options, chart);
+        if (!options.help && !options.version) CheckChart(options, chart);
     } catch (const UsageError& error) {
         err << "quillmark-sweep: " << error.what() << '\n' << kSweepUsage;
         return 2;
     }
     if (options.help) {
         out << kSweepUsage;
+        return 0;
+    }
+    if (options.version) {
+        out << VersionLine("quillmark-sweep");
         return 0;
     }
     try {
@@ -183,6 +189,8 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         if (!options.tablePath.empty()) WriteTable(options.tablePath, table);
         if (!options.chartPath.empty()) chart->Write(options.chartPath, rows);
         PrintSweepTable(out, rows);
+        if (const std::string note = ShortSeriesNote(rows); !note.empty()) out << note << '\n';
+        out << VerdictLine(rows) << '\n';
         return 0;
     } catch (const UsageError& error) {
         err << "quillmark-sweep: " << error.what() << '\n';

@@ -156,6 +156,10 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args,
             options.help = true;
             continue;
         }
+        if (name == "-v" || name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (name == "--merge") {
             options.merge = true;
             continue;
@@ -214,7 +218,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args,
             throw UsageError("unknown option " + name);
         }
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
     if (options.merge) {
         // The tables already hold what the sweep options chose.
         if (settingsGiven) throw UsageError("--merge takes only --table, --chart and TABLES");

@@ -11,21 +11,25 @@
 namespace quillmark {
 
 inline constexpr const char* kSweepUsage =
-    "usage: quillmark-sweep [--sensitivity LIST|A..B] [--profit LIST|A..B] [--strength LIST|A..B]\n"
-    "                       [--column NAME|INDEX] [--learn N] [--cost STEPS] [--jobs N]\n"
-    "                       [--shard K/N] [--table FILE.csv] [--chart FILE.png] SERIES\n"
-    "       quillmark-sweep --merge [--table FILE.csv] [--chart FILE.png] TABLES...\n"
+    "Usage: quillmark-sweep [OPTIONS] SERIES\n"
+    "  or:  quillmark-sweep --merge [--table FILE.csv] [--chart FILE.png] TABLES...\n"
     "Replays SERIES (one price per line, or the CSV column of --column) once for every\n"
     "sensitivity and profit level, judges each signal as quillmark-replay --evaluate\n"
     "does, and prints one line per setting and strength threshold, the best lower end\n"
     "of the hit rate's 95% interval first, beside the base rate of blind bets and\n"
-    "the result after costs.\n"
+    "the result after costs. The last line is the verdict: the best setting whose\n"
+    "interval lies above its base and whose result after costs is above zero, or\n"
+    "that no setting beats blind bets after costs on this series; a line before it\n"
+    "names the rows that the series is too short for.\n"
+    "\n"
+    "Options:\n"
     "  --sensitivity LIST   box sizes in price steps: 1,2,5 or 1..30 or both, 1..30,40\n"
     "                       (default 1..30)\n"
     "  --profit LIST        profit levels in price steps, the same way (default\n"
     "                       20,50,100,150)\n"
     "  --strength LIST      strength thresholds, the same way: a row for the signals\n"
     "                       of each threshold or more (default 1: every signal)\n"
+    "  --column NAME|INDEX  the CSV field (header name, or 1-based index) of the price\n"
     "  --cost STEPS         the cost of a trade in price steps (default 0)\n"
     "  --learn N            the engine learns on the first N quotes; only the signals\n"
     "                       after them are scored (default 0: every signal)\n"
@@ -39,18 +43,18 @@ inline constexpr const char* kSweepUsage =
     "                       --shards N)\n"
     "  --table FILE         the table as CSV after a first line that records the\n"
     "                       sweep (its lists, learning count, cost, column, slice and\n"
-    "                       the series' size and checksum): sensitivity,profit,\n"
-    "                       min_strength,quotes,learn,signals,scored,wins,losses,\n"
-    "                       open,hit_rate,hit_low,\n"
-    "                       hit_high,buy_base,sell_base,base,edge,mean_steps,total_steps,\n"
-    "                       mean_price,total_price,buy_wins,buy_losses,sell_wins,\n"
-    "                       sell_losses,base_wins,base_losses,cost,price_step\n"
+    "                       the series' size and checksum); its columns are named in\n"
+    "                       its second line\n"
     "  --chart FILE         heat maps of the hit rate against the base rate over\n"
     "                       sensitivity and profit level, one per strength threshold,\n"
-    "                       of the image type its extension names (.png)\n"
+    "                       of the image type its extension names (.png), under a\n"
+    "                       title with the verdict\n"
     "  --merge TABLES...    joins the --table files of the slices of one sweep into\n"
     "                       the table one run over all settings gives; refuses tables\n"
     "                       cut short, of other sweeps, and slices missing or twice\n"
+    "  --help               print this help and end\n"
+    "  --version            print the version and end\n"
+    "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad input.\n";
 
 struct SweepOptions {
@@ -69,6 +73,7 @@ struct SweepOptions {
     bool merge = false;
     std::vector<std::string> mergePaths;
     bool help = false;
+    bool version = false;
 };
 
 // The value of an environment variable; nothing when it is not set.

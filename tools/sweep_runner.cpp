@@ -54,6 +54,7 @@ std::vector<SweepRow> RunSetting(std::span<const std::string_view> ticks,
         row.blindBuys = evaluation.BlindBuys();
         row.cost = plan.cost;
         row.priceStep = session.PriceStep();
+        row.points = static_cast<std::int64_t>(session.Engine().State().m_points.size());
     }
     return rows;
 }

@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kCsvHeader =
     "sensitivity,profit,min_strength,quotes,learn,signals,scored,wins,losses,open,hit_rate,"
     "hit_low,hit_high,buy_base,sell_base,base,edge,mean_steps,total_steps,mean_price,total_price,"
-    "buy_wins,buy_losses,sell_wins,sell_losses,base_wins,base_losses,cost,price_step";
-constexpr std::size_t kCsvFields = 29;
+    "buy_wins,buy_losses,sell_wins,sell_losses,base_wins,base_losses,cost,price_step,points";
+constexpr std::size_t kCsvFields = 30;
 constexpr std::int64_t kMaxCount = 0x7fffffff;
 
 // A rate in the CSV: four decimals, empty when it is unknown.
@@ -113,7 +113,7 @@ std::string SweepCsvLine(const SweepRow& row) {
         << PriceAmountText(f.result.totalSteps * row.priceStep) << ',' << row.buy.wins << ','
         << row.buy.losses << ',' << row.sell.wins << ',' << row.sell.losses << ','
         << row.blindBuys.wins << ',' << row.blindBuys.losses << ',' << Exact(row.cost) << ','
-        << Exact(row.priceStep);
+        << Exact(row.priceStep) << ',' << row.points;
     return out.str();
 }
 
@@ -155,6 +155,7 @@ std::vector<SweepRow> ReadSweepCsv(std::istream& in, const std::string& name,
         row.blindBuys = {Number<std::int64_t>(f[25], where), Number<std::int64_t>(f[26], where)};
         row.cost = Amount(f[27], where);
         row.priceStep = Amount(f[28], where);
+        row.points = Number<std::int64_t>(f[29], where);
         if (row.sensitivity < 1 || row.profit < 1 || row.minStrength < 1 ||
             row.Total().Decided() + row.open != row.scored) {
             throw SweepTableError(where + ": the counts do not add up");

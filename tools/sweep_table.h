@@ -25,9 +25,10 @@ struct SweepRow {
     HitCount buy;
     HitCount sell;
     std::int64_t open = 0;
-    HitCount blindBuys;    // buys entered at every scored quote, for the base rates
-    double cost = 0;       // price steps paid per decided signal
-    double priceStep = 0;  // the price of one step
+    HitCount blindBuys;       // buys entered at every scored quote, for the base rates
+    double cost = 0;          // price steps paid per decided signal
+    double priceStep = 0;     // the price of one step
+    std::int64_t points = 0;  // of the chart after the last quote
 
     HitCount Total() const { return {buy.wins + sell.wins, buy.losses + sell.losses}; }
     bool operator==(const SweepRow&) const = default;

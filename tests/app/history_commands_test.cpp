@@ -9,6 +9,7 @@
 #include "engine/record_codec.h"
 #include "storage/history_files.h"
 #include "storage/settings_file.h"
+#include "support/bad_histories.h"
 #include "tools/replay_command.h"
 
 using namespace quillmark;
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void commandsWithoutAnAnswerWriteNothing();
     void openReplacesTheChartAndReplaysItsSignals();
     void shortGridIsReportedAndTheProgramGoesOn();
+    void fileWithoutAChartIsRefusedAndTheChartStays_data();
+    void fileWithoutAChartIsRefusedAndTheChartStays();
     void replayOfTheSameHistoryEmitsWhatTheViewEmits();
 
 private:
@@ -179,6 +182,39 @@ void HistoryCommandsTest::shortGridIsReportedAndTheProgramGoesOn() {
     QVERIFY(m_fixture.View()->AnalysisTimerActive());
     m_fixture.View()->OnStepRight();
     QVERIFY(m_fixture.Window()->isVisible());
+}
+
+void HistoryCommandsTest::fileWithoutAChartIsRefusedAndTheChartStays_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < testing::BadHistories().size(); ++i)
+        QTest::newRow(testing::BadHistories()[i].name) << int(i);
+}
+
+// The chart as it was, and the companions a good history left: opening a
+// file that holds no chart would have emptied it, or filled it with garbage.
+void HistoryCommandsTest::fileWithoutAChartIsRefusedAndTheChartStays() {
+    QFETCH(int, index);
+    const testing::BadHistory& bad = testing::BadHistories()[std::size_t(index)];
+    // The file dialog opens a folder instead of choosing it.
+    if (bad.shape == testing::BadHistory::Folder) QSKIP("a folder cannot be chosen");
+    StartWithPriceFile();
+    WriteHistory(std::vector<S_PUNKT>(5, S_PUNKT{-400, 100, 1.2101, Down, 0}), 80);
+    const auto points = Chart().m_points;
+    const auto column = Chart().m_column;
+    const auto grid = Chart().m_grid;
+    QVERIFY(!points.empty());
+    const QString path = QString::fromStdString(
+        testing::MakeBadHistory(bad, QDir::cleanPath(m_fixture.Path(".")).toStdString()));
+    Choose(path);
+    QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
+
+    QCOMPARE(m_fixture.messages,
+             QStringList{QString::fromStdString(HistoryFault(path.toStdString()))});
+    QVERIFY(m_fixture.messages.value(0).endsWith(QString::fromUtf8(bad.fault)));
+    QCOMPARE(Chart().m_points, points);
+    QCOMPARE(Chart().m_column, column);
+    QCOMPARE(Chart().m_grid, grid);
+    QVERIFY(m_fixture.View()->AnalysisTimerActive());
 }
 
 namespace {

@@ -166,6 +166,7 @@ void ShellStartupTest::registrationIsWrittenOnlyWhenItDiffers() {
     QVERIFY(desktop.open(QIODevice::ReadOnly));
     const QByteArray entry = desktop.readAll();
     QVERIFY(entry.contains("Exec=/usr/bin/quillmark %F\n"));
+    QVERIFY(entry.contains("\nName=Quillmark\n"));  // as the menu names the program
     QVERIFY(
         entry.contains("[Desktop Action Print]\nName=Print\nExec=/usr/bin/quillmark --print %f\n"));
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "storage_fixture.h"
+#include "support/bad_histories.h"
 
 namespace quillmark {
 namespace {
@@ -269,6 +270,28 @@ TEST_F(HistoryFiles, ReopenedChartGoesOnAsIfNeverClosed) {
     EXPECT_EQ(b.m_column, a.m_column);
     EXPECT_EQ(b.m_grid, a.m_grid);
     EXPECT_EQ(b.m_centrePrice, a.m_centrePrice);
+}
+
+class HistoryFaultOf : public ::testing::TestWithParam<testing::BadHistory> {};
+
+TEST_P(HistoryFaultOf, SaysWhyTheFileHoldsNoChart) {
+    testing::TempDir dir;
+    const std::string path = testing::MakeBadHistory(GetParam(), dir.path());
+    EXPECT_EQ(HistoryFault(path), "Cannot open the history \"" + path + "\": " + GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, HistoryFaultOf, ::testing::ValuesIn(testing::BadHistories()),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// Whole points that a chart places open, trailing bytes or not.
+TEST(HistoryFault, NoneForPointsOfAChart) {
+    testing::TempDir dir;
+    const std::string points = testing::HistoryBytes(Points(41));
+    EXPECT_EQ(HistoryFault(dir.Write("a.his", points)), "");
+    EXPECT_EQ(HistoryFault(dir.Write("b.his", points + "xyz")), "");
 }
 
 TEST(ShortGridMessage, NamesTheGridItsRowsAndTheMinimum) {

@@ -420,6 +420,54 @@ TEST(LiveFeed, WebSocketStreamReconnectedAndStale) {
     }
 }
 
+// A mistyped address: three "not found" in a row end the feed with status 1;
+// a server that is only down is tried on (above).
+TEST(LiveFeed, HttpAddressNotFoundThreeTimesGivesUp) {
+    testing::TempDir dir;
+    int requests = 0;
+    testing::TestHttpServer server([&](const QByteArray&) -> std::optional<QByteArray> {
+        ++requests;
+        return testing::HttpReply(404, "{}");
+    });
+    FeedProcess feed(
+        {"--http", server.Url("/tickr"), "--field", "/p", "--retry-ms", "20", Q(dir / "out.dat")});
+    EXPECT_EQ(feed.Finish(), 1) << feed.Errors();
+    EXPECT_EQ(requests, 3);
+    const std::string shown = "http://127.0.0.1:" + std::to_string(server.port()) + "/tickr: ";
+    EXPECT_TRUE(feed.Said(shown + "HTTP 404 Status; trying again in 0.04 s")) << feed.Errors();
+    EXPECT_TRUE(feed.Said(shown + "HTTP 404 Status, 3 times in a row: the address is not there; "
+                                  "giving up"))
+        << feed.Errors();
+}
+
+// Until the server is up the feed says why it cannot connect; its first
+// connection is "connected", only one after a drop "connected again".
+TEST(LiveFeed, WebSocketSaysWhyItCannotConnectAndWhenItFirstConnects) {
+    testing::TempDir dir;
+    quint16 port = 0;
+    {
+        QTcpServer probe;  // a port of this machine that nothing listens on
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    const QString url = QString("ws://127.0.0.1:%1/stream").arg(port);
+    FeedProcess feed({"--websocket", url, "--field", "/p", "--retry-ms", "20", Q(dir / "out.dat")});
+    const std::string shown = url.toStdString() + ": ";
+    ASSERT_TRUE(feed.WaitToSay(shown + "Connection refused; trying again in 0.04 s"))
+        << feed.Errors();
+    testing::TestWebSocketServer server(
+        [](QWebSocket& socket, int number) {
+            if (number == 1) QTimer::singleShot(200, &socket, [&socket] { socket.close(); });
+        },
+        port);
+    ASSERT_TRUE(feed.WaitToSay(shown + "connected\n")) << feed.Errors();
+    ASSERT_TRUE(feed.WaitToSay(shown + "connected again\n")) << feed.Errors();
+    EXPECT_EQ(feed.Stop(), 0);
+    const std::string errors = feed.Errors();
+    EXPECT_LT(errors.find(shown + "connected\n"), errors.find("the connection closed")) << errors;
+    EXPECT_EQ(errors.find("cannot connect"), std::string::npos) << errors;
+}
+
 TEST(LiveFeed, WebSocketServerThatNeverAnswersTimesOut) {
     testing::TempDir dir;
     testing::TestHttpServer silent([](const QByteArray&) { return std::nullopt; });

@@ -140,8 +140,9 @@ TEST(FeedOptions, RefusedAddressKeepsItsSecrets) {
     }
 }
 
-TEST(FeedOptions, HelpWins) {
+TEST(FeedOptions, HelpAndVersionWin) {
     EXPECT_TRUE(std::holds_alternative<FeedHelp>(ParseFeedOptions({"a", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<FeedVersion>(ParseFeedOptions({"--version", "a"})));
 }
 
 }  // namespace

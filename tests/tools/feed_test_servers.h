@@ -73,7 +73,7 @@ class TestWebSocketServer {
 public:
     using Handler = std::function<void(QWebSocket& socket, int number)>;
 
-    explicit TestWebSocketServer(Handler handler)
+    explicit TestWebSocketServer(Handler handler, quint16 port = 0)
         : handler_(std::move(handler)),
           server_(QStringLiteral("feed test"), QWebSocketServer::NonSecureMode) {
         QObject::connect(&server_, &QWebSocketServer::newConnection, [this] {
@@ -82,7 +82,7 @@ public:
                 handler_(*socket, ++connections_);
             }
         });
-        server_.listen(QHostAddress::LocalHost, 0);
+        server_.listen(QHostAddress::LocalHost, port);
     }
 
     QString Url() const { return QString("ws://127.0.0.1:%1/stream").arg(server_.serverPort()); }

@@ -117,6 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
         // build without the Qt layers.
         FailureCase{{"--chart", "@c.png", "@p.csv"}, 2, "--chart needs the Qt layers"}));
 
+struct ShortSeriesCase {
+    std::size_t quotes;  // the first ones of the bundled series
+    int sensitivity;
+    int profit;
+    const char* note;  // on the error output; empty for none
+};
+
+class ReplayOfAShortSeries : public ::testing::TestWithParam<ShortSeriesCase> {};
+
+// A series too short for the settings is named as such, beside the summary.
+TEST_P(ReplayOfAShortSeries, SaysSoOnTheErrorOutput) {
+    const ShortSeriesCase& c = GetParam();
+    testing::TempDir dir;
+    const auto lines = Lines(ReadFile(kBundledSeries));
+    std::string head;
+    for (std::size_t i = 0; i <= c.quotes; ++i) head += lines[i] + "\n";
+    const Outcome run = Replay({"--column", "price", "--sensitivity", std::to_string(c.sensitivity),
+                                "--profit", std::to_string(c.profit), "--evaluate", dir / "e.csv",
+                                dir.Write("USDCHF.csv", head)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 1u);
+    EXPECT_EQ(run.err, *c.note ? "quillmark-replay: " + std::string(c.note) + "\n" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, ReplayOfAShortSeries,
+    ::testing::Values(
+        ShortSeriesCase{29, 5, 20,
+                        "the series is too short for sensitivity 5 and profit level 20: its 29 "
+                        "quotes built 20 boxes, and signals come only once the chart has 40"},
+        ShortSeriesCase{1000, 5, 200,
+                        "the series is too short to judge its signals: after its signal the "
+                        "price moved less than the profit level either way before the last "
+                        "quote"},
+        ShortSeriesCase{2000, 5, 300,
+                        "the series is too short to judge its signals: after each of its 3 "
+                        "signals the price moved less than the profit level either way before "
+                        "the last quote"},
+        ShortSeriesCase{2000, 5, 200, ""}, ShortSeriesCase{107, 1, 20, ""}));
+
 // The settings the program opens with: the replay's sensitivity and profit
 // level, the rest of an earlier settings file kept.
 TEST(Replay, SavesTheSettingsTheProgramOpensWith) {

@@ -7,6 +7,7 @@
 #include "engine/record_codec.h"
 #include "replay_run.h"
 #include "storage/history_files.h"
+#include "support/bad_histories.h"
 #include "support/temp_dir.h"
 
 namespace quillmark {
@@ -116,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(Histories, HistoryOpen,
                          ::testing::Values(OpenCase{40, 75, 0, ""},
                                            OpenCase{41, 75, 0, "-1,41,buy,1\n"},
                                            OpenCase{41, 74, 1, "-1,41,buy,1\n"}));
+
+class ReplayOfABadHistory : public ::testing::TestWithParam<testing::BadHistory> {};
+
+// Refused with the program's words and exit status 1, before anything is
+// run or written: the companions of the last good history stay as they are.
+TEST_P(ReplayOfABadHistory, IsRefusedAndWritesNothing) {
+    testing::TempDir dir;
+    const std::string column = dir.Write(kColumnCompanion, Bytes(std::vector<S_PUNKT>(2)));
+    const std::string grid = dir.Write(kGridCompanion, Bytes(std::vector<S_CENA>(80)));
+    const std::string path = testing::MakeBadHistory(GetParam(), dir.path());
+    for (const bool withPrices : {false, true}) {
+        std::vector<std::string> args{
+            "--start-dir", dir.path().string(), "--open-history", path,
+            "--points",    dir / "points",      "--save-history", dir / "again.his"};
+        if (withPrices) args.push_back(dir.Write("EURUSD.dat", "1.3834\n"));
+        const Outcome run = Replay(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "quillmark-replay: " + HistoryFault(path) + "\n");
+        EXPECT_NE(run.err.find(GetParam().fault), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(std::filesystem::exists(dir / "points"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "again.his"));
+        EXPECT_EQ(ReadFile(column), Bytes(std::vector<S_PUNKT>(2)));
+        EXPECT_EQ(ReadFile(grid), Bytes(std::vector<S_CENA>(80)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, ReplayOfABadHistory,
+                         ::testing::ValuesIn(testing::BadHistories()), [](const auto& info) {
+                             std::string name = info.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
 
 // Learn offline, continue later: the history saved halfway through the
 // bundled series and opened before its second half ends where one straight

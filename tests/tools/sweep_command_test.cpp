@@ -79,7 +79,7 @@ TEST_F(SweepOfTheBundledSeries, JobsDoNotChangeTheTable) {
         std::vector<std::string> fields;
         std::istringstream line(rows[i]);
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
-        ASSERT_EQ(fields.size(), 29u) << rows[i];
+        ASSERT_EQ(fields.size(), 30u) << rows[i];
         EXPECT_EQ(fields[3], "2500");
         EXPECT_EQ(fields[4], "1200");
         EXPECT_EQ(fields[27], "2");
@@ -221,7 +221,7 @@ TEST_F(SweepOfTheBundledSeries, ThresholdRowsAreTheReplaysEvaluation) {
     std::vector<std::string> f;
     std::istringstream line(row);
     for (std::string field; std::getline(line, field, ',');) f.push_back(field);
-    ASSERT_EQ(f.size(), 29u);
+    ASSERT_EQ(f.size(), 30u);
 
     const Outcome replay = testing::Replay({"--column", "price", "--sensitivity", "4", "--profit",
                                             "30", "--min-strength", "8", "--cost", "3",
@@ -243,6 +243,62 @@ TEST_F(SweepOfTheBundledSeries, ThresholdRowsAreTheReplaysEvaluation) {
     EXPECT_EQ(f[8], std::to_string(losses));
     EXPECT_GT(std::stoi(f[5]), std::stoi(f[6]));
     EXPECT_EQ(f[18], std::to_string(27 * wins - 33 * losses));  // +30 - 3 and -30 - 3
+}
+
+// The last line names the best row that clears its base and earns after
+// costs, or says that none does.
+TEST_F(SweepOfTheBundledSeries, EndsWithTheVerdictOfItsTable) {
+    const Outcome run = Run({"--jobs", "2"}, dir / "t.csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto out = Lines(run.out);
+    ASSERT_GT(out.size(), 2u);
+    std::string earning;  // the first row, best first, with edge and a gain
+    for (const std::string& row : Lines(ReadFile(dir / "t.csv"))) {
+        std::vector<std::string> f;
+        std::istringstream line(row);
+        for (std::string field; std::getline(line, field, ',');) f.push_back(field);
+        if (f.size() == 30 && f[16] == "yes" && std::stod(f[17]) > 0 && earning.empty()) {
+            earning = "verdict: sensitivity " + f[0] + ", profit level " + f[1] +
+                      (f[2] == "1" ? ", every signal" : ", strength " + f[2] + " or more") +
+                      " beats blind bets after costs: ";
+        }
+    }
+    if (earning.empty()) {
+        EXPECT_EQ(out.back(), "verdict: no setting beats blind bets after costs on this series");
+    } else {
+        EXPECT_TRUE(out.back().starts_with(earning)) << out.back() << "\n" << earning;
+    }
+    EXPECT_EQ(run.out.find("too short"), std::string::npos) << run.out;
+}
+
+// The first 107 quotes: too few for large boxes, and the verdict says so;
+// small boxes make a chart long enough that has no signal all the same.
+TEST(Sweep, NamesASeriesTooShortForItsSettings) {
+    testing::TempDir dir;
+    const auto lines = Lines(ReadFile(kBundledSeries));
+    std::string head;
+    for (std::size_t i = 0; i <= 107; ++i) head += lines[i] + "\n";
+    const std::string series = dir.Write("USDCHF.csv", head);
+    Outcome run = Sweep({"--column", "price", "--sensitivity", "10..12", "--profit", "50,100",
+                         "--table", dir / "t.csv", series});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto out = Lines(run.out);
+    ASSERT_EQ(out.size(), 9u) << run.out;
+    EXPECT_EQ(out[7],
+              "too short: the series' 107 quotes are too few for all 6 rows, which decided no "
+              "signal: their charts hold fewer than the 40 boxes that signals need, or the price "
+              "never moved by the profit level after their signals");
+    EXPECT_EQ(out[8], "verdict: the series is too short for these settings");
+
+    run = Sweep({"--column", "price", "--sensitivity", "1..2,10", "--profit", "50", series});
+    ASSERT_EQ(run.status, 0) << run.err;
+    out = Lines(run.out);
+    ASSERT_EQ(out.size(), 6u) << run.out;
+    EXPECT_TRUE(
+        out[4].starts_with("too short: the series' 107 quotes are too few for 1 of the 3 "
+                           "rows,"))
+        << out[4];
+    EXPECT_EQ(out[5], "verdict: no setting beats blind bets after costs on this series");
 }
 
 struct BadInput {
@@ -318,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--column", "price", "--chart", "@c.png", "@p.csv"}, 2, "needs the Qt layers"},
         BadInput{{"--merge", "@a.csv", "@b.csv"}, 2, "is of another sweep than"},
         BadInput{{"--column", "price", "--shard", "auto", "@p.csv"}, 2, "neither a Slurm"},
-        BadInput{{"--merge", "@a.csv", "@bad.csv"}, 2, "29 fields expected"},
+        BadInput{{"--merge", "@a.csv", "@bad.csv"}, 2, "30 fields expected"},
         BadInput{{"--merge", "@lying.csv"}, 2, "not those of its counts"},
         BadInput{{"--column", "price", "--cost", "-2", "@p.csv"}, 2, "--cost needs"},
         BadInput{{"--column", "price", "--cost", "x", "@p.csv"}, 2, "--cost needs"},
