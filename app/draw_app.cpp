@@ -88,8 +88,7 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         // The chart to go on from must be whole before a window opens.
         history = QFileInfo(commandLine.history).absoluteFilePath();
         const std::string startDir = QDir::currentPath().toStdString();
-        const std::string problem = HistoryProblem(ReadHistory(startDir, history.toStdString()),
-                                                   startDir, history.toStdString());
+        const std::string problem = HistoryProblem(startDir, history.toStdString());
         if (!problem.empty()) {
             std::fprintf(stderr, "quillmark: %s\n", problem.c_str());
             return false;

@@ -82,16 +82,15 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
 }
 
-std::string HistoryProblem(const SavedChart& chart, const std::string& startDir,
-                           const std::string& mainPath) {
-    const auto quoted = [](const std::string& path) { return "\"" + path + "\""; };
-    if (!chart.points) return "cannot read the history " + quoted(mainPath);
-    if (chart.points->empty())
-        return "the history " + quoted(mainPath) + " holds no point of a chart";
-    if (!chart.column)
-        return "cannot read the history's column " + quoted(JoinPath(startDir, kColumnCompanion));
-    if (!chart.grid)
-        return "cannot read the history's price grid " + quoted(JoinPath(startDir, kGridCompanion));
+std::string HistoryProblem(const std::string& startDir, const std::string& mainPath) {
+    if (std::string fault = HistoryFault(mainPath); !fault.empty()) return fault;
+    const SavedChart chart = ReadHistory(startDir, mainPath);
+    const auto unreadable = [&](const char* part, const char* companion) {
+        return "Cannot open the history \"" + mainPath + "\": cannot read its " + part + " \"" +
+               JoinPath(startDir, companion) + "\".";
+    };
+    if (!chart.column) return unreadable("column", kColumnCompanion);
+    if (!chart.grid) return unreadable("price grid", kGridCompanion);
     if (chart.grid->size() < kMinSavedGridRows)
         return ShortGridMessage(startDir, chart.grid->size());
     return {};

@@ -39,10 +39,10 @@ bool OpenHistory(CSignalEngine& engine, const std::string& mainPath);
 bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep);
 
-// Why the history cannot be opened whole: a file that cannot be read, a main
-// file without a single point, a grid too short. Empty when it can.
-std::string HistoryProblem(const SavedChart& chart, const std::string& startDir,
-                           const std::string& mainPath);
+// Why the history cannot be opened whole: the main file's fault (see
+// HistoryFault), a companion that cannot be read, a grid too short. Empty
+// when it can.
+std::string HistoryProblem(const std::string& startDir, const std::string& mainPath);
 
 // What the user is told when OpenHistory found a grid of `rows` rows too short.
 std::string ShortGridMessage(const std::string& startDir, std::size_t rows);

@@ -300,34 +300,47 @@ TEST(ShortGridMessage, NamesTheGridItsRowsAndTheMinimum) {
               "rows, fewer than the 75 a chart needs.");
 }
 
-// What a start that continues a history is refused with, before any window.
+// What a start that continues a history is refused with, before any window:
+// the main file's own fault first, then the companions beside it. In the
+// expected texts, DIR stands for the start folder.
 TEST(HistoryProblem, NamesTheFirstPartThatCannotBeOpened) {
-    const auto some = [](auto records) { return std::optional(std::move(records)); };
     struct Case {
         const char* what;
-        SavedChart chart;
+        const char* main;  // nullptr: no main file
+        bool column;
+        int gridRows;  // -1: no grid
         std::string problem;
     };
-    const std::vector<Case> cases{
-        {"whole", {some(Points(3)), some(Points(1)), some(Grid(75))}, ""},
-        {"main file missing",
-         {std::nullopt, some(Points(1)), some(Grid(80))},
-         "cannot read the history \"/d/h.his\""},
-        {"main file without a whole record",
-         {some(std::vector<S_PUNKT>{}), some(Points(1)), some(Grid(80))},
-         "the history \"/d/h.his\" holds no point of a chart"},
-        {"column missing",
-         {some(Points(3)), std::nullopt, some(Grid(80))},
-         "cannot read the history's column \"/d/COLHistori1.col\""},
-        {"grid missing",
-         {some(Points(3)), some(Points(1)), std::nullopt},
-         "cannot read the history's price grid \"/d/CENHistori1.cen\""},
-        {"grid too short",
-         {some(Points(3)), some(Points(1)), some(Grid(74))},
-         ShortGridMessage("/d", 74)},
+    const Case cases[] = {
+        {"whole", "points", true, 75, ""},
+        {"main file missing", nullptr, true, 80,
+         "Cannot open the history \"DIR/h.his\": cannot read it (No such file or directory)."},
+        {"main file empty", "", true, 80,
+         "Cannot open the history \"DIR/h.his\": the file is empty."},
+        {"column missing", "points", false, 80,
+         "Cannot open the history \"DIR/h.his\": cannot read its column \"DIR/COLHistori1.col\"."},
+        {"grid missing", "points", true, -1,
+         "Cannot open the history \"DIR/h.his\": cannot read its price grid "
+         "\"DIR/CENHistori1.cen\"."},
+        {"grid too short", "points", true, 74,
+         "Cannot open the history whole: its price grid \"DIR/CENHistori1.cen\" holds 74 rows, "
+         "fewer than the 75 a chart needs."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(HistoryProblem(c.chart, "/d", "/d/h.his"), c.problem) << c.what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir dir;
+        const std::string start = dir.path().string();
+        if (c.main) dir.Write("h.his", *c.main ? testing::HistoryBytes(Points(3)) : "");
+        if (c.column) dir.Write("COLHistori1.col", testing::HistoryBytes(Points(1)));
+        if (c.gridRows >= 0) {
+            const auto grid = EncodeRecords<S_CENA>(Grid(c.gridRows));
+            dir.Write("CENHistori1.cen", std::string(grid.begin(), grid.end()));
+        }
+        std::string expected = c.problem;
+        for (std::size_t at; (at = expected.find("DIR")) != std::string::npos;)
+            expected.replace(at, 3, start);
+        EXPECT_EQ(HistoryProblem(start, dir / "h.his"), expected);
+    }
 }
 
 }  // namespace
