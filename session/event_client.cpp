@@ -94,6 +94,7 @@ void EventClient::Drop(QWebSocketProtocol::CloseCode code, const QString& reason
     m_unsentLiveBytes = 0;
     m_unsentStored = 0;
     m_socket->close(code, reason);
+    m_socket->flush();  // a program that ends may not get to its event loop again
     QTimer::singleShot(kCloseGraceMs, m_socket, &QWebSocket::abort);
 }
 

@@ -125,7 +125,8 @@ void EventServer::Inspect(QTcpSocket* socket) {
                       "?token=TOKEN, the token being the contents of " +
                           QFile::encodeName(EventTokenPath()));
     for (const QByteArray& token : head->tokens) {
-        if (!SameToken(token, m_token)) return Refuse(socket, 401, "wrong token");
+        if (m_token.isEmpty() || !SameToken(token, m_token))
+            return Refuse(socket, 401, "wrong token");
     }
     if (!head->upgrade)
         return Refuse(socket, 400,
@@ -191,22 +192,29 @@ void EventServer::Serve() {
 void EventServer::StartCatchUp(EventClient* client) {
     auto* watcher = new QFutureWatcher<StoredEvents>(client);
     connect(watcher, &QFutureWatcher<StoredEvents>::finished, client, [this, client, watcher] {
-        FinishCatchUp(client, watcher->result());
+        FinishCatchUp(client, watcher->future().takeResult());
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(
         &m_readers, [backlog = m_backlog, key = client->StreamKey(), since = *client->Since()] {
             StoredEvents stored;
             try {
-                if (backlog) stored.lines = backlog(key, since);
+                qint64 newest = since;
+                for (QByteArray& line : backlog ? backlog(key, since) : std::vector<QByteArray>{}) {
+                    const std::optional<qint64> seq = SeqOf(line);
+                    if (seq && *seq > newest)
+                        stored.events.emplace_back(newest = *seq, std::move(line));
+                }
             } catch (const std::exception& e) {
                 stored.error = QString::fromLocal8Bit(e.what());
+            } catch (...) {
+                stored.error = QStringLiteral("an unknown fault");
             }
             return stored;
         }));
 }
 
-void EventServer::FinishCatchUp(EventClient* client, const StoredEvents& stored) {
+void EventServer::FinishCatchUp(EventClient* client, StoredEvents stored) {
     if (!stored.error.isEmpty()) {
         client->Drop(QWebSocketProtocol::CloseCodeBadOperation,
                      QStringLiteral("the stored events cannot be read: ") + stored.error.left(80));
@@ -214,15 +222,7 @@ void EventServer::FinishCatchUp(EventClient* client, const StoredEvents& stored)
     }
     // The files may not hold the newest events yet: those come from the
     // recent ones, and whatever both hold is sent once.
-    std::vector<std::pair<qint64, QByteArray>> events;
-    qint64 newest = *client->Since();
-    for (const QByteArray& line : stored.lines) {
-        const std::optional<qint64> seq = SeqOf(line);
-        if (seq && *seq > newest) {
-            events.emplace_back(*seq, line);
-            newest = *seq;
-        }
-    }
+    const qint64 newest = stored.events.empty() ? *client->Since() : stored.events.back().first;
     const Recent recent = m_recent.value(client->StreamKey());
     if (newest < recent.forgottenThrough) {
         // Between what the files hold and what is kept here lie events neither has.
@@ -233,9 +233,9 @@ void EventServer::FinishCatchUp(EventClient* client, const StoredEvents& stored)
         return;
     }
     for (const auto& [seq, line] : recent.events) {
-        if (seq > newest) events.emplace_back(seq, line);
+        if (seq > newest) stored.events.emplace_back(seq, line);
     }
-    client->CatchUp(std::move(events));
+    client->CatchUp(std::move(stored.events));
 }
 
 void EventServer::Publish(const QString& streamKey, const QByteArray& line) {

@@ -65,7 +65,7 @@ private:
         qint64 forgottenThrough = -1;  // the newest seq let go of
     };
     struct StoredEvents {
-        std::vector<QByteArray> lines;
+        std::vector<std::pair<qint64, QByteArray>> events;  // seq and line, seq growing
         QString error;
     };
 
@@ -75,7 +75,7 @@ private:
     void Admit(QTcpSocket* socket);
     void Serve();
     void StartCatchUp(EventClient* client);
-    void FinishCatchUp(EventClient* client, const StoredEvents& stored);
+    void FinishCatchUp(EventClient* client, StoredEvents stored);
 
     quint16 m_port;
     QByteArray m_token;

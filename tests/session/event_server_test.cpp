@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void everyEventReachesEachClientInOrder();
     void sinceSendsTheStoredEventsThenTheNewOnesOnce_data();
     void sinceSendsTheStoredEventsThenTheNewOnesOnce();
-    void catchUpThatCannotCloseTheGapIsRefused();
+    void catchUpsThatCannotBeWholeAreRefused();
     void badRequestsAreRefused_data();
     void badRequestsAreRefused();
     void addressesNameTheirStream_data();
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void garbageFromAClientHurtsNobody();
     void aClientThatNeverReadsIsDropped();
     void connectionsPastTheLimitAreRefused();
+    void theCommandLineClientGetsTheEvents();
     void tokenFileIsMadeOnceForTheUserAlone();
     void tokenFilesThatCannotBeTrustedAreRefused_data();
     void tokenFilesThatCannotBeTrustedAreRefused();
@@ -165,8 +167,9 @@ void EventServerTest::sinceSendsTheStoredEventsThenTheNewOnesOnce() {
 }
 
 // The files lag behind by more events than the server keeps: sending what
-// it has would leave a hole, so the client is told to come back.
-void EventServerTest::catchUpThatCannotCloseTheGapIsRefused() {
+// it has would leave a hole, so the client is told to come back. Files that
+// cannot be read are said so.
+void EventServerTest::catchUpsThatCannotBeWholeAreRefused() {
     StoredEvents stored;
     stored.Store(1, 50);
     stored.HoldReads();
@@ -183,6 +186,18 @@ void EventServerTest::catchUpThatCannotCloseTheGapIsRefused() {
              QStringLiteral("events after seq 50 are not stored yet: reconnect with since=50 in "
                             "a moment"));
     QVERIFY(client.received.isEmpty());
+
+    EventServer failing(0, kToken, [](const QString&, qint64) -> std::vector<QByteArray> {
+        throw std::runtime_error("events/USDCHF_s25p20.jsonl: Permission denied");
+    });
+    QVERIFY(failing.Listen());
+    EventTestClient refused;
+    refused.Open(failing.Port(), QStringLiteral("/USDCHF_s25p20?since=0"), kToken);
+    QTRY_VERIFY_WITH_TIMEOUT(refused.Closed(), 5000);
+    QCOMPARE(refused.socket.closeCode(), QWebSocketProtocol::CloseCodeBadOperation);
+    QCOMPARE(refused.socket.closeReason(),
+             QStringLiteral("the stored events cannot be read: events/USDCHF_s25p20.jsonl: "
+                            "Permission denied"));
 }
 
 void EventServerTest::badRequestsAreRefused_data() {
@@ -390,6 +405,37 @@ void EventServerTest::connectionsPastTheLimitAreRefused() {
     next.Open(server.Port(), QStringLiteral("/"), kToken);
     QTRY_VERIFY_WITH_TIMEOUT(next.Connected(), 5000);
     QCOMPARE(server.ConnectionCount(), EventServer::kMaxClients);
+}
+
+// The client a user types, Debian's python3-websockets, with the token in the address.
+void EventServerTest::theCommandLineClientGetsTheEvents() {
+    StoredEvents stored;
+    stored.Store(1, 3);
+    EventServer server(0, kToken, stored.Backlog());
+    QVERIFY(server.Listen());
+    PublishRange(server, kStream, 1, 3);
+    QProcess client;
+    client.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-m"), QStringLiteral("websockets"),
+                  EventUrl(server.Port(), QStringLiteral("/USDCHF_s25p20?since=1&token=") + kToken)
+                      .toString()});
+    QVERIFY2(client.waitForStarted(5000), qPrintable(client.errorString()));
+    QByteArray output;
+    const auto printed = [&](qint64 seq) {
+        output += client.readAllStandardOutput();
+        return output.contains("< " + EventLine(kStream, seq));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(printed(3), 10000);
+    server.Publish(kStream, EventLine(kStream, 4));
+    QTRY_VERIFY_WITH_TIMEOUT(printed(4), 5000);
+    client.closeWriteChannel();  // the client ends with its input
+    QTRY_VERIFY_WITH_TIMEOUT(client.state() == QProcess::NotRunning, 5000);
+    output += client.readAllStandardOutput();
+    QVERIFY(output.contains("Connected to ws://127.0.0.1:"));
+    const qsizetype second = output.indexOf("< " + EventLine(kStream, 2));
+    QVERIFY(second >= 0 && second < output.indexOf("< " + EventLine(kStream, 3)));
+    QVERIFY(!output.contains("< " + EventLine(kStream, 1)));
+    QCOMPARE(output.count("< {"), 3);
 }
 
 void EventServerTest::tokenFileIsMadeOnceForTheUserAlone() {
