@@ -21,6 +21,8 @@ struct CommandLineInfo {
     bool savedSettings = false;
     // A program of its own even when one runs already.
     bool newInstance = false;
+    // The port of the local event server on 127.0.0.1; 0 leaves it off.
+    int eventsPort = 0;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

@@ -93,7 +93,9 @@ void EventClient::Drop(QWebSocketProtocol::CloseCode code, const QString& reason
     m_unsent.clear();
     m_unsentLiveBytes = 0;
     m_unsentStored = 0;
-    m_socket->close(code, reason);
+    QString text = reason;
+    while (text.toUtf8().size() > 123) text.chop(1);
+    m_socket->close(code, text);
     m_socket->flush();  // a program that ends may not get to its event loop again
     QTimer::singleShot(kCloseGraceMs, m_socket, &QWebSocket::abort);
 }

@@ -10,6 +10,8 @@
 #include <QWebSocket>
 #include <deque>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "event_request.h"
@@ -35,10 +37,9 @@ public:
     void Offer(qint64 seq, const QByteArray& line);
     // The stored events after its `since`, oldest first: from now on it gets new ones too.
     void CatchUp(std::vector<std::pair<qint64, QByteArray>> events);
-    // Closes the connection with `reason`; one that is not closed soon is cut.
+    // Closes the connection with `reason` (cut to the 123 bytes a close frame
+    // holds); one that is not closed soon is cut off.
     void Drop(QWebSocketProtocol::CloseCode code, const QString& reason);
-    // The seq of the newest event queued for it.
-    qint64 LastSeq() const { return m_lastSeq; }
 
 Q_SIGNALS:
     // The connection ended; the client deletes itself next.

@@ -13,9 +13,9 @@ EventRequest Refused(const QString& error) {
     return request;
 }
 
-// A close reason holds at most 123 bytes.
+// A close reason holds at most 123 bytes, even when each character takes four.
 QString Quoted(const QString& text) {
-    return QLatin1Char('"') + (text.size() > 24 ? text.left(24) + QStringLiteral("...") : text) +
+    return QLatin1Char('"') + (text.size() > 16 ? text.left(16) + QStringLiteral("...") : text) +
            QLatin1Char('"');
 }
 

@@ -41,11 +41,11 @@ QByteArray StatusText(int status) {
 }
 
 std::optional<qint64> SeqOf(const QByteArray& line) {
-    const QJsonValue seq = QJsonDocument::fromJson(line).object().value(QLatin1String("seq"));
-    if (!seq.isDouble()) return std::nullopt;
-    const double value = seq.toDouble();
-    if (value != static_cast<double>(static_cast<qint64>(value))) return std::nullopt;
-    return static_cast<qint64>(value);
+    constexpr qint64 kNone = -1;
+    const qint64 seq =
+        QJsonDocument::fromJson(line).object().value(QLatin1String("seq")).toInteger(kNone);
+    if (seq < 0) return std::nullopt;
+    return seq;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <QWebSocketServer>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <set>
 #include <vector>
 

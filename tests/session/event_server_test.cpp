@@ -106,8 +106,10 @@ void EventServerTest::everyEventReachesEachClientInOrder() {
         QCOMPARE(all.received[i],
                  i % 2 ? EventLine(kOther, 1001 + i / 2) : EventLine(kStream, 1 + i / 2));
 
-    // An event without a seq is not sent; the next one is.
-    server.Publish(kStream, "{\"v\":1,\"kind\":\"signal\"}");
+    // An event without a whole seq is not sent; the next one is.
+    for (const char* bad : {R"({"v":1,"kind":"signal"})", R"({"seq":1e300})", R"({"seq":2.5})",
+                            R"({"seq":"302"})", R"({"seq":-4})", "not json", ""})
+        server.Publish(kStream, bad);
     server.Publish(kStream, EventLine(kStream, 301));
     QTRY_COMPARE_WITH_TIMEOUT(one.received.size(), 301, 5000);
     QCOMPARE(one.received.last(), EventLine(kStream, 301));
@@ -280,13 +282,13 @@ void EventServerTest::addressesNameTheirStream_data() {
     QTest::newRow("no settings") << "/USDCHF"
                                  << "" << qint64{-1}
                                  << "no stream \"/USDCHF\": use / for every stream or /SYMBOL_sSpP";
-    QTest::newRow("a folder up") << "/..%2FUSDCHF_s25p20"
+    QTest::newRow("a folder up") << "/..%2FCHF_s25p20"
                                  << "" << qint64{-1}
-                                 << "no stream \"/../USDCHF_s25p20\": use / for every stream or "
+                                 << "no stream \"/../CHF_s25p20\": use / for every stream or "
                                     "/SYMBOL_sSpP";
-    QTest::newRow("two levels") << "/a/USDCHF_s25p20"
+    QTest::newRow("two levels") << "/a/CHF_s25p20"
                                 << "" << qint64{-1}
-                                << "no stream \"/a/USDCHF_s25p20\": use / for every stream or "
+                                << "no stream \"/a/CHF_s25p20\": use / for every stream or "
                                    "/SYMBOL_sSpP";
     QTest::newRow("a line end") << "/USD%0ACHF_s25p20"
                                 << "" << qint64{-1}
@@ -294,7 +296,11 @@ void EventServerTest::addressesNameTheirStream_data() {
                                    "/SYMBOL_sSpP";
     QTest::newRow("long garbage shortened")
         << ("/?since=" + QString(500, QLatin1Char('9')) + "x") << "" << qint64{-1}
-        << "since must be a seq, a whole number: not \"999999999999999999999999...\"";
+        << "since must be a seq, a whole number: not \"9999999999999999...\"";
+    QTest::newRow("long symbol in another script")
+        << ("/" + QString(40, QChar(0x4E2D)) + "_s1p2/x") << "" << qint64{-1}
+        << ("no stream \"/" + QString(15, QChar(0x4E2D)) +
+            "...\": use / for every stream or /SYMBOL_sSpP");
 }
 
 void EventServerTest::addressesNameTheirStream() {
