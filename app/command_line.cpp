@@ -58,8 +58,13 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
                        "once the settings are confirmed; the board shows its newest "
                        "signals and counts the rest. Starts a program of its own."),
         QStringLiteral("FILE.his"));
+    const QCommandLineOption eventsPort(
+        QStringLiteral("events-port"),
+        QStringLiteral("Serve the signals as events on ws://127.0.0.1:PORT/ to clients that "
+                       "show the token of ~/.config/quillmark/events-token."),
+        QStringLiteral("PORT"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance, history});
+                       savedSettings, newInstance, history, eventsPort});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -97,6 +102,16 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
                            "one --price at most"));
     if (info.savedSettings && info.prices.isEmpty())
         return Invalid(QStringLiteral("--saved-settings goes with --price"));
+    if (parser.isSet(eventsPort)) {
+        bool number = false;
+        const QString port = parser.value(eventsPort);
+        info.eventsPort = port.toInt(&number);
+        if (!number || info.eventsPort < 1 || info.eventsPort > 65535 || port.startsWith('+'))
+            return Invalid(
+                QStringLiteral("--events-port takes a port from 1 to 65535, not \"%1\"").arg(port));
+        if (switches > 0)
+            return Invalid(QStringLiteral("--events-port does not go with that switch"));
+    }
     if (parser.isSet(print) || parser.isSet(printTo)) {
         if (info.files.size() != 1) return Invalid(QStringLiteral("printing takes one FILE"));
         info.action = Action::Print;

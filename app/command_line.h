@@ -24,6 +24,8 @@ struct CommandLineInfo {
     // A history whose chart the drawing's instrument continues; a program of
     // its own, since the history's companions lie in this start directory.
     QString history;
+    // The port of the local event server on 127.0.0.1; 0 leaves it off.
+    int eventsPort = 0;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

@@ -4,6 +4,7 @@
 # of them (the test dependency_packages checks it), and a package looked for
 # without a row here stops the configure, wherever it is installed.
 set(QUILLMARK_DEBIAN_PACKAGES
+    Qt6Concurrent qt6-base-dev
     Qt6Core qt6-base-dev
     Qt6Gui qt6-base-dev
     Qt6Network qt6-base-dev

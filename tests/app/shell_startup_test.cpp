@@ -26,6 +26,8 @@ private Q_SLOTS:
     void historyOnTheCommandLine_data();
     void historyOnTheCommandLine();
     void historyThatCannotBeOpenedEndsTheStart();
+    void eventsPortOnTheCommandLine_data();
+    void eventsPortOnTheCommandLine();
     void registrationIsWrittenOnlyWhenItDiffers();
     void installedProgramNeedsNoOwnRegistration();
     void execArgumentIsQuoted_data();
@@ -148,6 +150,42 @@ void ShellStartupTest::historyThatCannotBeOpenedEndsTheStart() {
         QCOMPARE(m_fixture.app->ExitCode(), 1);
         QVERIFY(!m_fixture.app->MainFrame());
         QCOMPARE(m_fixture.priceFilePrompts, 0);
+    }
+}
+
+void ShellStartupTest::eventsPortOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("port");  // -1: refused
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("none: the server stays off") << QStringList{"a.drw"} << 0 << "";
+    QTest::newRow("a port") << QStringList{"--events-port", "8765", "--price", "a.dat"} << 8765
+                            << "";
+    QTest::newRow("with an equals sign") << QStringList{"--events-port=1"} << 1 << "";
+    QTest::newRow("the last port") << QStringList{"--events-port", "65535"} << 65535 << "";
+    const QString range = QStringLiteral("--events-port takes a port from 1 to 65535, not ");
+    QTest::newRow("zero") << QStringList{"--events-port", "0"} << -1 << range + "\"0\"";
+    QTest::newRow("too big") << QStringList{"--events-port", "65536"} << -1 << range + "\"65536\"";
+    QTest::newRow("not a number") << QStringList{"--events-port", "http"} << -1
+                                  << range + "\"http\"";
+    QTest::newRow("signed") << QStringList{"--events-port", "+80"} << -1 << range + "\"+80\"";
+    QTest::newRow("no value") << QStringList{"--events-port"} << -1
+                              << "Missing value after '--events-port'.";
+    QTest::newRow("while printing") << QStringList{"--events-port", "8765", "--print", "a.drw"}
+                                    << -1 << "--events-port does not go with that switch";
+}
+
+void ShellStartupTest::eventsPortOnTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, port);
+    QFETCH(QString, error);
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    if (port < 0) {
+        QCOMPARE(info.action, Action::Invalid);
+        QCOMPARE(info.text, error + QStringLiteral(" (see --help)"));
+    } else {
+        QVERIFY(info.action != Action::Invalid);
+        QCOMPARE(info.eventsPort, port);
     }
 }
 
