@@ -76,6 +76,7 @@ void PlaceClearOfBoards(QWidget& dialog) {
 
     const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
+    const QRect area = BoardStack::Instance().AreaAboveBoards(*screen);
     // Until the window manager frames the dialog its frame is estimated.
     const bool framed = dialog.frameGeometry() != dialog.geometry();
     const bool frameless = dialog.windowFlags().testFlag(Qt::FramelessWindowHint);
@@ -84,7 +85,6 @@ void PlaceClearOfBoards(QWidget& dialog) {
         const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
         frame.adjust(0, 0, 2 * kFrameBorder, titleBar + 2 * kFrameBorder);
     }
-    const QRect area = BoardStack::Instance().AreaAboveBoards(*screen);
     // A dialog too big for the area shrinks to it, as far as its contents let it.
     const QSize decoration = frame.size() - dialog.size();
     const QSize smallest = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
@@ -96,8 +96,15 @@ void PlaceClearOfBoards(QWidget& dialog) {
         dialog.resize(fitting);
         frame.setSize(fitting + decoration);
     }
-    const QRect placed = FitInto(frame, area);
-    if (placed.topLeft() != frame.topLeft()) dialog.move(placed.topLeft());
+    // A dialog not placed by its code would be centred over the window that
+    // asked, often a board: it starts from there, or from the area's middle.
+    if (!dialog.testAttribute(Qt::WA_Moved)) {
+        const QWindow* asker = window->transientParent();
+        frame.moveCenter(asker && asker->isVisible() ? asker->frameGeometry().center()
+                                                     : area.center());
+    }
+    // Moved, the dialog keeps this place when QDialog shows it.
+    dialog.move(FitInto(frame, area).topLeft());
 }
 
 }  // namespace quillmark

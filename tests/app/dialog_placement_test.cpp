@@ -10,6 +10,7 @@
 #include "app/prop_dialog.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
+#include "signalwindow/about_dialog.h"
 #include "storage/settings_file.h"
 
 using namespace quillmark;
@@ -57,11 +58,9 @@ private:
         return top;
     }
     void Record(QWidget& dialog) {
-        m_shown << Shown{dialog.windowTitle(),
-                         dialog.frameGeometry(),
-                         dialog.windowHandle()->transientParent(),
-                         dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint),
-                         BoardsTop()};
+        m_shown << Shown{
+            dialog.windowTitle(), dialog.frameGeometry(), dialog.windowHandle()->transientParent(),
+            dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), BoardsTop()};
     }
     // Every dialog is shown as exec() shows it, looked at, and answered:
     // settings confirmed unless `m_declineSettings`, the rest cancelled.
@@ -147,7 +146,9 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
         std::function<QWindow*()> asker;
         bool fits = true;
     };
-    const auto board = [](CChartDialog* window) { return [window] { return window->windowHandle(); }; };
+    const auto board = [](CChartDialog* window) {
+        return [window] { return window->windowHandle(); };
+    };
     const auto mainFrame = [frame] { return frame->windowHandle(); };
     const std::vector<Case> cases = {
         {"settings from a board's menu", [bbb] { bbb->OpenSettings(); }, board(bbb)},
@@ -166,6 +167,17 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
         each.open();
         QVERIFY2(m_shown.size() == 1, each.name);
         VerifyClearOfBoards(m_shown[0], each.asker(), each.fits);
+    }
+
+    // A dialog that no code placed, lying where the window manager has yet to
+    // add its frame, is not left to be centred over the board that asked.
+    {
+        CAboutDlg about(bbb);
+        about.move(40, 40);
+        about.setAttribute(Qt::WA_Moved, false);
+        about.show();
+        Record(about);
+        VerifyClearOfBoards(m_shown.back(), bbb->windowHandle());
     }
 
     // A modeless dialog is placed as it shows.
