@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -17,6 +18,14 @@ namespace {
 // The window manager's border around a framed dialog, at most.
 constexpr int kFrameBorder = 4;
 
+// The windows the user worked in, the latest first; the window that asked
+// for a dialog is the latest of them still showing.
+QList<QPointer<QWidget>>& ActiveWindows() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+constexpr int kActiveWindowsKept = 8;
+
 class DialogWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -24,11 +33,17 @@ public:
 protected:
     // Show comes after the dialog's window is made and before it is mapped.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && qobject_cast<QDialog*>(widget) &&
-                !qobject_cast<CChartDialog*>(widget))
-                PlaceClearOfBoards(*widget);
+        if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget) &&
+            !qobject_cast<CChartDialog*>(widget))
+            PlaceClearOfBoards(*widget);
+        if (event->type() == QEvent::WindowActivate && widget->isWindow()) {
+            QList<QPointer<QWidget>>& windows = ActiveWindows();
+            windows.removeAll(nullptr);
+            windows.removeAll(widget);
+            windows.prepend(widget);
+            if (windows.size() > kActiveWindowsKept) windows.removeLast();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -36,8 +51,13 @@ protected:
 
 QWidget* Asker(const QWidget& dialog) {
     if (QWidget* parent = dialog.parentWidget()) return parent->window();
-    QWidget* active = QApplication::activeWindow();
-    if (active && active != &dialog && active->isVisible()) return active;
+    const auto showing = [&dialog](const QWidget* window) {
+        return window && window != &dialog && window->isVisible();
+    };
+    if (QWidget* active = QApplication::activeWindow(); showing(active)) return active;
+    for (const QPointer<QWidget>& window : ActiveWindows()) {
+        if (showing(window)) return window;
+    }
     const QList<CChartDialog*>& boards = BoardStack::Instance().Boards();
     for (auto board = boards.crbegin(); board != boards.crend(); ++board) {
         if ((*board)->isVisible()) return *board;

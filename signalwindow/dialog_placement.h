@@ -1,8 +1,8 @@
 // The boards stand top-most along the bottom of the screen, so every dialog
 // of the program is kept clear of them: when a dialog shows it is made
-// transient for the window that asked (its parent, else the active window,
-// else the newest board), kept above the boards, and moved into the screen
-// area above them.
+// transient for the window that asked (its parent, else the window the user
+// worked in last that still shows, else the newest board), kept above the
+// boards, and moved into the screen area above them.
 #pragma once
 
 class QRect;

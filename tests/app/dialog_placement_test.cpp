@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -57,7 +58,16 @@ private:
             top = std::min(top, board->frameGeometry().top());
         return top;
     }
+    // On a desktop the window manager frames a window a moment after it
+    // shows; the offscreen platform frames it at once.
+    static void WaitUntilFramed(QWidget& window) {
+        if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+        QDeadlineTimer deadline(2000);
+        while (window.frameGeometry() == window.geometry() && !deadline.hasExpired())
+            QTest::qWait(20);
+    }
     void Record(QWidget& dialog) {
+        WaitUntilFramed(dialog);
         m_shown << Shown{
             dialog.windowTitle(), dialog.frameGeometry(), dialog.windowHandle()->transientParent(),
             dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), BoardsTop()};
@@ -94,7 +104,9 @@ private:
         else  // taller than the room above the boards: from its top, over them
             QVERIFY2(shown.geometry.top() == available.top(), what);
         QVERIFY2(shown.onTop, what);
-        QVERIFY2(shown.transientParent == asker, what);
+        QVERIFY2(shown.transientParent == asker,
+                 what + " transient for " +
+                     (shown.transientParent ? shown.transientParent->title().toUtf8() : "none"));
     }
     QList<CDrawView*> Views() const {
         QList<CDrawView*> views;

@@ -130,8 +130,7 @@ void BoardStackTest::dialogFrameIsFittedIntoTheFreeArea_data() {
     QTest::newRow("over the boards goes up above them")
         << QRect(100, 400, 300, 200) << QRect(100, 300, 300, 200);
     QTest::newRow("off the left comes in") << QRect(-50, 10, 300, 200) << QRect(0, 10, 300, 200);
-    QTest::newRow("off the right comes in")
-        << QRect(900, 10, 300, 200) << QRect(700, 10, 300, 200);
+    QTest::newRow("off the right comes in") << QRect(900, 10, 300, 200) << QRect(700, 10, 300, 200);
     QTest::newRow("too tall starts at the top")
         << QRect(100, 300, 300, 700) << QRect(100, 0, 300, 700);
     QTest::newRow("too wide starts at the left")
