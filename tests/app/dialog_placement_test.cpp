@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -38,7 +36,7 @@ private:
     // A dialog as it showed.
     struct Shown {
         QString title;
-        QRect geometry;
+        QRect frame;
         QWindow* transientParent = nullptr;
         bool onTop = false;
         int boardsTop = 0;  // the highest frame top of the boards then up
@@ -92,17 +90,17 @@ private:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         const QByteArray what = QStringLiteral("%1 at %2,%3 %4x%5, boards from %6")
                                     .arg(shown.title)
-                                    .arg(shown.geometry.x())
-                                    .arg(shown.geometry.y())
-                                    .arg(shown.geometry.width())
-                                    .arg(shown.geometry.height())
+                                    .arg(shown.frame.x())
+                                    .arg(shown.frame.y())
+                                    .arg(shown.frame.width())
+                                    .arg(shown.frame.height())
                                     .arg(shown.boardsTop)
                                     .toUtf8();
-        QVERIFY2(available.contains(shown.geometry), what);
+        QVERIFY2(available.contains(shown.frame), what);
         if (fits)
-            QVERIFY2(shown.geometry.bottom() < shown.boardsTop, what);
+            QVERIFY2(shown.frame.bottom() < shown.boardsTop, what);
         else  // taller than the room above the boards: from its top, over them
-            QVERIFY2(shown.geometry.top() == available.top(), what);
+            QVERIFY2(shown.frame.top() == available.top(), what);
         QVERIFY2(shown.onTop, what);
         QVERIFY2(shown.transientParent == asker,
                  what + " transient for " +
@@ -170,6 +168,9 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
         {"print setup", [frame] { frame->TriggerCommand(cmd::FilePrintSetup); }, mainFrame, false},
         {"open drawing", [frame] { frame->TriggerCommand(cmd::FileOpen); }, mainFrame},
         {"paper colour", [frame] { frame->TriggerCommand(cmd::PaperColor); }, mainFrame},
+        {"message box",
+         [this] { m_fixture.app->OpenDocumentFile(m_fixture.Write("junk.drw", "junk")); },
+         mainFrame},
     };
     // The chart's window, asked for from a board, asks for the rest.
     Q_EMIT ccc->chartRequested();
