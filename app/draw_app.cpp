@@ -17,6 +17,7 @@
 #include "file_type_registration.h"
 #include "main_frame.h"
 #include "signalwindow/about_dialog.h"
+#include "signalwindow/dialog_placement.h"
 #include "signalwindow/modal.h"
 #include "signalwindow/program_settings.h"
 #include "split_frame.h"
@@ -38,6 +39,7 @@ CDrawApp::CDrawApp() {
     // The program ends through its Exit or the main frame, never because
     // its windows are all hidden in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
+    KeepDialogsClearOfBoards();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &CDrawApp::SaveAllSignals);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_mainFrame) m_mainFrame->CloseAllDocuments();

@@ -33,6 +33,9 @@ CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tool
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     connect(&m_session, &ChartSession::viewInvalidated, viewport(), qOverload<>(&QWidget::update));
+    // After the cycle that ran the dialog has ended.
+    connect(&m_session, &ChartSession::settingsDeclined, this, &CDrawView::OnSettingsDeclined,
+            Qt::QueuedConnection);
 }
 
 CDrawView::~CDrawView() {
@@ -44,12 +47,16 @@ void CDrawView::EndAnalysis() {
     if (m_ended) return;
     m_ended = true;
     m_session.End();
-    if (m_signalWindow) {
-        // The window may be inside one of its own handlers (its Exit item).
-        m_signalWindow->disconnect(this);
-        m_signalWindow->hide();
-        m_signalWindow->deleteLater();
-    }
+    CloseBoard();
+}
+
+void CDrawView::CloseBoard() {
+    if (!m_signalWindow) return;
+    // The window may be inside one of its own handlers (its Exit item).
+    m_signalWindow->disconnect(this);
+    m_signalWindow->hide();
+    m_signalWindow->deleteLater();
+    m_signalWindow = nullptr;
 }
 
 void CDrawView::OnInitialUpdate() {
@@ -141,6 +148,15 @@ void CDrawView::OnBoardExit() {
     } else {
         window()->close();
     }
+}
+
+// Cancelling the settings of the start means not watching the instrument in
+// this run: its board goes, and so does a drawing made only to carry it.
+void CDrawView::OnSettingsDeclined() {
+    if (auto* frame = qobject_cast<CMainFrame*>(window()))
+        frame->DropBoardOf(*this);
+    else
+        CloseBoard();
 }
 
 void CDrawView::UseStartDir(const QString& dir) {

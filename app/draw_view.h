@@ -104,6 +104,8 @@ public:
     // The view's end: stops the analysis, saves the signal files and lets
     // its signal window go. Runs once; the destructor runs it if nobody did.
     void EndAnalysis();
+    // Lets the signal window go while the view stays.
+    void CloseBoard();
     // A price file to open instead of asking for one when the window first
     // paints; with `savedSettings` a saved settings file stands for the dialog.
     void PresetPriceFile(const QString& path, bool savedSettings);
@@ -147,6 +149,8 @@ public Q_SLOTS:
     void OnBoardExit();
     // Shows the main window with the chart, maximised and in front.
     void ShowChart();
+    // The settings of the start were cancelled: no board stays empty for it.
+    void OnSettingsDeclined();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,7 +29,8 @@ void CDrawView::PromptForPriceFile() {
                            QString::fromLatin1(kPriceFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        if (RunModal(dialog, m_signalWindow) == QDialog::Accepted &&
+            !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
         QDir::setCurrent(startDir);
     }

@@ -127,11 +127,31 @@ void CMainFrame::CloseFrame(CSplitFrame* frame) {
     m_mdiArea->removeSubWindow(frame);
     frame->deleteLater();
     OnFrameActivated();
-    // With the last board gone, this window is the only way left to the program.
-    if (!m_ending && DocumentFrames().isEmpty() && !isVisible()) {
-        m_behindBoard = false;
-        showMaximized();
+    ShowWhenNoBoardIsLeft();
+}
+
+void CMainFrame::DropBoardOf(CDrawView& view) {
+    const CDrawDoc& document = view.Document();
+    const QList<CSplitFrame*> frames = FramesOf(document);
+    if (frames.size() == 1 && document.PathName().isEmpty() && !document.IsModified() &&
+        frames.constFirst()->findChildren<CDrawView*>().size() == 1) {
+        CloseFrame(frames.constFirst());
+        return;
     }
+    view.CloseBoard();
+    ShowWhenNoBoardIsLeft();
+}
+
+// With the last board gone, this window is the only way left to the program.
+void CMainFrame::ShowWhenNoBoardIsLeft() {
+    if (m_ending || isVisible()) return;
+    for (CSplitFrame* frame : DocumentFrames()) {
+        for (CDrawView* view : frame->findChildren<CDrawView*>()) {
+            if (view->SignalWindow()) return;
+        }
+    }
+    m_behindBoard = false;
+    showMaximized();
 }
 
 // The last frame of a document closes the document.

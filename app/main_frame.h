@@ -62,6 +62,9 @@ public:
     void End();
     // Closes every document frame.
     void CloseAllDocuments();
+    // A view's board goes; its frame goes too when it holds nothing else
+    // (a new drawing with no other view).
+    void DropBoardOf(CDrawView& view);
 
     // Hides the frame once the signal board has shown itself; from then on
     // closing or minimising the frame hides it again instead of ending.
@@ -89,6 +92,7 @@ private:
     std::vector<QMenu*> BuildMenus(const MenuLayout& layout);
     void UpdateRecentFileItems(QMenu* menu);
     void OnFrameActivated();
+    void ShowWhenNoBoardIsLeft();
     // Whether a key event sent to the widget is one for this window's accelerators.
     bool ReachesAccelerators(const QWidget& widget) const;
 

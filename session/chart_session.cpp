@@ -144,21 +144,24 @@ bool ChartSession::ConfigureStartup() {
     // The dialog edits the board's record; the configuration works on a copy
     // that follows it.
     ChartSettings settings = m_board->Settings();
+    bool declined = false;
     const bool confirmed = quillmark::ConfigureStartup(
         m_engine,
         {settings, SignalsRootOf(m_engine.State().m_startDir),
          [this, &settings](const std::string& folder) { JoinSet(folder, settings); },
          m_useSavedSettings},
-        [this, &settings] {
+        [this, &settings, &declined] {
             m_board->SetSettings(settings);
             const bool accepted = m_board->RunSettingsDialog();
             if (m_board) settings = m_board->Settings();
+            declined = !accepted && m_board;
             return accepted;
         },
         [this] { StartTimer(); });
     if (m_board) m_board->SetSettings(settings);
     if (!confirmed) {
         m_timer.stop();
+        if (declined) Q_EMIT settingsDeclined();
         return false;
     }
     InvalidateView(true);

@@ -83,6 +83,9 @@ public:
 Q_SIGNALS:
     // The chart changed and wants a repaint.
     void viewInvalidated();
+    // The user cancelled the settings dialog of the start: the instrument is
+    // not analysed in this run.
+    void settingsDeclined();
 
 private:
     void JoinSet(const std::string& folder, const ChartSettings& settings);

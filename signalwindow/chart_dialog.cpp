@@ -13,6 +13,7 @@
 #include "about_dialog.h"
 #include "app_icon.h"
 #include "board_frame.h"
+#include "board_stack.h"
 #include "chart/font_faces.h"
 #include "chart_settings_dlg.h"
 #include "dialog_units.h"
@@ -26,14 +27,6 @@ namespace quillmark {
 namespace {
 constexpr const char* kStartSound = "./Musik/B2.WAV";
 constexpr int kTemplateHeight = 137;  // template 128, dialog units
-constexpr int kGapAboveDesktopBottom = 60;
-
-// The boards of the program in the order they came: each stands above the
-// ones before it.
-QList<CChartDialog*>& Boards() {
-    static QList<CChartDialog*> boards;
-    return boards;
-}
 }  // namespace
 
 CChartDialog::CChartDialog(QWidget* parent)
@@ -61,15 +54,13 @@ CChartDialog::CChartDialog(QWidget* parent)
     m_forumButton->hide();
     connect(m_forumButton, &QPushButton::clicked, this, &CChartDialog::OpenForum);
 
-    Boards().append(this);
+    BoardStack::Instance().Add(this);
     PlaceAlongDesktopBottom();
     setWindowIcon(AppIcon());
 }
 
-// The boards above close up.
 CChartDialog::~CChartDialog() {
-    Boards().removeAll(this);
-    for (CChartDialog* board : Boards()) board->PlaceAlongDesktopBottom();
+    BoardStack::Instance().Remove(this);
 }
 
 QWidget* CChartDialog::Board() const {
@@ -101,7 +92,7 @@ void CChartDialog::BuildMenu() {
 
 // Full desktop width, the bottom edge 60 pixels above the desktop's bottom:
 // the template's height less 60, measured from the desktop's bottom. Each
-// further board stands on the one before it, as far as the desktop reaches.
+// further board stands on the ones before it, as far as the desktop reaches.
 void CChartDialog::PlaceAlongDesktopBottom() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -109,17 +100,13 @@ void CChartDialog::PlaceAlongDesktopBottom() {
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int windowHeight =
         DialogUnits(font()).Y(kTemplateHeight) + m_menuBar->sizeHint().height() + titleBar;
-    int below = 0;
-    for (const CChartDialog* board : Boards()) {
-        if (board == this) break;
-        // Before the window manager framed a board, its title bar is estimated.
-        const bool framed = board->frameGeometry() != board->geometry();
-        below += board->frameGeometry().height() + (framed ? 0 : titleBar);
-    }
-    const int top = std::max(desktop.y(), desktop.y() + desktop.height() - windowHeight - below);
+    const int frameHeight =
+        std::max(titleBar + 1, windowHeight - BoardStack::kGapAboveDesktopBottom);
+    BoardStack& stack = BoardStack::Instance();
+    const int top =
+        BoardStack::FrameTop(*screen, stack.HeightBelow(this, frameHeight, titleBar), frameHeight);
     // The window manager puts its title bar above the client area.
-    setGeometry(desktop.x(), top + titleBar, desktop.width(),
-                std::max(1, windowHeight - kGapAboveDesktopBottom - titleBar));
+    setGeometry(desktop.x(), top + titleBar, desktop.width(), frameHeight - titleBar);
 }
 
 void CChartDialog::resizeEvent(QResizeEvent* event) {

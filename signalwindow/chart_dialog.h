@@ -105,6 +105,8 @@ public:
     CTrayIcon& Tray() { return *m_tray; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QWidget* Board() const;
+    // Along the desktop's bottom, on the boards before it.
+    void PlaceAlongDesktopBottom();
 
 Q_SIGNALS:
     // The board painted for the first time: the chart's window may step back.
@@ -134,7 +136,6 @@ private:
     void RunFirstPaintDuty();
 
     void BuildMenu();
-    void PlaceAlongDesktopBottom();
     void HideToTray();
     void RestoreFromTray();
     void ExitProgram();

@@ -1,6 +1,7 @@
 #include "modal.h"
 
 #include <QDialog>
+#include <QWindow>
 
 namespace quillmark {
 
@@ -11,7 +12,11 @@ ModalHook& Hook() {
 }
 }  // namespace
 
-int RunModal(QDialog& dialog) {
+int RunModal(QDialog& dialog, QWidget* asker) {
+    if (asker && !dialog.parentWidget() && asker->window()->windowHandle()) {
+        dialog.winId();  // its window, to be transient for the asker
+        dialog.windowHandle()->setTransientParent(asker->window()->windowHandle());
+    }
     if (Hook()) return Hook()(dialog);
     return dialog.exec();
 }
