@@ -40,10 +40,10 @@ CDrawView::~CDrawView() {
     m_document.RemoveView(this);
 }
 
-void CDrawView::EndAnalysis() {
+void CDrawView::EndAnalysis(bool byUser) {
     if (m_ended) return;
     m_ended = true;
-    m_session.End();
+    m_session.End(byUser ? SessionEvent::Stop::User : SessionEvent::Stop::ProgramEnd);
     if (m_signalWindow) {
         // The window may be inside one of its own handlers (its Exit item).
         m_signalWindow->disconnect(this);

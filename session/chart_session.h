@@ -1,10 +1,16 @@
 // A chart session: the signal engine of one view with its analysis timer,
 // its price and export files, its signal-file set and the board it reports
-// to. Whatever goes wrong inside a cycle stops this session only.
+// to. Whatever goes wrong inside a cycle stops this session only. Its signals,
+// its feed going quiet and coming back, and its start and stop are events of
+// its set's stream.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +18,7 @@
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
 #include "session_board.h"
+#include "storage/event_line.h"
 #include "storage/signal_export.h"
 #include "storage/signal_files.h"
 #include "store_registry.h"
@@ -23,6 +30,9 @@ class ChartSession : public QObject, public EngineHost {
 
 public:
     static constexpr int kAnalysisPeriodMs = 500;
+    // A price file without a new quote for this long is stale.
+    static constexpr std::chrono::seconds kDefaultStaleAfter{60};
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit ChartSession(StoreRegistry& registry, QObject* parent = nullptr);
     ~ChartSession() override;  // ends the session if nobody did
@@ -56,7 +66,16 @@ public:
     void SaveSignalFiles();
     void LoadSignalFiles();
     // Stops the analysis and saves the signal files. Runs once.
-    void End();
+    void End(SessionEvent::Stop by = SessionEvent::Stop::ProgramEnd);
+
+    // The events of the session's set; none before the settings are confirmed.
+    EventStream* Events() const;
+    void SetStaleAfter(std::chrono::milliseconds quiet) { m_staleAfter = quiet; }
+    std::chrono::milliseconds StaleAfter() const { return m_staleAfter; }
+    // The clock that tells how long the price file was quiet (tests).
+    void SetFeedClock(SteadyClock clock) { m_feedClock = std::move(clock); }
+    // The quotes read so far: each rewrite of the price file is one.
+    std::int64_t Quotes() const { return m_quotes; }
 
     // The board's signal count from the level-25 stores.
     void ShowSignalCount();
@@ -74,10 +93,19 @@ public:
 Q_SIGNALS:
     // The chart changed and wants a repaint.
     void viewInvalidated();
+    // Every event of the session's stream as it is queued for the stream's
+    // file, on the session's thread: the stream's name ("USDCHF_s3p20"), the
+    // event's seq and its JSON line with its line end. Sessions of one set
+    // share a stream and each passes on all of its events.
+    void eventLine(const QString& stream, quint64 seq, const QByteArray& line);
 
 private:
     void JoinSet(const std::string& folder, const ChartSettings& settings);
     void StopOnFault(const std::string& reason);
+    // The feed's part of a tick: is there a new quote, or is the price file
+    // unreadable or quiet for too long.
+    void WatchFeed();
+    void Emit(const EventBody& body);
     // The last caption, behind whatever the session has to say first.
     void ShowCaption();
 
@@ -94,6 +122,22 @@ private:
     bool m_exportFailing = false;
     bool m_useSavedSettings = false;
     bool m_ended = false;
+    bool m_stopSaid = false;
+
+    // The feed as the events tell it.
+    enum class Feed { Unknown, Live, Stale, Unreadable };
+    struct QuoteStamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified = 0, changed = 0;  // in nanoseconds
+        bool operator==(const QuoteStamp&) const = default;
+    };
+    Feed m_feed = Feed::Unknown;
+    QuoteStamp m_quoteStamp;
+    std::int64_t m_quotes = 0;
+    bool m_inTick = false;  // a signal of a tick is caused by its quote
+    std::chrono::steady_clock::time_point m_lastQuoteAt;
+    std::chrono::milliseconds m_staleAfter = kDefaultStaleAfter;
+    SteadyClock m_feedClock = [] { return std::chrono::steady_clock::now(); };
 };
 
 }  // namespace quillmark
