@@ -23,22 +23,29 @@ EventStream::~EventStream() = default;
 
 void EventStream::SetRetryInterval(std::chrono::milliseconds interval) {
     m_retryInterval = interval;
+    if (m_writer) m_writer->SetRetryInterval(interval);
 }
 
 EventWriter& EventStream::Writer() {
     if (m_writer) return *m_writer;
     m_writer = std::make_unique<EventWriter>(m_folder, m_name, m_limits, m_retryInterval);
     // Said once per run of failures, in the captions and the log.
-    connect(m_writer.get(), &EventWriter::failed, this, [this](const QString& reason) {
-        m_notice = "cannot write events: " + reason.toStdString();
-        qWarning("quillmark: %s", m_notice.c_str());
-        Q_EMIT noticeChanged();
-    }, Qt::QueuedConnection);
-    connect(m_writer.get(), &EventWriter::recovered, this, [this] {
-        if (m_notice.empty()) return;
-        m_notice.clear();
-        Q_EMIT noticeChanged();
-    }, Qt::QueuedConnection);
+    connect(
+        m_writer.get(), &EventWriter::failed, this,
+        [this](const QString& reason) {
+            m_notice = "cannot write events: " + reason.toStdString();
+            qWarning("quillmark: %s", m_notice.c_str());
+            Q_EMIT noticeChanged();
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_writer.get(), &EventWriter::recovered, this,
+        [this] {
+            if (m_notice.empty()) return;
+            m_notice.clear();
+            Q_EMIT noticeChanged();
+        },
+        Qt::QueuedConnection);
     return *m_writer;
 }
 

@@ -38,6 +38,14 @@ void EventWriter::Drain() {
     m_idle.wait(lock, [this] { return (m_lines.empty() && !m_writing) || m_failing; });
 }
 
+void EventWriter::SetRetryInterval(std::chrono::milliseconds interval) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_retryInterval = interval;
+    }
+    m_wake.notify_one();
+}
+
 std::size_t EventWriter::Dropped() const {
     const std::lock_guard lock(m_mutex);
     return m_dropped;

@@ -36,6 +36,7 @@ public:
     void Post(std::string line);
     // Waits until every queued line is written, or writing fails.
     void Drain();
+    void SetRetryInterval(std::chrono::milliseconds interval);
     // Lines dropped because the file could not be written for too long.
     std::size_t Dropped() const;
 
