@@ -51,8 +51,13 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption newInstance(
         QStringLiteral("new-instance"),
         QStringLiteral("Start a program of its own, even when one runs already."));
+    const QCommandLineOption staleAfter(
+        QStringLiteral("stale-after"),
+        QStringLiteral("Tell the feed of a price file as stale in its events after SECONDS "
+                       "without a new quote (default 60)."),
+        QStringLiteral("SECONDS"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance});
+                       savedSettings, newInstance, staleAfter});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -65,6 +70,13 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.prices = parser.values(price);
     info.savedSettings = parser.isSet(savedSettings);
     info.newInstance = parser.isSet(newInstance);
+    if (parser.isSet(staleAfter)) {
+        bool number = false;
+        info.staleAfterSeconds = parser.value(staleAfter).toInt(&number);
+        if (!number || info.staleAfterSeconds < 1 || info.staleAfterSeconds > 86'400)
+            return Invalid(
+                QStringLiteral("--stale-after needs a number of seconds from 1 to 86400"));
+    }
     if (parser.isSet(help)) {
         // Parsed before the application exists, so the program names itself.
         QString text = parser.helpText();

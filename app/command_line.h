@@ -21,6 +21,9 @@ struct CommandLineInfo {
     bool savedSettings = false;
     // A program of its own even when one runs already.
     bool newInstance = false;
+    // How long a price file may go without a new quote before its events
+    // say that the feed is stale; 0: the sessions' default.
+    int staleAfterSeconds = 0;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

@@ -16,7 +16,8 @@ namespace quillmark {
 ChartSession::ChartSession(StoreRegistry& registry, QObject* parent)
     : QObject(parent),
       m_registry(registry),
-      m_engine(m_ownStores, *this, QDir::currentPath().toStdString()) {
+      m_engine(m_ownStores, *this, QDir::currentPath().toStdString()),
+      m_staleAfter(registry.StaleAfter()) {
     m_timer.setInterval(kAnalysisPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, &ChartSession::Tick);
 }

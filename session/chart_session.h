@@ -30,8 +30,6 @@ class ChartSession : public QObject, public EngineHost {
 
 public:
     static constexpr int kAnalysisPeriodMs = 500;
-    // A price file without a new quote for this long is stale.
-    static constexpr std::chrono::seconds kDefaultStaleAfter{60};
     using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit ChartSession(StoreRegistry& registry, QObject* parent = nullptr);
@@ -70,6 +68,7 @@ public:
 
     // The events of the session's set; none before the settings are confirmed.
     EventStream* Events() const;
+    // A price file without a new quote for this long is stale.
     void SetStaleAfter(std::chrono::milliseconds quiet) { m_staleAfter = quiet; }
     std::chrono::milliseconds StaleAfter() const { return m_staleAfter; }
     // The clock that tells how long the price file was quiet (tests).
@@ -136,7 +135,7 @@ private:
     std::int64_t m_quotes = 0;
     bool m_inTick = false;  // a signal of a tick is caused by its quote
     std::chrono::steady_clock::time_point m_lastQuoteAt;
-    std::chrono::milliseconds m_staleAfter = kDefaultStaleAfter;
+    std::chrono::milliseconds m_staleAfter;  // the registry's at first
     SteadyClock m_feedClock = [] { return std::chrono::steady_clock::now(); };
 };
 

@@ -11,7 +11,9 @@ namespace {
 // The length of the UTF-8 sequence at text[i], 0 when it is not one.
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const auto follows = [&](std::size_t k) { return i + k < text.size() && (byte(k) & 0xC0) == 0x80; };
+    const auto follows = [&](std::size_t k) {
+        return i + k < text.size() && (byte(k) & 0xC0) == 0x80;
+    };
     const unsigned char c = byte(0);
     if (c < 0x80) return 1;
     if (c >= 0xC2 && c <= 0xDF) return follows(1) ? 2 : 0;
@@ -85,18 +87,24 @@ private:
 
 std::string_view FeedStateName(FeedEvent::State state) {
     switch (state) {
-        case FeedEvent::State::Stale: return "stale";
-        case FeedEvent::State::Back: return "back";
-        case FeedEvent::State::Unreadable: return "unreadable";
+        case FeedEvent::State::Stale:
+            return "stale";
+        case FeedEvent::State::Back:
+            return "back";
+        case FeedEvent::State::Unreadable:
+            return "unreadable";
     }
     return "stale";
 }
 
 std::string_view StopName(SessionEvent::Stop stop) {
     switch (stop) {
-        case SessionEvent::Stop::User: return "user";
-        case SessionEvent::Stop::ProgramEnd: return "program_end";
-        case SessionEvent::Stop::Fault: return "fault";
+        case SessionEvent::Stop::User:
+            return "user";
+        case SessionEvent::Stop::ProgramEnd:
+            return "program_end";
+        case SessionEvent::Stop::Fault:
+            return "fault";
     }
     return "user";
 }
@@ -114,7 +122,9 @@ struct BodyWriter {
             .Number("point", signal.point);
     }
     void operator()(const FeedEvent& feed) const {
-        fields.Text("kind", "feed").Text("state", FeedStateName(feed.state)).Text("file", feed.file);
+        fields.Text("kind", "feed")
+            .Text("state", FeedStateName(feed.state))
+            .Text("file", feed.file);
         if (feed.state == FeedEvent::State::Stale) fields.Number("seconds", feed.seconds);
     }
     void operator()(const SaveEvent& save) const {
@@ -147,12 +157,16 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t cou
 
 SignalEvent MakeSignalEvent(const EngineState& state, Side side, std::int32_t strength,
                             std::int64_t tick) {
-    SignalEvent signal{side, strength, 0, 0, state.m_priceText, tick,
+    SignalEvent signal{side,
+                       strength,
+                       0,
+                       0,
+                       state.m_priceText,
+                       tick,
                        static_cast<std::int64_t>(state.m_points.size())};
-    for (const PatternMatch& match :
-         side == Side::Buy ? state.m_buyMatches : state.m_sellMatches) {
-        if (match.level > signal.level) signal = {side, strength, match.level, 0,
-                                                  signal.price, tick, signal.point};
+    for (const PatternMatch& match : side == Side::Buy ? state.m_buyMatches : state.m_sellMatches) {
+        if (match.level > signal.level)
+            signal = {side, strength, match.level, 0, signal.price, tick, signal.point};
         if (match.level == signal.level) signal.repeat = std::max(signal.repeat, match.repeatCount);
     }
     return signal;
@@ -204,8 +218,7 @@ std::optional<std::chrono::sys_time<std::chrono::milliseconds>> ParseEventTime(
     sys_time<milliseconds> time = sys_days(date);
     if (text.size() == 10) return time;
     const auto h = Digits(text, 11, 2), mi = Digits(text, 14, 2);
-    if ((text[10] != ' ' && text[10] != 'T') || !h || !mi || text[13] != ':' || *h > 23 ||
-        *mi > 59)
+    if ((text[10] != ' ' && text[10] != 'T') || !h || !mi || text[13] != ':' || *h > 23 || *mi > 59)
         return std::nullopt;
     time += hours(*h) + minutes(*mi);
     if (text.size() == 16) return time;

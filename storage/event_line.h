@@ -31,7 +31,7 @@ struct SignalEvent {
 struct FeedEvent {
     enum class State { Stale, Back, Unreadable };
     State state = State::Stale;
-    std::string file;         // the price file
+    std::string file;          // the price file
     std::int64_t seconds = 0;  // Stale: the quiet time that makes a feed stale
 };
 

@@ -33,8 +33,8 @@ std::string ReadTail(int fd, std::uint64_t size, std::uint64_t maxBytes) {
     std::string tail(count, '\0');
     std::uint64_t got = 0;
     while (got < count) {
-        const ssize_t n = ::pread(fd, tail.data() + got, count - got,
-                                  static_cast<off_t>(size - count + got));
+        const ssize_t n =
+            ::pread(fd, tail.data() + got, count - got, static_cast<off_t>(size - count + got));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return {};
         got += static_cast<std::uint64_t>(n);
@@ -109,9 +109,8 @@ bool EventLog::Open(std::string* reason) {
         SetReason(reason, "cannot create " + m_folder + ": " + ec.message());
         return false;
     }
-    const int fd =
-        ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-               0644);
+    const int fd = ::open(m_path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
         SetReason(reason, m_path + ": " + SystemReason());
         return false;
@@ -135,8 +134,7 @@ bool EventLog::Open(std::string* reason) {
         const bool within = lastEnd != std::string::npos || tail.size() == size;
         const std::uint64_t keep =
             lastEnd == std::string::npos ? 0 : size - tail.size() + lastEnd + 1;
-        if (within ? ::ftruncate(fd, static_cast<off_t>(keep)) != 0
-                   : ::write(fd, "\n", 1) != 1) {
+        if (within ? ::ftruncate(fd, static_cast<off_t>(keep)) != 0 : ::write(fd, "\n", 1) != 1) {
             SetReason(reason, m_path + ": " + SystemReason());
             ::close(fd);
             return false;

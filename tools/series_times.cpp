@@ -36,8 +36,7 @@ std::vector<QuoteTime> ReadSeriesTimes(const std::string& path, const std::strin
     constexpr std::array<std::string_view, 4> kTimeNames{"time", "date", "datetime", "timestamp"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string name = Lower(names[i]);
-        if (i == price ||
-            std::find(kTimeNames.begin(), kTimeNames.end(), name) == kTimeNames.end())
+        if (i == price || std::find(kTimeNames.begin(), kTimeNames.end(), name) == kTimeNames.end())
             continue;
         const PriceSeries column = ReadPriceSeries(path, std::to_string(i + 1));
         std::vector<QuoteTime> times;

@@ -58,7 +58,8 @@ std::vector<std::string> SignalsWithoutTime(const std::vector<std::string>& line
     std::vector<std::string> signals;
     const std::regex time(R"("time":"[^"]*",)");
     for (const std::string& line : lines) {
-        if (Field(line, "kind") == "\"signal\"") signals.push_back(std::regex_replace(line, time, ""));
+        if (Field(line, "kind") == "\"signal\"")
+            signals.push_back(std::regex_replace(line, time, ""));
     }
     return signals;
 }
@@ -106,7 +107,8 @@ struct Watch {
         session.Tick();
     }
     std::string EventFile() const {
-        return EventLogPath("events", EventStreamName(symbol, board.sensitivity, board.profitLevel));
+        return EventLogPath("events",
+                            EventStreamName(symbol, board.sensitivity, board.profitLevel));
     }
 
     std::string symbol;
@@ -142,10 +144,11 @@ private:
     static void Validate(const QStringList& files) {
         QProcess check;
         check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(QStringLiteral("/usr/bin/python3"),
-                    QStringList{QStringLiteral(QUILLMARK_SOURCE_DIR "/tests/session/validate_events.py"),
-                                QStringLiteral(QUILLMARK_SOURCE_DIR "/docs/events.schema.json")} +
-                        files);
+        check.start(
+            QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral(QUILLMARK_SOURCE_DIR "/tests/session/validate_events.py"),
+                        QStringLiteral(QUILLMARK_SOURCE_DIR "/docs/events.schema.json")} +
+                files);
         QVERIFY(check.waitForFinished(60'000));
         QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
                  check.readAll().constData());
@@ -155,7 +158,8 @@ private:
     std::vector<std::string> Replayed(const std::string& symbol,
                                       const std::vector<std::string>& prices, int sensitivity,
                                       int profitLevel) {
-        const std::string dir = m_folder->filePath(QString::fromStdString("replay-" + symbol)).toStdString();
+        const std::string dir =
+            m_folder->filePath(QString::fromStdString("replay-" + symbol)).toStdString();
         std::filesystem::create_directories(dir);
         std::string csv = "price\n";
         for (const std::string& price : prices) csv += price + "\n";
@@ -163,11 +167,11 @@ private:
         const std::string events = dir + "/events.jsonl";
         if (!WriteFileAtomically(series, csv)) return {};
         std::ostringstream out, err;
-        const int status = ReplayCommand(
-            {"--column", "price", "--symbol", symbol, "--sensitivity", std::to_string(sensitivity),
-             "--profit", std::to_string(profitLevel), "--start-dir", dir, "--events-json", events,
-             series},
-            out, err);
+        const int status =
+            ReplayCommand({"--column", "price", "--symbol", symbol, "--sensitivity",
+                           std::to_string(sensitivity), "--profit", std::to_string(profitLevel),
+                           "--start-dir", dir, "--events-json", events, series},
+                          out, err);
         if (status != 0) qWarning("%s", err.str().c_str());
         Validate({QString::fromStdString(events)});
         return Lines(events);
@@ -197,7 +201,8 @@ void SessionEventsTest::twoInstrumentsWriteValidEventsThatTheReplayWritesToo() {
         connect(&a.session, &ChartSession::eventLine, this,
                 [&heard](const QString& stream, quint64 seq, const QByteArray& line) {
                     QCOMPARE(stream, QStringLiteral("USDCHF_s3p20"));
-                    QCOMPARE(EventSeq(line.trimmed().toStdString()), std::optional<std::uint64_t>(seq));
+                    QCOMPARE(EventSeq(line.trimmed().toStdString()),
+                             std::optional<std::uint64_t>(seq));
                     heard.push_back(line);
                 });
         for (std::size_t i = 1; i < usdchf.size(); ++i) {
@@ -316,7 +321,9 @@ void SessionEventsTest::unwritableEventsFolderIsSaidRetriedAndLosesNothing() {
     StoreRegistry registry;
     Watch a(registry, "USDCHF", 3, 20, clock);
     a.Start(prices[0]);
-    const std::string notice = "cannot write events: cannot create " + QDir::current().filePath("events").toStdString() + ": Not a directory";
+    const std::string notice = "cannot write events: cannot create " +
+                               QDir::current().filePath("events").toStdString() +
+                               ": Not a directory";
     QTRY_VERIFY2(a.board.caption.starts_with(notice), a.board.caption.c_str());
     for (std::size_t i = 1; i < prices.size(); ++i) a.Feed(prices[i]);
     QCoreApplication::processEvents();

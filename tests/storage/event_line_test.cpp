@@ -7,9 +7,9 @@ namespace {
 
 using namespace std::chrono;
 
-const EventHead kHead{7, sys_days(year(2027) / 1 / 3) + hours(16) + minutes(40) + seconds(12) +
-                             milliseconds(345),
-                      "USDCHF", 3, 20};
+const EventHead kHead{
+    7, sys_days(year(2027) / 1 / 3) + hours(16) + minutes(40) + seconds(12) + milliseconds(345),
+    "USDCHF", 3, 20};
 constexpr std::string_view kHeadText =
     R"({"v":1,"seq":7,"time":"2027-01-03T16:40:12.345Z","instrument":"USDCHF","sensitivity":3,"profit":20,)";
 
@@ -23,7 +23,8 @@ TEST(EventLine, EveryKindHasItsFieldsAndOneLineEnd) {
          R"("kind":"signal","side":"sell","strength":58,"level":25,"repeat":1,"price":"1.1930","tick":233,"point":295})"},
         {FeedEvent{FeedEvent::State::Stale, "/d/USDCHF.dat", 60},
          R"("kind":"feed","state":"stale","file":"/d/USDCHF.dat","seconds":60})"},
-        {FeedEvent{FeedEvent::State::Back, "p.dat", 60}, R"("kind":"feed","state":"back","file":"p.dat"})"},
+        {FeedEvent{FeedEvent::State::Back, "p.dat", 60},
+         R"("kind":"feed","state":"back","file":"p.dat"})"},
         {FeedEvent{FeedEvent::State::Unreadable, "p.dat", 0},
          R"("kind":"feed","state":"unreadable","file":"p.dat"})"},
         {SaveEvent{true, "s/a.sig", "File too large"},
@@ -39,7 +40,8 @@ TEST(EventLine, EveryKindHasItsFieldsAndOneLineEnd) {
          R"("kind":"session","state":"stopped","by":"fault","reason":"injected"})"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EncodeEvent(kHead, c.body), std::string(kHeadText) + std::string(c.fields) + "\n");
+        EXPECT_EQ(EncodeEvent(kHead, c.body),
+                  std::string(kHeadText) + std::string(c.fields) + "\n");
     }
 }
 
@@ -54,7 +56,8 @@ TEST(EventLine, TextIsEscapedAndKeptValidUtf8) {
         {"a\"b\\c", R"("a\"b\\c")"},
         {"line\nend\r\ttab", R"("line\nend\r\ttab")"},
         {std::string("nul\0bell\x07", 9), R"("nul\u0000bell\u0007")"},
-        {"Z\xc3\xbcrich \xe2\x82\xac \xf0\x9f\x93\x88", "\"Z\xc3\xbcrich \xe2\x82\xac \xf0\x9f\x93\x88\""},
+        {"Z\xc3\xbcrich \xe2\x82\xac \xf0\x9f\x93\x88",
+         "\"Z\xc3\xbcrich \xe2\x82\xac \xf0\x9f\x93\x88\""},
         {"bad \xff byte", R"("bad \ufffd byte")"},
         {"cut \xe2\x82", R"("cut \ufffd\ufffd")"},
         {"overlong \xc0\xaf", R"("overlong \ufffd\ufffd")"},

@@ -70,7 +70,7 @@ TEST(EventLog, LineCutByACrashIsRemovedAtOpen) {
     const std::string path = EventLogPath(folder, "X_s1p20");
     std::filesystem::create_directories(folder);
     for (const std::string& cut : {Line(3).substr(0, 30), Line(3).substr(0, Line(3).size() - 1),
-                                  std::string("{\"v\":1,\"seq\":9")}) {
+                                   std::string("{\"v\":1,\"seq\":9")}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << Line(1) << Line(2) << cut;
         EXPECT_EQ(ReadLastEventSeq(folder, "X_s1p20"), 2u) << cut;
         EventLog log(folder, "X_s1p20");
