@@ -73,8 +73,6 @@ public:
     std::chrono::milliseconds StaleAfter() const { return m_staleAfter; }
     // The clock that tells how long the price file was quiet (tests).
     void SetFeedClock(SteadyClock clock) { m_feedClock = std::move(clock); }
-    // The quotes read so far: each rewrite of the price file is one.
-    std::int64_t Quotes() const { return m_quotes; }
 
     // The board's signal count from the level-25 stores.
     void ShowSignalCount();
@@ -132,8 +130,8 @@ private:
     };
     Feed m_feed = Feed::Unknown;
     QuoteStamp m_quoteStamp;
-    std::int64_t m_quotes = 0;
-    bool m_inTick = false;  // a signal of a tick is caused by its quote
+    std::int64_t m_quotes = 0;  // each rewrite of the price file is one
+    bool m_inTick = false;      // a signal of a tick is caused by its quote
     std::chrono::steady_clock::time_point m_lastQuoteAt;
     std::chrono::milliseconds m_staleAfter;  // the registry's at first
     SteadyClock m_feedClock = [] { return std::chrono::steady_clock::now(); };

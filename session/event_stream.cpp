@@ -14,10 +14,7 @@ EventStream::EventStream(std::string folder, std::string instrument, int sensiti
       m_profit(profit),
       m_name(EventStreamName(m_instrument, sensitivity, profit)),
       m_limits(limits),
-      m_seq(ReadLastEventSeq(m_folder, m_name, limits.keptFiles)),
-      m_clock([] {
-          return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-      }) {}
+      m_seq(ReadLastEventSeq(m_folder, m_name, limits.keptFiles)) {}
 
 EventStream::~EventStream() = default;
 
@@ -50,7 +47,9 @@ EventWriter& EventStream::Writer() {
 }
 
 std::string EventStream::Emit(const EventBody& body) {
-    const EventHead head{++m_seq, m_clock(), m_instrument, m_sensitivity, m_profit};
+    const auto now =
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const EventHead head{++m_seq, now, m_instrument, m_sensitivity, m_profit};
     std::string line = EncodeEvent(head, body);
     Writer().Post(line);
     Q_EMIT eventLine(QString::fromStdString(m_name), head.seq,

@@ -9,7 +9,6 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +22,6 @@ class EventStream : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = std::function<std::chrono::sys_time<std::chrono::milliseconds>()>;
-
     EventStream(std::string folder, std::string instrument, int sensitivity, int profit,
                 EventLogLimits limits = {}, QObject* parent = nullptr);
     ~EventStream() override;  // writes what is queued
@@ -41,8 +38,6 @@ public:
     // Waits until the queued lines are in the file, or writing fails.
     void Drain();
 
-    // The clock of the event times; the system's by default.
-    void SetClock(Clock clock) { m_clock = std::move(clock); }
     void SetRetryInterval(std::chrono::milliseconds interval);
 
 Q_SIGNALS:
@@ -63,7 +58,6 @@ private:
     EventLogLimits m_limits;
     std::chrono::milliseconds m_retryInterval = EventWriter::kRetryInterval;
     std::uint64_t m_seq;
-    Clock m_clock;
     std::string m_notice;
     std::unique_ptr<EventWriter> m_writer;  // made with the first event
 };

@@ -25,10 +25,7 @@ void EventWriter::Post(std::string line) {
     {
         const std::lock_guard lock(m_mutex);
         m_lines.push_back(std::move(line));
-        if (m_lines.size() > kMaxPending) {
-            m_lines.pop_front();
-            ++m_dropped;
-        }
+        if (m_lines.size() > kMaxPending) m_lines.pop_front();
     }
     m_wake.notify_one();
 }
@@ -44,11 +41,6 @@ void EventWriter::SetRetryInterval(std::chrono::milliseconds interval) {
         m_retryInterval = interval;
     }
     m_wake.notify_one();
-}
-
-std::size_t EventWriter::Dropped() const {
-    const std::lock_guard lock(m_mutex);
-    return m_dropped;
 }
 
 void EventWriter::Work() {

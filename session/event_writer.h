@@ -37,8 +37,6 @@ public:
     // Waits until every queued line is written, or writing fails.
     void Drain();
     void SetRetryInterval(std::chrono::milliseconds interval);
-    // Lines dropped because the file could not be written for too long.
-    std::size_t Dropped() const;
 
 Q_SIGNALS:
     // Emitted on the writer's thread; a queued connection brings them over.
@@ -57,7 +55,6 @@ private:
     bool m_failing = false;
     bool m_stopping = false;
     bool m_writing = false;
-    std::size_t m_dropped = 0;
     std::thread m_thread;
 };
 

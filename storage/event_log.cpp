@@ -18,6 +18,7 @@ namespace {
 
 // How far back from its end a file is read for its last event and line end.
 constexpr std::uint64_t kTailBytes = 8u << 20;
+constexpr std::uint64_t kNearEndBytes = 64u << 10;
 
 void SetReason(std::string* reason, const std::string& text) {
     if (reason) *reason = text;
@@ -60,8 +61,13 @@ std::uint64_t LastSeqOfFile(const std::string& path) {
     if (fd < 0) return 0;
     struct stat info {};
     std::uint64_t seq = 0;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        seq = LastSeqOf(ReadTail(fd, static_cast<std::uint64_t>(info.st_size), kTailBytes));
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        // The last line is near the end; the whole tail only when foreign
+        // lines stand behind the last event.
+        const auto size = static_cast<std::uint64_t>(info.st_size);
+        seq = LastSeqOf(ReadTail(fd, size, kNearEndBytes));
+        if (seq == 0 && size > kNearEndBytes) seq = LastSeqOf(ReadTail(fd, size, kTailBytes));
+    }
     ::close(fd);
     return seq;
 }

@@ -30,7 +30,8 @@ std::vector<QuoteTime> ReadSeriesTimes(const std::string& path, const std::strin
     const std::vector<std::string> names = SplitCsvLine(header);
     // The price column as ReadPriceSeries finds it: by name, else by number.
     std::size_t price = std::find(names.begin(), names.end(), priceColumn) - names.begin();
-    if (price == names.size() && std::all_of(priceColumn.begin(), priceColumn.end(), ::isdigit) &&
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (price == names.size() && std::all_of(priceColumn.begin(), priceColumn.end(), digit) &&
         priceColumn.size() < 10)
         price = std::stoul(priceColumn) - 1;
     constexpr std::array<std::string_view, 4> kTimeNames{"time", "date", "datetime", "timestamp"};
