@@ -52,7 +52,7 @@ void ReplaySession::Host::Emit(const EventBody& body, std::int64_t at) {
     const auto time = quote ? *quote : floor<milliseconds>(system_clock::now());
     const EngineState& state = engine->State();
     *eventsJson << EncodeEvent(
-        {++seq, time, state.m_symbol, settings.sensitivity, settings.profitLevel}, body);
+        {++seq, time, state.m_symbol, options.sensitivity, options.profitLevel}, body);
 }
 
 void ReplaySession::Analyse(std::string_view line) {
