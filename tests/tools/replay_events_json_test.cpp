@@ -13,19 +13,22 @@ using testing::Lines;
 using testing::ReadFile;
 using testing::Replay;
 
+// A field's JSON text; the events here hold no comma inside a value.
 std::string Field(const std::string& line, const std::string& name) {
-    std::smatch match;
-    const std::regex field("\"" + name + "\":(\"[^\"]*\"|[^,}]*)");
-    return std::regex_search(line, match, field) ? match[1].str() : std::string();
+    const std::string key = "\"" + name + "\":";
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + key.size();
+    return line.substr(from, line.find_first_of(",}", from) - from);
 }
 
 // The replay's events are those of --events, numbered from the session's
 // start to its end, each signal at its row's time.
 TEST(ReplayEventsJson, SignalsAreTheEventsAtTheirQuotesTimes) {
     testing::TempDir dir;
-    const auto run = Replay({"--column", "price", "--symbol", "USDCHF", "--sensitivity", "3",
-                             "--events", dir / "events.csv", "--events-json", dir / "events.jsonl",
-                             kBundledSeries});
+    const auto run =
+        Replay({"--column", "price", "--symbol", "USDCHF", "--sensitivity", "3", "--events",
+                dir / "events.csv", "--events-json", dir / "events.jsonl", kBundledSeries});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto csv = Lines(ReadFile(dir / "events.csv"));
     const auto json = Lines(ReadFile(dir / "events.jsonl"));
@@ -49,7 +52,8 @@ TEST(ReplayEventsJson, SignalsAreTheEventsAtTheirQuotesTimes) {
         std::string time = series[row].substr(0, series[row].find(','));
         time[10] = 'T';
         EXPECT_EQ(Field(line, "time"), "\"" + time + ".000Z\"") << line;
-        EXPECT_EQ(Field(line, "price"), "\"" + series[row].substr(series[row].find(',') + 1) + "\"");
+        EXPECT_EQ(Field(line, "price"),
+                  "\"" + series[row].substr(series[row].find(',') + 1) + "\"");
         if (::testing::Test::HasFailure()) break;
     }
 }
@@ -64,8 +68,9 @@ TEST(ReplayEventsJson, WithoutATimeColumnTheRunsTimeIsTaken) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = Lines(ReadFile(dir / "e.jsonl"));
     ASSERT_EQ(json.size(), 2u);
-    EXPECT_TRUE(std::regex_match(Field(json[0], "time"),
-                                 std::regex(R"("20[2-9][0-9]-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{3}Z")")))
+    EXPECT_TRUE(
+        std::regex_match(Field(json[0], "time"),
+                         std::regex(R"("20[2-9][0-9]-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{3}Z")")))
         << json[0];
     EXPECT_EQ(Field(json[1], "time"), "\"1996-04-01T00:00:00.000Z\"");  // the last row's own
 
