@@ -63,8 +63,13 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Serve the signals as events on ws://127.0.0.1:PORT/ to clients that "
                        "show the token of ~/.config/quillmark/events-token."),
         QStringLiteral("PORT"));
+    const QCommandLineOption staleAfter(
+        QStringLiteral("stale-after"),
+        QStringLiteral("Tell the feed of a price file as stale in its events after SECONDS "
+                       "without a new quote (default 60)."),
+        QStringLiteral("SECONDS"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance, history, eventsPort});
+                       savedSettings, newInstance, history, eventsPort, staleAfter});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -78,6 +83,13 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.savedSettings = parser.isSet(savedSettings);
     info.newInstance = parser.isSet(newInstance);
     info.history = parser.value(history);
+    if (parser.isSet(staleAfter)) {
+        bool number = false;
+        info.staleAfterSeconds = parser.value(staleAfter).toInt(&number);
+        if (!number || info.staleAfterSeconds < 1 || info.staleAfterSeconds > 86'400)
+            return Invalid(
+                QStringLiteral("--stale-after needs a number of seconds from 1 to 86400"));
+    }
     if (parser.isSet(help)) {
         // Parsed before the application exists, so the program names itself.
         QString text = parser.helpText();

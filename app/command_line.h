@@ -26,6 +26,9 @@ struct CommandLineInfo {
     QString history;
     // The port of the local event server on 127.0.0.1; 0 leaves it off.
     int eventsPort = 0;
+    // How long a price file may go without a new quote before its events
+    // say that the feed is stale; 0: the sessions' default.
+    int staleAfterSeconds = 0;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

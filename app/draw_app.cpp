@@ -97,6 +97,8 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         }
     }
 
+    if (commandLine.staleAfterSeconds > 0)
+        m_stores.SetStaleAfter(std::chrono::seconds(commandLine.staleAfterSeconds));
     OpenRequest request{{}, {}, commandLine.savedSettings};
     for (const QString& file : commandLine.files)
         request.drawings << QFileInfo(file).absoluteFilePath();

@@ -43,10 +43,10 @@ CDrawView::~CDrawView() {
     m_document.RemoveView(this);
 }
 
-void CDrawView::EndAnalysis() {
+void CDrawView::EndAnalysis(bool byUser) {
     if (m_ended) return;
     m_ended = true;
-    m_session.End();
+    m_session.End(byUser ? SessionEvent::Stop::User : SessionEvent::Stop::ProgramEnd);
     CloseBoard();
 }
 

@@ -102,8 +102,9 @@ public:
     // Writes the learned patterns to the signal files of the settings in force.
     void SaveSignalFiles() { m_session.SaveSignalFiles(); }
     // The view's end: stops the analysis, saves the signal files and lets
-    // its signal window go. Runs once; the destructor runs it if nobody did.
-    void EndAnalysis();
+    // its signal window go. Runs once; the destructor runs it if nobody did,
+    // as the program ends. `byUser`: the user closed the view.
+    void EndAnalysis(bool byUser = false);
     // Lets the signal window go while the view stays.
     void CloseBoard();
     // A price file to open instead of asking for one when the window first

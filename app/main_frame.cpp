@@ -122,7 +122,7 @@ void CMainFrame::RetitleFrames(const CDrawDoc& document) {
 }
 
 void CMainFrame::CloseFrame(CSplitFrame* frame) {
-    for (CDrawView* view : frame->findChildren<CDrawView*>()) view->EndAnalysis();
+    for (CDrawView* view : frame->findChildren<CDrawView*>()) view->EndAnalysis(!m_ending);
     frame->hide();
     m_mdiArea->removeSubWindow(frame);
     frame->deleteLater();

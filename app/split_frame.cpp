@@ -123,7 +123,7 @@ void CSplitFrame::ActivateNextPane(bool forward) {
 
 void CSplitFrame::RemoveCollapsedPanes() {
     auto end = [](QWidget* widget) {
-        for (CDrawView* view : widget->findChildren<CDrawView*>()) view->EndAnalysis();
+        for (CDrawView* view : widget->findChildren<CDrawView*>()) view->EndAnalysis(true);
         widget->hide();
         widget->setParent(nullptr);
         widget->deleteLater();

@@ -1,5 +1,9 @@
 #include "chart_session.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QtGlobal>
 #include <algorithm>
@@ -14,7 +18,8 @@ namespace quillmark {
 ChartSession::ChartSession(StoreRegistry& registry, QObject* parent)
     : QObject(parent),
       m_registry(registry),
-      m_engine(m_ownStores, *this, QDir::currentPath().toStdString()) {
+      m_engine(m_ownStores, *this, QDir::currentPath().toStdString()),
+      m_staleAfter(registry.StaleAfter()) {
     m_timer.setInterval(kAnalysisPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, &ChartSession::Tick);
 }
@@ -41,7 +46,11 @@ void ChartSession::OpenPriceFile(const std::string& path) {
 }
 
 void ChartSession::Tick() {
+    if (!m_fault.empty()) return;
+    WatchFeed();
+    m_inTick = true;
     Run([this] { m_engine.ReadPriceTick(); });
+    m_inTick = false;
     const EngineState& state = m_engine.State();
     if (!m_startHistory.empty() && state.m_startup == Startup::Confirmed && state.m_gridReady)
         OpenStartHistory();
@@ -60,14 +69,57 @@ void ChartSession::OpenStartHistory() {
     m_heldSignals.reset();
     if (m_heldExport) ExportSignal(m_heldExport->first, m_heldExport->second);
     const std::size_t shown = std::min(held.size(), kStartHistorySignalsShown);
-    if (m_board) m_board->ShowLeftOutSignals(static_cast<int>(held.size() - shown));
-    for (std::size_t i = held.size() - shown; i < held.size(); ++i)
-        AddSignal(held[i].first, held[i].second);
+    if (m_board) {
+        m_board->ShowLeftOutSignals(static_cast<int>(held.size() - shown));
+        for (std::size_t i = held.size() - shown; i < held.size(); ++i)
+            m_board->AddSignal(held[i].first, held[i].second);
+    }
     if (!opened) {
         const std::string problem =
             ShortGridMessage(m_engine.State().m_startDir, m_engine.State().m_grid.size());
         qWarning("quillmark: %s: %s", path.c_str(), problem.c_str());
     }
+}
+
+// A quote is a rewrite of the price file: a feed replaces or rewrites it,
+// which changes its file, size or times, even when the price stays.
+void ChartSession::WatchFeed() {
+    const std::string& path = m_engine.State().m_dataPath;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    const bool readable = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (fd >= 0) ::close(fd);
+    const auto now = m_feedClock();
+    if (!readable) {
+        if (m_feed != Feed::Unreadable) Emit(FeedEvent{FeedEvent::State::Unreadable, path, 0});
+        m_feed = Feed::Unreadable;
+        return;
+    }
+    const auto nanoseconds = [](const timespec& time) {
+        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    };
+    const QuoteStamp stamp{info.st_dev, info.st_ino, static_cast<std::uint64_t>(info.st_size),
+                           nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+    if (m_feed == Feed::Unknown || stamp != m_quoteStamp) {
+        m_quoteStamp = stamp;
+        ++m_quotes;
+        m_lastQuoteAt = now;
+        if (m_feed == Feed::Stale || m_feed == Feed::Unreadable)
+            Emit(FeedEvent{FeedEvent::State::Back, path, 0});
+        m_feed = Feed::Live;
+    } else if (m_feed == Feed::Live && now - m_lastQuoteAt >= m_staleAfter) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_staleAfter);
+        Emit(FeedEvent{FeedEvent::State::Stale, path, seconds.count()});
+        m_feed = Feed::Stale;
+    }
+}
+
+EventStream* ChartSession::Events() const {
+    return m_set ? &m_set->Events() : nullptr;
+}
+
+void ChartSession::Emit(const EventBody& body) {
+    if (m_set) m_set->Events().Emit(body);
 }
 
 void ChartSession::Run(const std::function<void()>& step) {
@@ -87,6 +139,9 @@ void ChartSession::StopOnFault(const std::string& reason) {
     m_timer.stop();
     m_fault = "analysis stopped: " + reason;
     qWarning("quillmark: %s: %s", m_engine.State().m_symbol.c_str(), m_fault.c_str());
+    if (!m_stopSaid)
+        Emit(SessionEvent{SessionEvent::Change::Stopped, {}, SessionEvent::Stop::Fault, reason});
+    m_stopSaid = true;
     try {
         if (m_set) m_set->SaveNow();
     } catch (const std::exception& error) {
@@ -109,11 +164,13 @@ void ChartSession::LoadSignalFiles() {
     ShowSignalCount();
 }
 
-void ChartSession::End() {
+void ChartSession::End(SessionEvent::Stop by) {
     if (m_ended) return;
     m_ended = true;
     m_timer.stop();
     SaveSignalFiles();
+    if (!m_stopSaid) Emit(SessionEvent{SessionEvent::Change::Stopped, {}, by, {}});
+    m_stopSaid = true;
     m_board = nullptr;
 }
 
@@ -166,6 +223,7 @@ bool ChartSession::ConfigureStartup() {
     }
     InvalidateView(true);
     ShowSignalCount();
+    Emit(SessionEvent{SessionEvent::Change::Started, m_engine.State().m_dataPath, {}, {}});
     return true;
 }
 
@@ -176,6 +234,7 @@ void ChartSession::JoinSet(const std::string& folder, const ChartSettings& setti
     if (m_board) m_board->SetSignalFilesLoaded(true);
     m_engine.UseStores(m_set->Stores());
     connect(m_set.get(), &StoreSet::noticeChanged, this, &ChartSession::ShowCaption);
+    connect(&m_set->Events(), &EventStream::eventLine, this, &ChartSession::eventLine);
     ShowCaption();
 }
 
@@ -192,6 +251,7 @@ void ChartSession::InvalidateView(bool) {
 }
 
 void ChartSession::AddSignal(Side side, int strength) {
+    Emit(MakeSignalEvent(m_engine.State(), side, strength, m_inTick ? m_quotes - 1 : -1));
     if (m_heldSignals) {
         m_heldSignals->emplace_back(side, strength);
         return;

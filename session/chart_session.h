@@ -1,10 +1,16 @@
 // A chart session: the signal engine of one view with its analysis timer,
 // its price and export files, its signal-file set and the board it reports
-// to. Whatever goes wrong inside a cycle stops this session only.
+// to. Whatever goes wrong inside a cycle stops this session only. Its signals,
+// its feed going quiet and coming back, and its start and stop are events of
+// its set's stream.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +21,7 @@
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
 #include "session_board.h"
+#include "storage/event_line.h"
 #include "storage/signal_export.h"
 #include "storage/signal_files.h"
 #include "store_registry.h"
@@ -26,6 +33,7 @@ class ChartSession : public QObject, public EngineHost {
 
 public:
     static constexpr int kAnalysisPeriodMs = 500;
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit ChartSession(StoreRegistry& registry, QObject* parent = nullptr);
     ~ChartSession() override;  // ends the session if nobody did
@@ -65,7 +73,15 @@ public:
     void SaveSignalFiles();
     void LoadSignalFiles();
     // Stops the analysis and saves the signal files. Runs once.
-    void End();
+    void End(SessionEvent::Stop by = SessionEvent::Stop::ProgramEnd);
+
+    // The events of the session's set; none before the settings are confirmed.
+    EventStream* Events() const;
+    // A price file without a new quote for this long is stale.
+    void SetStaleAfter(std::chrono::milliseconds quiet) { m_staleAfter = quiet; }
+    std::chrono::milliseconds StaleAfter() const { return m_staleAfter; }
+    // The clock that tells how long the price file was quiet (tests).
+    void SetFeedClock(SteadyClock clock) { m_feedClock = std::move(clock); }
 
     // The board's signal count from the level-25 stores.
     void ShowSignalCount();
@@ -86,11 +102,20 @@ Q_SIGNALS:
     // The user cancelled the settings dialog of the start: the instrument is
     // not analysed in this run.
     void settingsDeclined();
+    // Every event of the session's stream as it is queued for the stream's
+    // file, on the session's thread: the stream's name ("USDCHF_s3p20"), the
+    // event's seq and its JSON line with its line end. Sessions of one set
+    // share a stream and each passes on all of its events.
+    void eventLine(const QString& stream, quint64 seq, const QByteArray& line);
 
 private:
     void JoinSet(const std::string& folder, const ChartSettings& settings);
     void OpenStartHistory();
     void StopOnFault(const std::string& reason);
+    // The feed's part of a tick: is there a new quote, or is the price file
+    // unreadable or quiet for too long.
+    void WatchFeed();
+    void Emit(const EventBody& body);
     // The last caption, behind whatever the session has to say first.
     void ShowCaption();
 
@@ -112,6 +137,22 @@ private:
     // back from the board and the export file.
     std::optional<std::vector<std::pair<Side, int>>> m_heldSignals;
     std::optional<std::pair<int, int>> m_heldExport;
+    bool m_stopSaid = false;
+
+    // The feed as the events tell it.
+    enum class Feed { Unknown, Live, Stale, Unreadable };
+    struct QuoteStamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified = 0, changed = 0;  // in nanoseconds
+        bool operator==(const QuoteStamp&) const = default;
+    };
+    Feed m_feed = Feed::Unknown;
+    QuoteStamp m_quoteStamp;
+    std::int64_t m_quotes = 0;  // each rewrite of the price file is one
+    bool m_inTick = false;      // a signal of a tick is caused by its quote
+    std::chrono::steady_clock::time_point m_lastQuoteAt;
+    std::chrono::milliseconds m_staleAfter;  // the registry's at first
+    SteadyClock m_feedClock = [] { return std::chrono::steady_clock::now(); };
 };
 
 }  // namespace quillmark

@@ -1,7 +1,9 @@
 // The program's signal-file sets: one set of pattern stores per instrument
-// folder, sensitivity and profit level, alive while any session uses it.
+// folder, sensitivity and profit level, alive while any session uses it; and
+// what every session of the program is told alike.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,9 +25,15 @@ public:
     // The sets in use now.
     std::vector<std::shared_ptr<StoreSet>> Sets() const;
 
+    // How long a price file may go without a new quote before it is stale;
+    // sessions made later take it.
+    void SetStaleAfter(std::chrono::milliseconds quiet) { m_staleAfter = quiet; }
+    std::chrono::milliseconds StaleAfter() const { return m_staleAfter; }
+
 private:
     SaveQueue::Writer m_write;
     std::map<std::string, std::weak_ptr<StoreSet>> m_sets;
+    std::chrono::milliseconds m_staleAfter = std::chrono::seconds(60);
 };
 
 }  // namespace quillmark

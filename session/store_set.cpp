@@ -12,12 +12,14 @@ StoreSet::StoreSet(std::string folder, std::string symbol, const ChartSettings& 
     : m_settings(settings),
       m_symbol(std::move(symbol)),
       m_folder(std::move(folder)),
+      m_events(EventsFolderOf(m_folder), m_symbol, settings.sensitivity, settings.profitLevel),
       m_queue(std::move(write)) {
     std::error_code ignored;
     std::filesystem::create_directories(m_folder, ignored);
     if (TakeLock()) m_savedFingerprint = Fingerprint();
 
     connect(&m_queue, &SaveQueue::saved, this, &StoreSet::OnSaved);
+    connect(&m_events, &EventStream::noticeChanged, this, &StoreSet::noticeChanged);
     m_check.setInterval(kCheckInterval);
     connect(&m_check, &QTimer::timeout, this, [this] { SaveIfChanged(); });
     m_check.start();
@@ -30,7 +32,9 @@ std::string StoreSet::Suffix() const {
 }
 
 std::string StoreSet::Notice() const {
-    return Locked() ? m_saveError : m_lockNotice;
+    const std::string& files = Locked() ? m_saveError : m_lockNotice;
+    const std::string& events = m_events.Notice();
+    return files.empty() || events.empty() ? files + events : files + " | " + events;
 }
 
 bool StoreSet::TakeLock() {
@@ -103,7 +107,12 @@ void StoreSet::OnSaved(std::uint64_t sequence, std::uint64_t fingerprint,
         m_saveError = "cannot save signals: " + outcome.file + ": " + outcome.reason;
         if (m_saveError != before) qWarning("quillmark: %s", m_saveError.c_str());
     }
-    if (m_saveError != before) Q_EMIT noticeChanged();
+    if (m_saveError == before) return;
+    if (m_saveError.empty())
+        m_events.Emit(SaveEvent{false, {}, {}});
+    else
+        m_events.Emit(SaveEvent{true, outcome.file, outcome.reason});
+    Q_EMIT noticeChanged();
 }
 
 std::uint64_t StoreSet::Fingerprint() const {

@@ -2,7 +2,8 @@
 // sensitivity and profit level), shared by every session of that set in the
 // program and saved through the set's own queue: in the background soon after
 // they change, at once when a session asks. A failed save is retried at the
-// next check and said in the set's notice until one succeeds.
+// next check and said in the set's notice until one succeeds; the failure
+// and the save after it are events of the set's stream.
 //
 // The set's files are this program's only while it holds the set's lock.
 // Without it (another program holds it, or it cannot be taken) the files are
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "engine/pattern_stores.h"
+#include "event_stream.h"
 #include "save_queue.h"
 #include "set_lock.h"
 #include "storage/chart_settings.h"
@@ -50,6 +52,8 @@ public:
     bool InUseElsewhere() const { return m_inUseElsewhere; }
     // What the set's sessions say in their captions; empty when all is well.
     std::string Notice() const;
+    // The set's events: its instrument and settings are the stream's.
+    EventStream& Events() { return m_events; }
 
     // Merges the files into the stores again, after every queued save.
     void LoadFiles();
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<SetLock> m_lock;  // held, or none
     bool m_inUseElsewhere = false;
     std::string m_lockNotice;  // why the lock is not held
+    EventStream m_events;
 
     SaveQueue m_queue;
     QTimer m_check;

@@ -10,6 +10,7 @@
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
+#include "series_times.h"
 #include "storage/history_files.h"
 #include "tool_version.h"
 
@@ -75,18 +76,27 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
                                       : ReadPriceSeries(options.pricesPath, options.column);
         std::optional<std::ofstream> events;
         if (!options.eventsPath.empty()) events = OpenOutput(options.eventsPath);
+        std::optional<std::ofstream> eventsJson;
+        if (!options.eventsJsonPath.empty()) eventsJson = OpenOutput(options.eventsJsonPath);
 
         ReplaySession session(options, events ? &*events : nullptr);
+        if (eventsJson) {
+            session.WriteEventsJson(&*eventsJson,
+                                    ReadSeriesTimes(options.pricesPath, options.column));
+        }
         std::optional<SignalEvaluation> evaluation;
         if (!options.evaluatePath.empty()) session.Evaluate(&evaluation.emplace());
         session.Run(ticks.Ticks());
+        session.Finish();
         session.SaveSignalFiles();
         session.SaveHistoryFile();
         session.SaveSettingsFile();
 
-        if (events) {
-            events->close();
-            if (!*events) throw std::runtime_error("cannot write \"" + options.eventsPath + "\"");
+        for (auto [file, path] : {std::pair{&events, &options.eventsPath},
+                                  std::pair{&eventsJson, &options.eventsJsonPath}}) {
+            if (!*file) continue;
+            (*file)->close();
+            if (!**file) throw std::runtime_error("cannot write \"" + *path + "\"");
         }
         WriteOutput(options.pointsPath,
                     [&](std::ostream& file) { WritePoints(file, session.Engine()); });

@@ -116,6 +116,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.pointsPath = value;
         } else if (name == "--events") {
             options.eventsPath = value;
+        } else if (name == "--events-json") {
+            options.eventsJsonPath = NonEmpty(name, value, "a file name");
         } else if (name == "--stores") {
             options.storesPath = value;
         } else if (name == "--signals") {

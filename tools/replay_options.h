@@ -28,6 +28,11 @@ inline constexpr const char* kReplayUsage =
     "  --points FILE        every point of the chart: x,y,price,kind\n"
     "  --events FILE        every signal: tick,points,side,strength; tick -1 for the\n"
     "                       signals of opening a history\n"
+    "  --events-json FILE   the events as the program writes them (docs/events.md):\n"
+    "                       one JSON line each, the session's start, every signal,\n"
+    "                       its end; the time of a signal is its row's in the CSV's\n"
+    "                       time, date, datetime or timestamp column, where there is\n"
+    "                       one and it reads as a UTC time, else the time of the run\n"
     "  --stores FILE        every learned pattern: store,index,repeatCount,kinds\n"
     "  --signals DIR        learn on from the signal files in DIR/SYMBOL and save them\n"
     "                       there (loaded with the first quote, so PRICES is needed)\n"
@@ -78,6 +83,7 @@ struct ReplayOptions {
     std::string symbol;
     std::string pointsPath;
     std::string eventsPath;
+    std::string eventsJsonPath;
     std::string storesPath;
     std::string signalsDir;
     std::string evaluatePath;

@@ -33,6 +33,28 @@ void ReplaySession::Run(std::span<const std::string_view> ticks) {
     for (; next != ticks.end(); ++next) Analyse(*next);
 }
 
+void ReplaySession::WriteEventsJson(std::ostream* out, std::vector<QuoteTime> times) {
+    m_host.eventsJson = out;
+    m_host.times = std::move(times);
+}
+
+void ReplaySession::Finish() {
+    m_host.Emit(SessionEvent{SessionEvent::Change::Stopped, {}, SessionEvent::Stop::ProgramEnd, {}},
+                static_cast<std::int64_t>(m_ticks) - 1);
+}
+
+void ReplaySession::Host::Emit(const EventBody& body, std::int64_t at) {
+    if (!eventsJson) return;
+    using namespace std::chrono;
+    const auto quote = at >= 0 && static_cast<std::size_t>(at) < times.size()
+                           ? times[static_cast<std::size_t>(at)]
+                           : QuoteTime();
+    const auto time = quote ? *quote : floor<milliseconds>(system_clock::now());
+    const EngineState& state = engine->State();
+    *eventsJson << EncodeEvent(
+        {++seq, time, state.m_symbol, options.sensitivity, options.profitLevel}, body);
+}
+
 void ReplaySession::Analyse(std::string_view line) {
     m_host.tick = static_cast<std::int64_t>(m_ticks++);
     m_engine.AnalyseLine(line);
@@ -89,6 +111,7 @@ bool ReplaySession::Host::ConfigureStartup() {
             return true;
         },
         [this] { StartTimer(); });
+    Emit(SessionEvent{SessionEvent::Change::Started, options.pricesPath, {}, {}}, tick);
     std::error_code ec;
     if (!options.signalsDir.empty() &&
         !std::filesystem::is_directory(signalFiles.m_signalFolder, ec))
@@ -106,6 +129,7 @@ void ReplaySession::Host::AddSignal(Side side, int strength) {
         *events << tick << ',' << engine->State().m_points.size() << ',' << SideName(side) << ','
                 << strength << '\n';
     }
+    Emit(MakeSignalEvent(engine->State(), side, strength, tick), tick);
     if (evaluation) {
         const EngineState& state = engine->State();
         evaluation->Signal(tick, SideIndex(side), strength, state.m_price, state.m_profitDistance);

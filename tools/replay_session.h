@@ -12,8 +12,10 @@
 
 #include "engine/signal_engine.h"
 #include "replay_options.h"
+#include "series_times.h"
 #include "signal_evaluation.h"
 #include "storage/chart_settings.h"
+#include "storage/event_line.h"
 #include "storage/signal_files.h"
 
 namespace quillmark {
@@ -41,6 +43,13 @@ public:
     // Saves the settings in force as the instrument's settings file, if
     // --save-settings asked for it; throws std::runtime_error when it cannot.
     void SaveSettingsFile();
+
+    // Writes the session's start, every signal and, at Finish, its end as
+    // the program's events; a signal's time is its quote's in `times`, where
+    // it has one. May be null.
+    void WriteEventsJson(std::ostream* out, std::vector<QuoteTime> times = {});
+    // The end of the session, after the last tick.
+    void Finish();
 
     // Judges every signal from here on; may be null.
     void Evaluate(SignalEvaluation* evaluation) { m_host.evaluation = evaluation; }
@@ -73,7 +82,13 @@ private:
         ReplayOptions options;
         ChartSettings settings;
         SignalFiles signalFiles;
+        // One event of the stream the program would write for these settings.
+        void Emit(const EventBody& body, std::int64_t tick);
+
         std::ostream* events = nullptr;
+        std::ostream* eventsJson = nullptr;
+        std::vector<QuoteTime> times;
+        std::uint64_t seq = 0;
         SignalEvaluation* evaluation = nullptr;
         std::int64_t tick = 0;  // kOpeningTick while a history is opened
         std::size_t signals = 0;

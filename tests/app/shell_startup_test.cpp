@@ -110,6 +110,10 @@ void ShellStartupTest::priceFilesOnTheCommandLine() {
     QCOMPARE(info.prices, prices);
     QCOMPARE(info.savedSettings, savedSettings);
     QVERIFY(ParseCommandLine({"--new-instance"}).newInstance);
+    QCOMPARE(ParseCommandLine({"--stale-after", "90"}).staleAfterSeconds, 90);
+    QCOMPARE(ParseCommandLine({}).staleAfterSeconds, 0);
+    for (const char* bad : {"0", "-5", "x", "86401"})
+        QCOMPARE(ParseCommandLine({"--stale-after", bad}).action, Action::Invalid);
 }
 
 void ShellStartupTest::historyOnTheCommandLine_data() {
