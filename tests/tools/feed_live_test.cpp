@@ -1,6 +1,8 @@
 // Runs quillmark-feed on each live source against inputs and servers of the
 // test's own on 127.0.0.1.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -62,6 +64,58 @@ TEST(LiveFeed, PipeLinesInOrderAndBadLinesSkipped) {
           "a line of 5000 bytes is longer than 4096 bytes: skipped"}) {
         EXPECT_TRUE(feed.Said(message)) << message << "\n" << feed.Errors();
     }
+}
+
+// The number of times a file named `name` was moved into the watched folder
+// since the last call: each a replacement of the whole file. The moves out
+// of the temporary names are watched too, so that no two events in a row
+// are alike, which the system would merge into one.
+int MovesInto(int watch, const std::string& name) {
+    int moves = 0;
+    alignas(inotify_event) char buffer[1 << 16];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && name == event->name) ++moves;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return moves;
+}
+
+// A source far faster than the disk, a burst of prices down a pipe: every
+// one is recorded and counted, but OUT.dat, which holds one price, is
+// replaced with the newest once per turn of the feed's loop, not once a price.
+TEST(LiveFeed, BurstOfPricesReplacesThePriceFileOncePerTurn) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    std::vector<std::string> prices;
+    QByteArray burst;
+    for (int i = 0; i < 20000; ++i) {
+        prices.push_back("1." + std::to_string(10000 + i));
+        burst += prices.back() + "\n";
+    }
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(out)});
+    feed.process().write(burst);
+    feed.process().closeWriteChannel();
+    int replaced = 0;  // counted as it goes, lest the system's queue of events overflow
+    WaitFor(
+        [&] {
+            replaced += MovesInto(watch, "out.dat");
+            return feed.process().state() == QProcess::NotRunning;
+        },
+        60000);
+    replaced += MovesInto(watch, "out.dat");
+    ::close(watch);
+    EXPECT_EQ(feed.Finish(), 0) << feed.Errors();
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 20000 prices to " + out + "\n");
+    EXPECT_EQ(testing::ReadText(out), prices.back() + "\n");
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), prices);
+    EXPECT_GE(replaced, 1);
+    EXPECT_LT(replaced, 500) << "OUT.dat replaced " << replaced << " times for 20000 prices";
 }
 
 TEST(LiveFeed, PipeWithoutTheColumnEnds) {
