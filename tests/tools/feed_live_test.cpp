@@ -118,6 +118,33 @@ TEST(LiveFeed, BurstOfPricesReplacesThePriceFileOncePerTurn) {
     EXPECT_LT(replaced, 500) << "OUT.dat replaced " << replaced << " times for 20000 prices";
 }
 
+// A price ten times and more off the last (a misread, a line cut short)
+// stays out of OUT.dat until the next quote confirms it; the record keeps it.
+TEST(LiveFeed, PriceFarOffTheLastWaitsForTheNextQuote) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(out)});
+    const auto send = [&feed](const char* line) { feed.process().write(line); };
+    send("1.2300\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2300\n"; })) << feed.Errors();
+    send("2345\n");
+    EXPECT_TRUE(feed.WaitToSay("2345 is 1907 times the last price")) << feed.Errors();
+    testing::Pause(200);
+    EXPECT_EQ(testing::ReadText(out), "1.2300\n");
+    send("1.2301\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2301\n"; })) << feed.Errors();
+    EXPECT_TRUE(feed.WaitToSay("2345 is not confirmed by 1.2301: skipped")) << feed.Errors();
+    send("45.1\n");  // a new level, which the next quote confirms
+    ASSERT_TRUE(feed.WaitToSay("45.1 is")) << feed.Errors();
+    EXPECT_EQ(testing::ReadText(out), "1.2301\n");
+    send("45.2\n");
+    feed.process().closeWriteChannel();
+    EXPECT_EQ(feed.Finish(), 0) << feed.Errors();
+    EXPECT_EQ(testing::ReadText(out), "45.2\n");
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"),
+              (std::vector<std::string>{"1.2300", "2345", "1.2301", "45.1", "45.2"}));
+}
+
 TEST(LiveFeed, PipeWithoutTheColumnEnds) {
     testing::TempDir dir;
     FeedProcess feed({"--stdin", "--column", "bid", Q(dir / "out.dat")});
