@@ -353,20 +353,38 @@ TEST(LiveFeed, HttpCompressionBombIsRefusedByItsDecodedSize) {
     EXPECT_EQ(feed.Stop(), 0);
 }
 
-// A server's own words (here a reason phrase that would retitle the
-// terminal) reach stderr with their control characters written out.
+// A server's own words, a reason phrase of HTTP or a close reason of a
+// WebSocket (here with an escape that would retitle the terminal), reach
+// stderr with their control characters written out.
 TEST(LiveFeed, ServerTextReachesTheTerminalEscaped) {
     testing::TempDir dir;
-    testing::TestHttpServer server([](const QByteArray&) -> std::optional<QByteArray> {
+    testing::TestHttpServer http([](const QByteArray&) -> std::optional<QByteArray> {
         return QByteArray(
             "HTTP/1.1 404 \x1b]0;pwned\x07Gone\r\nContent-Length: 0\r\n"
             "Connection: close\r\n\r\n");
     });
-    FeedProcess feed({"--http", server.Url("/t"), "--field", "/p", Q(dir / "out.dat")});
-    ASSERT_TRUE(feed.WaitToSay("HTTP 404")) << feed.Errors();
-    EXPECT_TRUE(feed.Said("HTTP 404 \\x1b]0;pwned\\x07Gone")) << feed.Errors();
-    EXPECT_FALSE(feed.Said("\x1b")) << feed.Errors();
-    EXPECT_EQ(feed.Stop(), 0);
+    testing::TestWebSocketServer websocket([](QWebSocket& socket, int) {
+        socket.close(QWebSocketProtocol::CloseCodePolicyViolated,
+                     QStringLiteral("\x1b]0;pwned\x07Gone"));
+    });
+    const struct {
+        const char* name;
+        QStringList source;
+        const char* said;
+    } kCases[] = {
+        {"reason phrase", {"--http", http.Url("/t")}, "HTTP 404 \\x1b]0;pwned\\x07Gone"},
+        {"close reason",
+         {"--websocket", websocket.Url()},
+         "closed (code 1008, \\x1b]0;pwned\\x07Gone)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FeedProcess feed(QStringList(c.source) << "--field"
+                                               << "/p" << Q(dir / "out.dat"));
+        EXPECT_TRUE(feed.WaitToSay(c.said)) << feed.Errors();
+        EXPECT_FALSE(feed.Said("\x1b")) << feed.Errors();
+        EXPECT_EQ(feed.Stop(), 0);
+    }
 }
 
 // A server that answers the head of each request and then drips a body a
