@@ -176,7 +176,7 @@ public:
             due = static_cast<long>(SecondsSince(start_) * rate_) + 1 - sent();
         } else {
             // Keeps a few megabytes queued, so that the feed never waits on it.
-            due = client_->bytesToWrite() < (4 << 20) ? 50'000 : 0;
+            due = client_->bytesToWrite() < (4 << 20) ? 5'000 : 0;
         }
         if (count_ > 0) due = std::min(due, count_ - sent());
         for (long i = 0; i < due; ++i) {
