@@ -519,6 +519,33 @@ TEST(LiveFeed, WebSocketStreamReconnectedAndStale) {
     }
 }
 
+// Messages up to the cap of 1 MiB are taken however the connection splits
+// them, in one frame or in many; one past it drops the connection, which is
+// made again.
+TEST(LiveFeed, WebSocketMessagesUpToTheCapAreTaken) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    const auto padded = [](const char* price, int bytes) {
+        return QString(R"({"p":"%1","pad":"%2"})").arg(price, QString(bytes, 'x'));
+    };
+    testing::TestWebSocketServer server([&](QWebSocket& socket, int number) {
+        if (number > 1) {
+            socket.sendTextMessage(R"({"p":"1.7"})");
+            return;
+        }
+        socket.sendTextMessage(padded("1.5", 1000000));
+        socket.setOutgoingFrameSize(4096);  // one message in 245 frames
+        socket.sendTextMessage(padded("1.6", 1000000));
+        socket.sendTextMessage(padded("9.9", 1100000));
+    });
+    FeedProcess feed({"--websocket", server.Url(), "--field", "/p", "--retry-ms", "20", "--record",
+                      Q(dir / "rec.csv"), Q(out)});
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.7\n"; })) << feed.Errors();
+    EXPECT_EQ(feed.Stop(), 0);
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), (std::vector<std::string>{"1.5", "1.6", "1.7"}));
+    EXPECT_TRUE(feed.Said("connected again")) << feed.Errors();
+}
+
 TEST(LiveFeed, WebSocketServerThatNeverAnswersTimesOut) {
     testing::TempDir dir;
     testing::TestHttpServer silent([](const QByteArray&) { return std::nullopt; });
