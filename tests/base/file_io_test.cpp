@@ -109,10 +109,10 @@ TEST(FileIo, NewFilesFollowTheUmaskAndOldFilesKeepTheirMode) {
 // A file that root writes again (a user's drawing saved by an administrator)
 // stays its owner's, whom it would otherwise lock out.
 TEST(FileIo, OldFilesKeepTheirOwnerWhereTheProcessMayGiveIt) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a file to another user";
     testing::TempDir dir;
     const std::string path = dir.Write("theirs.drw", "old");
-    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    if (::geteuid() != 0 || ::chown(path.c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "needs root, to give a file to another user";
     ASSERT_TRUE(WriteFileAtomically(path, std::string_view("new")));
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
