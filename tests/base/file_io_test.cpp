@@ -106,6 +106,20 @@ TEST(FileIo, NewFilesFollowTheUmaskAndOldFilesKeepTheirMode) {
     }
 }
 
+// A file that root writes again (a user's drawing saved by an administrator)
+// stays its owner's, whom it would otherwise lock out.
+TEST(FileIo, OldFilesKeepTheirOwnerWhereTheProcessMayGiveIt) {
+    testing::TempDir dir;
+    const std::string path = dir.Write("theirs.drw", "old");
+    if (::geteuid() != 0 || ::chown(path.c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "needs root, to give a file to another user";
+    ASSERT_TRUE(WriteFileAtomically(path, std::string_view("new")));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
 // A file reached through symbolic links (a chain, relative and absolute) is
 // written where it lies: the links stay links, the temporary file is made
 // beside the target, and a dangling link gets its target made.

@@ -1,6 +1,10 @@
 // A signal-file set whose lock this program does not hold keeps off its
 // files, says why, and takes the set over once the lock can be had: what
 // it learned meanwhile is merged with the files and saved, nothing lost.
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +43,7 @@ class StoreSetLockTest : public QObject {
 private Q_SLOTS:
     void setIsTakenOverOnceItsLockIsFree_data();
     void setIsTakenOverOnceItsLockIsFree();
+    void readOnlyLockFileLocksAllTheSame();
 };
 
 void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree_data() {
@@ -95,6 +100,24 @@ void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree() {
     QCOMPARE(noticed.count(), 1);
     QCOMPARE(FirstKinds(file), (std::vector{1, 2}));
     QCOMPARE(SetLock(lockPath).Result(), SetLock::State::HeldElsewhere);  // and keeps it
+}
+
+// A lock file this user may only read (one left by another user, or made
+// read-only) is locked all the same, not taken for a lock that cannot be had.
+void StoreSetLockTest::readOnlyLockFileLocksAllTheSame() {
+    QTemporaryDir folder;
+    const std::string lockPath = SetLockPath(folder.path().toStdString(), "_s1p20");
+    QVERIFY(WriteFileAtomically(lockPath, std::string_view("")));
+    QCOMPARE(::chmod(lockPath.c_str(), 0444), 0);
+    QCOMPARE(::chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
+    // Root may write any file: while it takes the lock, it stands in for an
+    // ordinary user (this thread's file access only).
+    const bool root = ::geteuid() == 0;
+    if (root) ::setfsuid(65534);
+    const SetLock lock(lockPath);
+    if (root) ::setfsuid(0);
+    QCOMPARE(lock.Result(), SetLock::State::Held);
+    QCOMPARE(SetLock(lockPath).Result(), SetLock::State::HeldElsewhere);
 }
 
 QTEST_GUILESS_MAIN(StoreSetLockTest)

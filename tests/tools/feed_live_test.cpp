@@ -1,6 +1,8 @@
 // Runs quillmark-feed on each live source against inputs and servers of the
 // test's own on 127.0.0.1.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -62,6 +64,85 @@ TEST(LiveFeed, PipeLinesInOrderAndBadLinesSkipped) {
           "a line of 5000 bytes is longer than 4096 bytes: skipped"}) {
         EXPECT_TRUE(feed.Said(message)) << message << "\n" << feed.Errors();
     }
+}
+
+// The number of times a file named `name` was moved into the watched folder
+// since the last call: each a replacement of the whole file. The moves out
+// of the temporary names are watched too, so that no two events in a row
+// are alike, which the system would merge into one.
+int MovesInto(int watch, const std::string& name) {
+    int moves = 0;
+    alignas(inotify_event) char buffer[1 << 16];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && name == event->name) ++moves;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return moves;
+}
+
+// A source far faster than the disk, a burst of prices down a pipe: every
+// one is recorded and counted, but OUT.dat, which holds one price, is
+// replaced with the newest once per turn of the feed's loop, not once a price.
+TEST(LiveFeed, BurstOfPricesReplacesThePriceFileOncePerTurn) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    std::vector<std::string> prices;
+    QByteArray burst;
+    for (int i = 0; i < 20000; ++i) {
+        prices.push_back("1." + std::to_string(10000 + i));
+        burst += prices.back() + "\n";
+    }
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(out)});
+    feed.process().write(burst);
+    feed.process().closeWriteChannel();
+    int replaced = 0;  // counted as it goes, lest the system's queue of events overflow
+    WaitFor(
+        [&] {
+            replaced += MovesInto(watch, "out.dat");
+            return feed.process().state() == QProcess::NotRunning;
+        },
+        60000);
+    replaced += MovesInto(watch, "out.dat");
+    ::close(watch);
+    EXPECT_EQ(feed.Finish(), 0) << feed.Errors();
+    EXPECT_EQ(feed.output(), "quillmark-feed: wrote 20000 prices to " + out + "\n");
+    EXPECT_EQ(testing::ReadText(out), prices.back() + "\n");
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), prices);
+    EXPECT_GE(replaced, 1);
+    EXPECT_LT(replaced, 500) << "OUT.dat replaced " << replaced << " times for 20000 prices";
+}
+
+// A price ten times and more off the last (a misread, a line cut short)
+// stays out of OUT.dat until the next quote confirms it; the record keeps it.
+TEST(LiveFeed, PriceFarOffTheLastWaitsForTheNextQuote) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    FeedProcess feed({"--stdin", "--record", Q(dir / "rec.csv"), Q(out)});
+    const auto send = [&feed](const char* line) { feed.process().write(line); };
+    send("1.2300\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2300\n"; })) << feed.Errors();
+    send("2345\n");
+    EXPECT_TRUE(feed.WaitToSay("2345 is 1907 times the last price")) << feed.Errors();
+    testing::Pause(200);
+    EXPECT_EQ(testing::ReadText(out), "1.2300\n");
+    send("1.2301\n");
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.2301\n"; })) << feed.Errors();
+    EXPECT_TRUE(feed.WaitToSay("2345 is not confirmed by 1.2301: skipped")) << feed.Errors();
+    send("45.1\n");  // a new level, which the next quote confirms
+    ASSERT_TRUE(feed.WaitToSay("45.1 is")) << feed.Errors();
+    EXPECT_EQ(testing::ReadText(out), "1.2301\n");
+    send("45.2\n");
+    feed.process().closeWriteChannel();
+    EXPECT_EQ(feed.Finish(), 0) << feed.Errors();
+    EXPECT_EQ(testing::ReadText(out), "45.2\n");
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"),
+              (std::vector<std::string>{"1.2300", "2345", "1.2301", "45.1", "45.2"}));
 }
 
 TEST(LiveFeed, PipeWithoutTheColumnEnds) {
@@ -272,20 +353,38 @@ TEST(LiveFeed, HttpCompressionBombIsRefusedByItsDecodedSize) {
     EXPECT_EQ(feed.Stop(), 0);
 }
 
-// A server's own words (here a reason phrase that would retitle the
-// terminal) reach stderr with their control characters written out.
+// A server's own words, a reason phrase of HTTP or a close reason of a
+// WebSocket (here with an escape that would retitle the terminal), reach
+// stderr with their control characters written out.
 TEST(LiveFeed, ServerTextReachesTheTerminalEscaped) {
     testing::TempDir dir;
-    testing::TestHttpServer server([](const QByteArray&) -> std::optional<QByteArray> {
+    testing::TestHttpServer http([](const QByteArray&) -> std::optional<QByteArray> {
         return QByteArray(
             "HTTP/1.1 404 \x1b]0;pwned\x07Gone\r\nContent-Length: 0\r\n"
             "Connection: close\r\n\r\n");
     });
-    FeedProcess feed({"--http", server.Url("/t"), "--field", "/p", Q(dir / "out.dat")});
-    ASSERT_TRUE(feed.WaitToSay("HTTP 404")) << feed.Errors();
-    EXPECT_TRUE(feed.Said("HTTP 404 \\x1b]0;pwned\\x07Gone")) << feed.Errors();
-    EXPECT_FALSE(feed.Said("\x1b")) << feed.Errors();
-    EXPECT_EQ(feed.Stop(), 0);
+    testing::TestWebSocketServer websocket([](QWebSocket& socket, int) {
+        socket.close(QWebSocketProtocol::CloseCodePolicyViolated,
+                     QStringLiteral("\x1b]0;pwned\x07Gone"));
+    });
+    const struct {
+        const char* name;
+        QStringList source;
+        const char* said;
+    } kCases[] = {
+        {"reason phrase", {"--http", http.Url("/t")}, "HTTP 404 \\x1b]0;pwned\\x07Gone"},
+        {"close reason",
+         {"--websocket", websocket.Url()},
+         "closed (code 1008, \\x1b]0;pwned\\x07Gone)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FeedProcess feed(QStringList(c.source) << "--field"
+                                               << "/p" << Q(dir / "out.dat"));
+        EXPECT_TRUE(feed.WaitToSay(c.said)) << feed.Errors();
+        EXPECT_FALSE(feed.Said("\x1b")) << feed.Errors();
+        EXPECT_EQ(feed.Stop(), 0);
+    }
 }
 
 // A server that answers the head of each request and then drips a body a
@@ -466,6 +565,33 @@ TEST(LiveFeed, WebSocketSaysWhyItCannotConnectAndWhenItFirstConnects) {
     const std::string errors = feed.Errors();
     EXPECT_LT(errors.find(shown + "connected\n"), errors.find("the connection closed")) << errors;
     EXPECT_EQ(errors.find("cannot connect"), std::string::npos) << errors;
+}
+
+// Messages up to the cap of 1 MiB are taken however the connection splits
+// them, in one frame or in many; one past it drops the connection, which is
+// made again.
+TEST(LiveFeed, WebSocketMessagesUpToTheCapAreTaken) {
+    testing::TempDir dir;
+    const std::string out = dir / "out.dat";
+    const auto padded = [](const char* price, int bytes) {
+        return QString(R"({"p":"%1","pad":"%2"})").arg(price, QString(bytes, 'x'));
+    };
+    testing::TestWebSocketServer server([&](QWebSocket& socket, int number) {
+        if (number > 1) {
+            socket.sendTextMessage(R"({"p":"1.7"})");
+            return;
+        }
+        socket.sendTextMessage(padded("1.5", 1000000));
+        socket.setOutgoingFrameSize(4096);  // one message in 245 frames
+        socket.sendTextMessage(padded("1.6", 1000000));
+        socket.sendTextMessage(padded("9.9", 1100000));
+    });
+    FeedProcess feed({"--websocket", server.Url(), "--field", "/p", "--retry-ms", "20", "--record",
+                      Q(dir / "rec.csv"), Q(out)});
+    ASSERT_TRUE(WaitFor([&] { return testing::ReadText(out) == "1.7\n"; })) << feed.Errors();
+    EXPECT_EQ(feed.Stop(), 0);
+    EXPECT_EQ(RecordedPrices(dir / "rec.csv"), (std::vector<std::string>{"1.5", "1.6", "1.7"}));
+    EXPECT_TRUE(feed.Said("connected again")) << feed.Errors();
 }
 
 TEST(LiveFeed, WebSocketServerThatNeverAnswersTimesOut) {
