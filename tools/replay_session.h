@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/signal_engine.h"
+#include "evaluation/signal_evaluation.h"
 #include "replay_options.h"
 #include "series_times.h"
-#include "signal_evaluation.h"
 #include "storage/chart_settings.h"
 #include "storage/event_line.h"
 #include "storage/signal_files.h"

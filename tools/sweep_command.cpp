@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "base/file_io.h"
+#include "evaluation/signal_evaluation.h"
 #include "price_series.h"
 #include "replay_options.h"
-#include "signal_evaluation.h"
 #include "sweep_chart.h"
 #include "sweep_options.h"
 #include "sweep_record.h"

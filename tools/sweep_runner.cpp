@@ -6,8 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "evaluation/signal_evaluation.h"
 #include "replay_session.h"
-#include "signal_evaluation.h"
 
 namespace quillmark {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "evaluation/signal_evaluation.h"
 #include "price_series.h"
-#include "signal_evaluation.h"
 
 namespace quillmark {
 

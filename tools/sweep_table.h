@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "hit_statistics.h"
+#include "evaluation/hit_statistics.h"
 
 namespace quillmark {
 

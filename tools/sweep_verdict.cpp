@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/signal_engine.h"
-#include "signal_evaluation.h"
+#include "evaluation/signal_evaluation.h"
 
 namespace quillmark {
 
