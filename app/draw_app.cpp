@@ -14,8 +14,10 @@
 #include "draw_doc.h"
 #include "draw_print.h"
 #include "draw_view.h"
+#include "event_service.h"
 #include "file_type_registration.h"
 #include "main_frame.h"
+#include "session/event_token.h"
 #include "signalwindow/about_dialog.h"
 #include "signalwindow/dialog_placement.h"
 #include "signalwindow/modal.h"
@@ -108,9 +110,13 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
     // does not share.
     if (!commandLine.newInstance && history.isEmpty()) {
         // The program of this user that runs already opens them instead.
-        const auto handedOver = [this, &request] {
+        const auto handedOver = [this, &request, &commandLine] {
             const auto problems = InstanceChannel::HandOver(request);
             if (!problems) return false;
+            if (commandLine.eventsPort > 0)
+                std::fprintf(stderr,
+                             "quillmark: the running program keeps its own event server, so "
+                             "--events-port is not used (--new-instance starts one with it)\n");
             for (const QString& problem : *problems)
                 std::fprintf(stderr, "quillmark: %s\n", qPrintable(problem));
             m_exitCode = problems->isEmpty() ? 0 : 1;
@@ -131,6 +137,8 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         }
     }
 
+    StartEventService(commandLine.eventsPort > 0 ? commandLine.eventsPort : SettingsEventsPort());
+
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     connect(m_mainFrame.get(), &CMainFrame::ended, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
@@ -150,6 +158,21 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
 
     m_mainFrame->showMaximized();
     return true;
+}
+
+// Without its server the program still runs: the events go to their files.
+void CDrawApp::StartEventService(int port) {
+    if (port <= 0) return;
+    QString error;
+    m_events = EventService::Start(static_cast<quint16>(port), m_stores,
+                                   QDir::currentPath().toStdString(), &error);
+    if (m_events) {
+        std::fprintf(stderr, "quillmark: events on ws://127.0.0.1:%u/ (the token is in %s)\n",
+                     m_events->Port(), qPrintable(EventTokenPath()));
+    } else {
+        std::fprintf(stderr, "quillmark: the events are not served on port %d: %s\n", port,
+                     qPrintable(error));
+    }
 }
 
 CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<CDrawDoc> document) {

@@ -8,6 +8,7 @@
 
 #include "draw_print.h"
 #include "draw_tool.h"
+#include "event_service.h"
 #include "instance_channel.h"
 #include "recent_file_list.h"
 #include "session/store_registry.h"
@@ -79,6 +80,7 @@ public:
 private:
     CSplitFrame* CreateFrame(std::shared_ptr<CDrawDoc> document);
     CSplitFrame* NewUntitledFrame();
+    void StartEventService(int port);
     CSplitFrame* FrameOf(const QString& path) const;
 
     RecentFileList m_recentFiles;
@@ -87,6 +89,8 @@ private:
     int m_previewPages = ReadPreviewPages();
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<InstanceChannel> m_channel;
+    // The local server of the events; after the registry, so that it goes first.
+    std::unique_ptr<EventService> m_events;
     int m_untitledCount = 0;
     int m_exitCode = 1;
 };

@@ -28,6 +28,7 @@ std::shared_ptr<StoreSet> StoreRegistry::Acquire(const std::string& folder,
     if (std::shared_ptr<StoreSet> set = m_sets[key].lock()) return set;
     auto set = std::make_shared<StoreSet>(folder, symbol, settings, m_write);
     m_sets[key] = set;
+    if (m_onNewSet) m_onNewSet(*set);
     return set;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ public:
                                       const ChartSettings& settings);
     // The sets in use now.
     std::vector<std::shared_ptr<StoreSet>> Sets() const;
+    // Called with each set as it is made, before any session uses it (so
+    // before its first event); the event server listens to its stream so.
+    void OnNewSet(std::function<void(StoreSet&)> observer) { m_onNewSet = std::move(observer); }
 
     // How long a price file may go without a new quote before it is stale;
     // sessions made later take it.
@@ -32,6 +36,7 @@ public:
 
 private:
     SaveQueue::Writer m_write;
+    std::function<void(StoreSet&)> m_onNewSet;
     std::map<std::string, std::weak_ptr<StoreSet>> m_sets;
     std::chrono::milliseconds m_staleAfter = std::chrono::seconds(60);
 };

@@ -92,6 +92,22 @@ std::uint64_t ReadLastEventSeq(std::string_view folder, std::string_view stream,
     return 0;
 }
 
+std::vector<std::string> ReadEventsAfter(std::string_view folder, std::string_view stream,
+                                         std::uint64_t since, int keptFiles) {
+    std::vector<std::string> events;
+    for (int n = keptFiles; n >= 0; --n) {
+        const auto bytes = ReadFileBytes(EventLogPath(folder, stream, n));
+        if (!bytes) continue;
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string_view::npos;
+             from = end + 1) {
+            const std::string_view line = text.substr(from, end - from);
+            if (const auto seq = EventSeq(line); seq && *seq > since) events.emplace_back(line);
+        }
+    }
+    return events;
+}
+
 EventLog::EventLog(std::string folder, std::string stream, EventLogLimits limits)
     : m_folder(std::move(folder)),
       m_stream(std::move(stream)),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmark {
 
@@ -25,6 +26,13 @@ std::string EventLogPath(std::string_view folder, std::string_view stream, int r
 // newest rotated one that holds one; 0 when none does. Reads only.
 std::uint64_t ReadLastEventSeq(std::string_view folder, std::string_view stream,
                                int keptFiles = EventLogLimits{}.keptFiles);
+
+// The whole events of a stream with a seq above `since`, oldest first, each
+// line without its line end: from the oldest kept rotated file to the current
+// one. A line cut short by a crash, or not an event, is left out.
+std::vector<std::string> ReadEventsAfter(std::string_view folder, std::string_view stream,
+                                         std::uint64_t since,
+                                         int keptFiles = EventLogLimits{}.keptFiles);
 
 class EventLog {
 public:

@@ -117,6 +117,34 @@ TEST(EventLog, FilesAreRotatedBySizeAndTheOldestGo) {
     EXPECT_EQ(again.LastSeq(), 9u);
 }
 
+// What a client that asks for the events after a seq is sent: the kept files
+// oldest first, whole events only.
+TEST(EventLog, EventsAfterASeqComeFromEveryKeptFileInOrder) {
+    testing::TempDir dir;
+    const std::string folder = dir / "events";
+    const std::string stream = "USDCHF_s3p20";
+    EXPECT_TRUE(ReadEventsAfter(folder, stream, 0).empty());
+    {
+        EventLog log(folder, stream, {Line(1).size() * 3, 2});
+        for (std::uint64_t seq = 1; seq <= 11; ++seq) ASSERT_TRUE(log.Append(Line(seq)));
+    }
+    // A crash cut the last line, and another program wrote a line of its own.
+    std::ofstream(EventLogPath(folder, stream), std::ios::app) << "not an event\n"
+                                                               << Line(12).substr(0, 20);
+    const auto seqsAfter = [&](std::uint64_t since) {
+        std::vector<std::uint64_t> seqs;
+        for (const std::string& line : ReadEventsAfter(folder, stream, since, 2)) {
+            EXPECT_EQ(line + "\n", Line(*EventSeq(line)));
+            seqs.push_back(*EventSeq(line));
+        }
+        return seqs;
+    };
+    EXPECT_EQ(seqsAfter(0), Range(4, 11));  // 1-3 rotated away
+    EXPECT_EQ(seqsAfter(8), Range(9, 11));
+    EXPECT_EQ(seqsAfter(11), Range(1, 0));
+    EXPECT_EQ(seqsAfter(99), Range(1, 0));
+}
+
 TEST(EventLog, FolderThatCannotBeMadeIsSaidAndTriedAgain) {
     testing::TempDir dir;
     const std::string blocker = dir / "events";
