@@ -17,9 +17,8 @@ std::unique_ptr<EventService> EventService::Start(quint16 port, StoreRegistry& r
     std::unique_ptr<EventService> service(new EventService(startDir));
     EventService* self = service.get();
     service->m_server = std::make_unique<EventServer>(
-        port, *token, [self](const QString& stream, qint64 since) {
-            return self->StoredAfter(stream, since);
-        });
+        port, *token,
+        [self](const QString& stream, qint64 since) { return self->StoredAfter(stream, since); });
     if (!service->m_server->Listen()) {
         if (error) *error = service->m_server->ErrorText();
         return nullptr;

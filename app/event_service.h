@@ -35,7 +35,7 @@ private:
 
     StoreRegistry* m_registry = nullptr;
     std::string m_startDir;
-    QMutex m_mutex;                              // the folders are read on the server's workers
+    QMutex m_mutex;                                // the folders are read on the server's workers
     std::map<std::string, std::string> m_folders;  // stream -> its events folder
     std::unique_ptr<EventServer> m_server;
 };

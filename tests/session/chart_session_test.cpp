@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/file_io.h"
+#include "bundled_prices.h"
 #include "engine/record_codec.h"
 #include "fake_board.h"
 #include "session/set_lock.h"
@@ -20,19 +21,7 @@ using namespace quillmark;
 
 namespace {
 
-const std::string kSeries = QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv";
-
-// The price texts of quotes [from, from + count) of the bundled series.
-std::vector<std::string> Prices(std::size_t from, std::size_t count) {
-    std::ifstream in(kSeries);
-    std::vector<std::string> prices;
-    std::string line;
-    std::getline(in, line);  // the header
-    for (std::size_t i = 0; std::getline(in, line) && prices.size() < count; ++i) {
-        if (i >= from) prices.push_back(line.substr(line.find(',') + 1));
-    }
-    return prices;
-}
+using quillmark::testing::kBundledSeries;
 
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -139,8 +128,8 @@ private:
 
 // Two instruments in one program learn, match and save as two programs would.
 void ChartSessionTest::instrumentsLearnAndSaveAsIfAlone() {
-    const auto usdchf = Prices(0, 3000);
-    const auto eurusd = Prices(20000, 3000);
+    const auto usdchf = quillmark::testing::BundledPrices(0, 3000);
+    const auto eurusd = quillmark::testing::BundledPrices(20000, 3000);
     {
         StoreRegistry registry;
         Watch a(registry, "USDCHF", 3, 20);
@@ -173,7 +162,7 @@ void ChartSessionTest::sessionsOfOneSetShareTheirStores() {
         QVERIFY(WriteFileAtomically("signals/USDCHF/Signal_By_25_s5p20.sig",
                                     EncodeRecords<T_P_B_25>(std::vector{stored})));
     };
-    const auto prices = Prices(0, 2000);
+    const auto prices = quillmark::testing::BundledPrices(0, 2000);
     int alone = 0;
     {
         // The same start in a program of its own, in a folder of its own.
@@ -240,8 +229,8 @@ void ChartSessionTest::failedSaveIsShownRetriedAndLands() {
 // A fault inside one session's cycle stops that session only, after saving
 // what it learned; the other goes on.
 void ChartSessionTest::faultStopsOnlyItsSession() {
-    const auto usdchf = Prices(0, 4000);
-    const auto eurusd = Prices(20000, 4000);
+    const auto usdchf = quillmark::testing::BundledPrices(0, 4000);
+    const auto eurusd = quillmark::testing::BundledPrices(20000, 4000);
     StoreRegistry registry;
     Watch a(registry, "USDCHF", 5, 20);
     Watch b(registry, "EURUSD", 3, 20);
@@ -337,8 +326,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> SplitEvents(const 
 // replay that opens it over the same quotes. The open's own signals are held
 // back but for the newest five, and the board learns how many it missed.
 void ChartSessionTest::historyAtStartGoesOnAsTheReplayDoes() {
-    const auto learned = Prices(0, 3000);
-    const auto later = Prices(3000, 300);
+    const auto learned = quillmark::testing::BundledPrices(0, 3000);
+    const auto later = quillmark::testing::BundledPrices(3000, 300);
     const auto series = [this](const char* name, const std::vector<std::string>& prices) {
         std::string csv = "price\n";
         for (const std::string& price : prices) csv += price + "\n";

@@ -16,6 +16,7 @@
 #include <regex>
 
 #include "base/file_io.h"
+#include "bundled_prices.h"
 #include "fake_board.h"
 #include "session/chart_session.h"
 #include "storage/event_line.h"
@@ -27,18 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kSeries = QUILLMARK_DATA_DIR "/usdchf-30min-1996-2001.csv";
-
-std::vector<std::string> Prices(std::size_t from, std::size_t count) {
-    std::ifstream in(kSeries);
-    std::vector<std::string> prices;
-    std::string line;
-    std::getline(in, line);  // the header
-    for (std::size_t i = 0; std::getline(in, line) && prices.size() < count; ++i) {
-        if (i >= from) prices.push_back(line.substr(line.find(',') + 1));
-    }
-    return prices;
-}
+using quillmark::testing::kBundledSeries;
 
 std::vector<std::string> Lines(const std::string& path) {
     std::vector<std::string> lines;
@@ -185,8 +175,8 @@ private:
 // numbered without a gap, and their signals are those of the replay on the
 // same quotes, field for field but the time.
 void SessionEventsTest::twoInstrumentsWriteValidEventsThatTheReplayWritesToo() {
-    const auto usdchf = Prices(0, 3000);
-    const auto eurusd = Prices(20000, 3000);
+    const auto usdchf = quillmark::testing::BundledPrices(0, 3000);
+    const auto eurusd = quillmark::testing::BundledPrices(20000, 3000);
     FeedClock clock;
     std::vector<QByteArray> heard;
     std::string usdchfFile, eurusdFile;
@@ -236,7 +226,7 @@ void SessionEventsTest::twoInstrumentsWriteValidEventsThatTheReplayWritesToo() {
 // A restart numbers on after the last event; a line that a crash cut is
 // dropped and the file goes on cleanly.
 void SessionEventsTest::seqRunsOnAcrossRestartsAndCutLines() {
-    const auto prices = Prices(0, 3000);
+    const auto prices = quillmark::testing::BundledPrices(0, 3000);
     FeedClock clock;
     std::string file;
     std::size_t next = 0;
@@ -316,7 +306,7 @@ void SessionEventsTest::staleFeedIsToldOnceAndItsReturnOnce() {
 // and tried again; the ticks go on, and no event is lost.
 void SessionEventsTest::unwritableEventsFolderIsSaidRetriedAndLosesNothing() {
     std::ofstream("events") << "a file where the folder goes";
-    const auto prices = Prices(0, 1500);
+    const auto prices = quillmark::testing::BundledPrices(0, 1500);
     FeedClock clock;
     StoreRegistry registry;
     Watch a(registry, "USDCHF", 3, 20, clock);
