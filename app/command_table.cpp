@@ -4,11 +4,11 @@
 
 #include "command_ids.h"
 #include "draw_app.h"
-#include "draw_doc.h"
-#include "draw_ole_obj.h"
 #include "draw_tool.h"
 #include "draw_view.h"
+#include "drawing.h"
 #include "main_frame.h"
+#include "picture_object.h"
 #include "split_frame.h"
 
 namespace quillmark {

@@ -1,13 +1,13 @@
 // The document's Summary Info command.
 #include <QMessageBox>
 
-#include "draw_doc.h"
+#include "drawing.h"
 #include "signalwindow/modal.h"
 #include "summary_sheet.h"
 
 namespace quillmark {
 
-void CDrawDoc::OnFileSummaryInfo(QWidget* parent) {
+void Drawing::OnFileSummaryInfo(QWidget* parent) {
     CSummarySheet sheet(m_summary->Info(), m_summary->Now(), parent);
     if (RunModal(sheet) != QDialog::Accepted) return;
     const QStringList refused = sheet.WriteBack(m_summary->Info());

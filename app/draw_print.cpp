@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "chart/page_mapping.h"
-#include "draw_doc.h"
+#include "drawing.h"
 #include "signalwindow/program_settings.h"
 
 namespace quillmark {
@@ -62,7 +62,7 @@ void WritePreviewPages(int pages) {
     ProgramSettings()->setValue(QString::fromLatin1(kPreviewPagesKey), pages == 2 ? 2 : 1);
 }
 
-bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
+bool PrintDocument(Drawing& document, QPrinter& printer, bool preview) {
     document.RecomputePage();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -79,7 +79,7 @@ bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
 }
 
 int PrintDocumentFile(const QString& path, const QString& printerName) {
-    CDrawDoc document(QString{});
+    Drawing document(QString{});
     QString error;
     if (!document.OnOpenDocument(path, error)) {
         Complain(QStringLiteral("cannot print %1: %2").arg(path, error));

@@ -9,11 +9,11 @@ class QPrinter;
 
 namespace quillmark {
 
-class CDrawDoc;
+class Drawing;
 
 // Begins with the page of the moment, then paints the one page; a print,
 // unlike a preview, stamps the summary's last-printed time.
-bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview);
+bool PrintDocument(Drawing& document, QPrinter& printer, bool preview);
 
 // The printer Print Setup set up: its paper and orientation serve Print,
 // Preview and the page size for the rest of the run. None before.

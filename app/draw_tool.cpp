@@ -1,7 +1,7 @@
 #include "draw_tool.h"
 
-#include "draw_doc.h"
 #include "draw_view.h"
+#include "drawing.h"
 
 namespace quillmark {
 
@@ -60,7 +60,7 @@ void CDrawTool::Cancelled(CDrawView& view) {
 
 void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (keys & Qt::ShiftModifier) {
-        if (CDrawObj* object = view.Document().FrontObjectAt(view.ClientToDoc(client)))
+        if (PageObject* object = view.Document().FrontObjectAt(view.ClientToDoc(client)))
             view.DropFromSelection(object);
         return;
     }
@@ -70,7 +70,7 @@ void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPo
 void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (view.Tools().Current() != toolSelect) return;  // on behalf of another tool
     if (view.m_chosenObjects.size() == 1) {
-        const CDrawObj* object = view.m_chosenObjects.front();
+        const PageObject* object = view.m_chosenObjects.front();
         if (const int handle = object->HandleUnder(view.ClientToDoc(client), view)) {
             view.viewport()->setCursor(object->HandleCursor(handle));
             return;

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "chart/page_mapping.h"
-#include "draw_doc.h"
+#include "drawing.h"
 #include "main_frame.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
@@ -23,7 +23,7 @@ constexpr int kChartShift = 100;
 const char* const kMusicFile = "Dance_X_B.wav";
 }  // namespace
 
-CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tools, QWidget* parent)
+CDrawView::CDrawView(Drawing& document, StoreRegistry& stores, CToolState& tools, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document), m_tools(tools), m_session(stores) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers its area whole, from an off-screen picture.

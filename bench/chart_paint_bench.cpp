@@ -6,9 +6,9 @@
 #include <QImage>
 #include <random>
 
-#include "app/draw_doc.h"
 #include "app/draw_tool.h"
 #include "app/draw_view.h"
+#include "app/drawing.h"
 #include "engine/engine_access.h"
 
 namespace quillmark {
@@ -44,7 +44,7 @@ PointList LongChart(std::size_t count, QSize page, int cell) {
 
 void BM_ChartViewPaint(benchmark::State& state) {
     StoreRegistry stores;
-    CDrawDoc document(QStringLiteral("Zel1"));
+    Drawing document(QStringLiteral("Zel1"));
     document.OnNewDocument();
     CToolState tools;
     CDrawView view(document, stores, tools);

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <random>
 
-#include "app/draw_doc.h"
 #include "app/draw_tool.h"
 #include "app/draw_view.h"
+#include "app/drawing.h"
 #include "program_folder.h"
 
 namespace quillmark {
@@ -34,7 +34,7 @@ void BM_WeekOfTicks(benchmark::State& state) {
     const bool quiet = state.range(1) != 0;
     for (auto _ : state) {
         StoreRegistry stores;
-        CDrawDoc document(QStringLiteral("Zel1"));
+        Drawing document(QStringLiteral("Zel1"));
         document.OnNewDocument();
         CToolState tools;
         CDrawView view(document, stores, tools);

@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "app/command_ids.h"
-#include "app/draw_doc.h"
-#include "app/draw_rect.h"
+#include "app/drawing.h"
+#include "app/shape_object.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void helpAndVersionAnswer();
 
 private:
-    CDrawDoc& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
+    Drawing& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
 
     testing::AppFixture m_fixture;
 };
@@ -151,11 +151,11 @@ void DrawingDocumentTest::openingAnOpenDrawingBringsItToTheFront() {
 }
 
 void DrawingDocumentTest::frontObjectIsTheLastOneThatMeetsThePoint() {
-    CDrawDoc document(QStringLiteral("Zel9"));
-    auto back = std::make_unique<CDrawRect>(Bounds(0, 100, 100, 0));
-    auto front = std::make_unique<CDrawRect>(Bounds(50, 150, 150, 50));
-    CDrawObj* backObject = back.get();
-    CDrawObj* frontObject = front.get();
+    Drawing document(QStringLiteral("Zel9"));
+    auto back = std::make_unique<ShapeObject>(Bounds(0, 100, 100, 0));
+    auto front = std::make_unique<ShapeObject>(Bounds(50, 150, 150, 50));
+    PageObject* backObject = back.get();
+    PageObject* frontObject = front.get();
     document.AddObject(std::move(back));
     document.AddObject(std::move(front));
     QCOMPARE(frontObject->m_owner, &document);
@@ -166,7 +166,7 @@ void DrawingDocumentTest::frontObjectIsTheLastOneThatMeetsThePoint() {
     QCOMPARE(document.FrontObjectAt(QPoint(100, 10)), nullptr);  // right edge is outside
     QCOMPARE(document.FrontObjectAt(QPoint(-1, 10)), nullptr);
 
-    const std::unique_ptr<CDrawObj> removed = document.RemoveObject(frontObject);
+    const std::unique_ptr<PageObject> removed = document.RemoveObject(frontObject);
     QCOMPARE(removed.get(), frontObject);
     QCOMPARE(document.FrontObjectAt(QPoint(60, 60)), backObject);
     QCOMPARE(document.RemoveObject(frontObject), nullptr);

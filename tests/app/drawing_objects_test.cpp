@@ -12,19 +12,19 @@
 #include <climits>
 #include <memory>
 
-#include "app/draw_doc.h"
-#include "app/draw_ole_obj.h"
-#include "app/draw_poly.h"
-#include "app/draw_rect.h"
+#include "app/drawing.h"
+#include "app/picture_object.h"
+#include "app/polygon_object.h"
 #include "app/rect_dlg.h"
+#include "app/shape_object.h"
 #include "signalwindow/modal.h"
 
 using namespace quillmark;
 
 namespace {
 
-std::unique_ptr<CDrawRect> Shape(int kind, const QRect& bounds, int pen = 1) {
-    auto shape = std::make_unique<CDrawRect>(bounds);
+std::unique_ptr<ShapeObject> Shape(int kind, const QRect& bounds, int pen = 1) {
+    auto shape = std::make_unique<ShapeObject>(bounds);
     shape->m_shapeKind = kind;
     shape->m_outline.widthX = shape->m_outline.widthY = pen;
     return shape;
@@ -92,13 +92,13 @@ void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre() {
     QCOMPARE(Shape(kind, bounds)->Meets(probe), meets);
 }
 
-using ObjectPtr = std::shared_ptr<CDrawObj>;
+using ObjectPtr = std::shared_ptr<PageObject>;
 Q_DECLARE_METATYPE(ObjectPtr)
 
 namespace {
 
 ObjectPtr Polygon(const QPolygon& points) {
-    auto poly = std::make_shared<CDrawPoly>(points.boundingRect());
+    auto poly = std::make_shared<PolygonObject>(points.boundingRect());
     poly->m_vertices = points;
     return poly;
 }
@@ -174,7 +174,7 @@ void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
         shape->Meets(Probe(INT_MAX - 1, INT_MIN));
         for (int handle = 1; handle <= shape->HandleCount(); ++handle) shape->HandlePoint(handle);
     }
-    CDrawPoly poly(huge);
+    PolygonObject poly(huge);
     poly.m_vertices = QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, 0), QPoint(0, INT_MAX)});
     QVERIFY(poly.Meets(Probe(0, 0)));
     QCOMPARE(Shape(shapeRectangle, huge)->HandlePoint(2), QPoint(-1, INT_MAX));
@@ -222,7 +222,7 @@ void DrawingObjectsTest::handlesOfEachKind() {
     QCOMPARE(round->HandlePoint(9), QPoint(50 - 8, 100 - 8));
     QCOMPARE(round->HandleCursor(9), Qt::SizeAllCursor);
 
-    CDrawPoly poly(EdgeRect(0, 50, 100, 0));
+    PolygonObject poly(EdgeRect(0, 50, 100, 0));
     poly.m_vertices = QPolygon({QPoint(0, 0), QPoint(100, 0), QPoint(50, 50)});
     QCOMPARE(poly.HandleCount(), 3);
     for (int handle = 1; handle <= 3; ++handle) {
@@ -234,13 +234,13 @@ void DrawingObjectsTest::handlesOfEachKind() {
 }
 
 void DrawingObjectsTest::newObjectsHaveTheirDefaults() {
-    const CDrawRect rect(EdgeRect(1, 2, 3, 4));
+    const ShapeObject rect(EdgeRect(1, 2, 3, 4));
     QVERIFY(rect.m_outlined && rect.m_filled);
     QCOMPARE(rect.m_outline, PenRecord{});
     QCOMPARE(rect.m_outline.style, kPenInsideFrame);
     QCOMPARE(rect.m_fill.colour, 0xC0C0C0u);
     QCOMPARE(rect.m_corner, QSize(16, 16));
-    const CDrawPoly poly(QRect{});
+    const PolygonObject poly(QRect{});
     QVERIFY(poly.m_outlined && !poly.m_filled);
 }
 
@@ -266,9 +266,9 @@ void DrawingObjectsTest::propertiesSheet() {
     QFETCH(bool, outlinedAfter);
     QFETCH(int, widthAfter);
     QFETCH(bool, filledAfter);
-    CDrawDoc document(QStringLiteral("Zel1"));
+    Drawing document(QStringLiteral("Zel1"));
     document.AddObject(Shape(shapeRectangle, EdgeRect(0, 100, 100, 0), 5));
-    CDrawObj& shape = *document.Objects().front();
+    PageObject& shape = *document.Objects().front();
     shape.m_outlined = outlined;
     document.SetModifiedFlag(false);
 
@@ -317,9 +317,9 @@ QByteArray Png(QSize size, QColor colour, int dotsPerMetre) {
 }  // namespace
 
 void DrawingObjectsTest::pictureTakesItsNaturalSize() {
-    CDrawDoc document(QStringLiteral("Zel1"));
-    auto picture = std::make_unique<CDrawOleObj>(EdgeRect(20, 30, 20, 30));
-    picture->m_clientItem = std::make_unique<CDrawItem>(picture.get());
+    Drawing document(QStringLiteral("Zel1"));
+    auto picture = std::make_unique<PictureObject>(EdgeRect(20, 30, 20, 30));
+    picture->m_clientItem = std::make_unique<PictureData>(picture.get());
     // 96 pixels at 96 per inch: 2540 x 2540 HIMETRIC.
     QMimeData data;
     data.setData(QStringLiteral("image/png"), Png(QSize(96, 48), Qt::magenta, 3780));
@@ -327,7 +327,7 @@ void DrawingObjectsTest::pictureTakesItsNaturalSize() {
     QSize extent;
     QVERIFY(picture->m_clientItem->CachedExtent(extent));
     QCOMPARE(extent, QSize(2540, 1270));
-    CDrawOleObj& placed = *picture;
+    PictureObject& placed = *picture;
     document.AddObject(std::move(picture));
     QVERIFY(placed.m_clientItem->UpdateExtent());
     QCOMPARE(placed.m_bounds, EdgeRect(20, 30, 120, -20));  // downwards from its point
@@ -347,7 +347,7 @@ void DrawingObjectsTest::pictureTakesItsNaturalSize() {
 }
 
 void DrawingObjectsTest::dataWithoutAPictureMakesNone() {
-    CDrawItem item(nullptr);
+    PictureData item(nullptr);
     QMimeData text;
     text.setText(QStringLiteral("not a picture"));
     QMimeData damaged;
@@ -374,13 +374,13 @@ void DrawingObjectsTest::shapesPaintTheirColoursInsideTheirBox() {
     const auto ellipse = Shape(shapeEllipse, EdgeRect(10, 90, 90, 10));
     ellipse->m_fill.colour = 0x00FF00;
     const auto line = Shape(shapeLine, EdgeRect(-90, -50, 90, -50), 6);
-    CDrawPoly poly(QRect{});
+    PolygonObject poly(QRect{});
     poly.m_vertices = QPolygon({QPoint(10, -60), QPoint(90, -60), QPoint(50, -90)});
     poly.m_filled = true;
     poly.m_fill.colour = 0xFFFF00;  // cyan
-    for (const CDrawObj* object :
-         {static_cast<const CDrawObj*>(rect.get()), static_cast<const CDrawObj*>(ellipse.get()),
-          static_cast<const CDrawObj*>(line.get()), static_cast<const CDrawObj*>(&poly)})
+    for (const PageObject* object :
+         {static_cast<const PageObject*>(rect.get()), static_cast<const PageObject*>(ellipse.get()),
+          static_cast<const PageObject*>(line.get()), static_cast<const PageObject*>(&poly)})
         object->Paint(painter, false);
     painter.end();
     const auto at = [&canvas](int x, int y) { return canvas.pixelColor(100 + x, 100 - y); };

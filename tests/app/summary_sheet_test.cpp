@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include "app/command_ids.h"
-#include "app/draw_doc.h"
 #include "app/draw_print.h"
+#include "app/drawing.h"
 #include "app/split_frame.h"
 #include "app/stat_page.h"
 #include "app/summ_page.h"
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void textsKeepTheirCodePage();
 
 private:
-    CDrawDoc& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
+    Drawing& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
     // A new document with the test's clock.
     void StartWithClock() {
         m_fixture.Start();

@@ -1,4 +1,4 @@
-#include "draw_doc.h"
+#include "drawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,46 +11,46 @@
 #include <algorithm>
 
 #include "colorref.h"
-#include "draw_obj_factory.h"
 #include "draw_print.h"
 #include "draw_view.h"
 #include "engine/mul_div.h"
+#include "page_object_factory.h"
 
 namespace quillmark {
 
-CDrawDoc::CDrawDoc(QString title)
+Drawing::Drawing(QString title)
     : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {
     RecomputePage();
 }
 
-CDrawDoc::~CDrawDoc() = default;
+Drawing::~Drawing() = default;
 
-QString CDrawDoc::Title() const {
+QString Drawing::Title() const {
     return m_pathName.isEmpty() ? m_untitledName : QFileInfo(m_pathName).fileName();
 }
 
-void CDrawDoc::SetPathName(const QString& path) {
+void Drawing::SetPathName(const QString& path) {
     m_pathName = QFileInfo(path).absoluteFilePath();
 }
 
-void CDrawDoc::AddObject(std::unique_ptr<CDrawObj> object) {
+void Drawing::AddObject(std::unique_ptr<PageObject> object) {
     object->m_owner = this;
     m_objectList.push_back(std::move(object));
     SetModifiedFlag();
 }
 
-std::unique_ptr<CDrawObj> CDrawDoc::RemoveObject(CDrawObj* object) {
+std::unique_ptr<PageObject> Drawing::RemoveObject(PageObject* object) {
     const auto found = std::find_if(m_objectList.begin(), m_objectList.end(),
                                     [object](const auto& held) { return held.get() == object; });
     if (found == m_objectList.end()) return nullptr;
-    std::unique_ptr<CDrawObj> removed = std::move(*found);
+    std::unique_ptr<PageObject> removed = std::move(*found);
     m_objectList.erase(found);
     SetModifiedFlag();
     for (CDrawView* view : m_views) view->ForgetObject(removed.get());
     return removed;
 }
 
-bool CDrawDoc::MoveObject(const CDrawObj* object, StackMove move) {
+bool Drawing::MoveObject(const PageObject* object, StackMove move) {
     const int at = IndexOf(object);
     if (at < 0) return false;
     const auto here = m_objectList.begin() + at;
@@ -75,14 +75,14 @@ bool CDrawDoc::MoveObject(const CDrawObj* object, StackMove move) {
     return true;
 }
 
-int CDrawDoc::IndexOf(const CDrawObj* object) const {
+int Drawing::IndexOf(const PageObject* object) const {
     for (std::size_t i = 0; i < m_objectList.size(); ++i) {
         if (m_objectList[i].get() == object) return static_cast<int>(i);
     }
     return -1;
 }
 
-CDrawObj* CDrawDoc::FrontObjectAt(QPoint point) const {
+PageObject* Drawing::FrontObjectAt(QPoint point) const {
     const QRect probe(point, point + QPoint(1, 1));
     for (auto it = m_objectList.rbegin(); it != m_objectList.rend(); ++it) {
         if ((*it)->Meets(probe)) return it->get();
@@ -90,7 +90,7 @@ CDrawObj* CDrawDoc::FrontObjectAt(QPoint point) const {
     return nullptr;
 }
 
-void CDrawDoc::PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const {
+void Drawing::PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const {
     const bool handles = view && view->m_viewActive && !printing;
     for (const auto& object : m_objectList) {
         object->Paint(painter, printing);
@@ -107,7 +107,7 @@ QSize PrinterPageSize(QSizeF millimetres) {
             MulDiv(qRound(millimetres.height()), 1200, 556)};
 }
 
-void CDrawDoc::RecomputePage() {
+void Drawing::RecomputePage() {
     m_pageSize = kDefaultPageSize;
     QSize page = kDefaultPageSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -124,21 +124,21 @@ void CDrawDoc::RecomputePage() {
     for (CDrawView* view : m_views) view->SetPageSize();
 }
 
-QColor CDrawDoc::PaperColour() const {
+QColor Drawing::PaperColour() const {
     return FromColorRef(m_paperColour);
 }
 
-void CDrawDoc::SetPaperColour(const QColor& colour) {
+void Drawing::SetPaperColour(const QColor& colour) {
     m_paperColour = ToColorRef(colour);
     SetModifiedFlag();
     UpdateAllViews(nullptr, hintRepaintAll);
 }
 
-void CDrawDoc::OnNewDocument() {
+void Drawing::OnNewDocument() {
     m_summary->OnNew();
 }
 
-bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
+bool Drawing::OnOpenDocument(const QString& path, QString& error) {
     DrawingFile file;
     try {
         file = ReadDrawingFile(QFile::encodeName(path).toStdString());
@@ -147,7 +147,7 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
         return false;
     }
     for (CDrawView* view : m_views) view->ChooseObject(nullptr, false);
-    m_objectList = MakeDrawObjs(file.contents.m_objects);
+    m_objectList = MakePageObjects(file.contents.m_objects);
     for (const auto& object : m_objectList) object->m_owner = this;
     m_paperColour = file.contents.m_paperColour;
     m_embeddings = std::move(file.embeddings);
@@ -161,7 +161,7 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
     return true;
 }
 
-bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
+bool Drawing::OnSaveDocument(const QString& path, QString& error) {
     DrawingFile file;
     file.contents.m_paperColour = m_paperColour;
     file.embeddings = m_embeddings;
@@ -185,16 +185,16 @@ bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
     return true;
 }
 
-void CDrawDoc::AddView(CDrawView* view) {
+void Drawing::AddView(CDrawView* view) {
     m_views.push_back(view);
 }
 
-void CDrawDoc::RemoveView(CDrawView* view) {
+void Drawing::RemoveView(CDrawView* view) {
     std::erase(m_views, view);
 }
 
-void CDrawDoc::UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object,
-                              const std::vector<CDrawObj*>* objects) {
+void Drawing::UpdateAllViews(CDrawView* sender, UpdateHint hint, const PageObject* object,
+                             const std::vector<PageObject*>* objects) {
     for (CDrawView* view : m_views) {
         if (view != sender) view->OnUpdate(hint, object, objects);
     }

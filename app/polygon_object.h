@@ -3,14 +3,14 @@
 
 #include <QPolygon>
 
-#include "draw_obj.h"
+#include "page_object.h"
 
 namespace quillmark {
 
-class CDrawPoly : public CDrawObj {
+class PolygonObject : public PageObject {
 public:
-    explicit CDrawPoly(const QRect& bounds);
-    explicit CDrawPoly(const PolyRecord& record);
+    explicit PolygonObject(const QRect& bounds);
+    explicit PolygonObject(const PolyRecord& record);
 
     int HandleCount() const override;
     QPoint HandlePoint(int handle) const override;

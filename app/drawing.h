@@ -14,7 +14,7 @@
 #include "document/document_error.h"
 #include "document/drawing_file.h"
 #include "document_summary.h"
-#include "draw_obj.h"
+#include "page_object.h"
 
 class QPainter;
 class QWidget;
@@ -37,12 +37,12 @@ enum UpdateHint {
 // A move of one object in the stacking order.
 enum class StackMove { ToFront, ToBack, Forward, Back };
 
-class CDrawDoc {
+class Drawing {
 public:
-    explicit CDrawDoc(QString title);
-    ~CDrawDoc();
-    CDrawDoc(const CDrawDoc&) = delete;
-    CDrawDoc& operator=(const CDrawDoc&) = delete;
+    explicit Drawing(QString title);
+    ~Drawing();
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
 
     // The title: the file's name, or the untitled name until it has a file.
     QString Title() const;
@@ -52,18 +52,18 @@ public:
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
     // Appends the object in front of all others; the document owns it.
-    void AddObject(std::unique_ptr<CDrawObj> object);
+    void AddObject(std::unique_ptr<PageObject> object);
     // Takes the object out of the list and out of every view's selection,
     // handing it back to the caller; none when it is not in the list.
-    std::unique_ptr<CDrawObj> RemoveObject(CDrawObj* object);
+    std::unique_ptr<PageObject> RemoveObject(PageObject* object);
     // Moves the object in the stacking order, which marks the document
     // modified; false, and nothing changes, when it is not in the list or
     // cannot go one place further that way.
-    bool MoveObject(const CDrawObj* object, StackMove move);
+    bool MoveObject(const PageObject* object, StackMove move);
     // The objects from back to front.
-    const std::vector<std::unique_ptr<CDrawObj>>& Objects() const { return m_objectList; }
+    const std::vector<std::unique_ptr<PageObject>>& Objects() const { return m_objectList; }
     // The frontmost object meeting the 1 x 1 rectangle at the point.
-    CDrawObj* FrontObjectAt(QPoint point) const;
+    PageObject* FrontObjectAt(QPoint point) const;
     // Paints every object from back to front; in the active view, not on
     // paper, the objects chosen there show their handles.
     void PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const;
@@ -92,16 +92,16 @@ public:
     void RemoveView(CDrawView* view);
     const std::vector<CDrawView*>& Views() const { return m_views; }
     // Tells every view but `sender` what changed: one object, or a list.
-    void UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object = nullptr,
-                        const std::vector<CDrawObj*>* objects = nullptr);
+    void UpdateAllViews(CDrawView* sender, UpdateHint hint, const PageObject* object = nullptr,
+                        const std::vector<PageObject*>* objects = nullptr);
     // The object's place in the list from back to front; -1 when absent.
-    int IndexOf(const CDrawObj* object) const;
+    int IndexOf(const PageObject* object) const;
 
     QSize m_pageSize = kDefaultPageSize;
 
 private:
-    std::uint32_t m_paperColour = 0;                      // 0x00BBGGRR, black for a new document
-    std::vector<std::unique_ptr<CDrawObj>> m_objectList;  // back to front
+    std::uint32_t m_paperColour = 0;                        // 0x00BBGGRR, black for a new document
+    std::vector<std::unique_ptr<PageObject>> m_objectList;  // back to front
     std::unique_ptr<DocumentSummary> m_summary;
     // The storages of embedded objects, kept as they were read.
     std::vector<NamedStorage> m_embeddings;

@@ -15,19 +15,19 @@ class QWidget;
 
 namespace quillmark {
 
-class CDrawDoc;
+class Drawing;
 class CDrawView;
 
 // What PaintHandles draws: nothing, the handles of a chosen object, or of
 // an active one.
 enum HandleState { handlesHidden = 0, handlesSelected = 1, handlesActive = 2 };
 
-class CDrawObj {
+class PageObject {
 public:
-    explicit CDrawObj(const QRect& bounds) : m_bounds(bounds) {}
-    virtual ~CDrawObj() = default;
-    CDrawObj(const CDrawObj&) = delete;
-    CDrawObj& operator=(const CDrawObj&) = delete;
+    explicit PageObject(const QRect& bounds) : m_bounds(bounds) {}
+    virtual ~PageObject() = default;
+    PageObject(const PageObject&) = delete;
+    PageObject& operator=(const PageObject&) = delete;
 
     // Handles are numbered from 1: corners and edge middles by default.
     virtual int HandleCount() const;
@@ -59,7 +59,7 @@ public:
 
     // Not normalised: a line runs from (left, top) to (right, bottom).
     QRect m_bounds;
-    CDrawDoc* m_owner = nullptr;
+    Drawing* m_owner = nullptr;
     bool m_outlined = true;
     PenRecord m_outline;
     bool m_filled = true;
