@@ -13,7 +13,7 @@
 #include "command_line.h"
 #include "draw_print.h"
 #include "draw_view.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
 #include "file_type_registration.h"
 #include "main_frame.h"
 #include "signalwindow/about_dialog.h"
@@ -162,6 +162,7 @@ CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<Drawing> document) {
 CSplitFrame* CDrawApp::NewUntitledFrame() {
     auto document = std::make_shared<Drawing>(
         QStringLiteral("%1%2").arg(QString::fromLatin1(kDocumentBaseName)).arg(++m_untitledCount));
+    RecomputePage(*document);
     document->OnNewDocument();
     return CreateFrame(std::move(document));
 }

@@ -13,7 +13,7 @@
 
 #include "draw_app.h"
 #include "draw_print.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
 #include "main_frame.h"
 #include "signalwindow/modal.h"
 #include "split_frame.h"
@@ -46,6 +46,7 @@ bool CDrawApp::OpenDocumentFile(const QString& path) {
         return true;
     }
     auto document = std::make_shared<Drawing>(QString());
+    RecomputePage(*document);
     QString error;
     if (!document->OnOpenDocument(path, error)) {
         ShowProblem(QStringLiteral("Cannot open %1.\n\n%2")
@@ -139,7 +140,7 @@ void CDrawApp::PrintActiveDocument(bool preview) {
         if (RunModal(dialog) == QDialog::Accepted && !PrintDocument(document, printer, false))
             ShowProblem(QStringLiteral("Cannot print %1.").arg(document.Title()));
     }
-    document.RecomputePage();
+    RecomputePage(document);
 }
 
 bool MailClientAvailable() {

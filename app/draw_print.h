@@ -11,6 +11,10 @@ namespace quillmark {
 
 class Drawing;
 
+// The drawing's page from the screen, or from the printer of Print Setup or
+// the default printer when there is one.
+void RecomputePage(Drawing& document);
+
 // Begins with the page of the moment, then paints the one page; a print,
 // unlike a preview, stamps the summary's last-printed time.
 bool PrintDocument(Drawing& document, QPrinter& printer, bool preview);

@@ -1,7 +1,7 @@
 #include "draw_tool.h"
 
 #include "draw_view.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
 
 namespace quillmark {
 
@@ -64,14 +64,15 @@ void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPo
             view.DropFromSelection(object);
         return;
     }
-    if (view.m_chosenObjects.size() == 1) view.m_chosenObjects.front()->OpenObject(view);
+    view.ShowChosenProperties();
 }
 
 void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (view.Tools().Current() != toolSelect) return;  // on behalf of another tool
     if (view.m_chosenObjects.size() == 1) {
         const PageObject* object = view.m_chosenObjects.front();
-        if (const int handle = object->HandleUnder(view.ClientToDoc(client), view)) {
+        if (const int handle =
+                object->HandleUnder(view.ClientToDoc(client), view.PixelsPerUnit())) {
             view.viewport()->setCursor(object->HandleCursor(handle));
             return;
         }
@@ -80,7 +81,7 @@ void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoi
 }
 
 void CSelectTool::PropertiesAsked(CDrawView& view) {
-    if (view.m_chosenObjects.size() == 1) view.m_chosenObjects.front()->ShowProperties(&view);
+    view.ShowChosenProperties();
 }
 
 void CRectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {

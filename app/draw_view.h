@@ -10,7 +10,7 @@
 
 #include "board_link.h"
 #include "chart/chart_layer.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
 #include "engine/signal_engine.h"
 #include "session/chart_session.h"
 #include "signalwindow/chart_dialog.h"
@@ -64,11 +64,6 @@ public:
     // The current drawing tool, shared with every other view.
     CToolState& Tools() const { return m_tools; }
 
-    // What a change of the document asks of this view: about one object, or
-    // a list of them (none: this view's chosen objects).
-    void OnUpdate(UpdateHint hint, const PageObject* object,
-                  const std::vector<PageObject*>* objects = nullptr);
-
     // The drawing editor: this view's chosen objects, in order of choosing.
     // Without `add` the others are given up first.
     void ChooseObject(PageObject* object, bool add);
@@ -78,6 +73,10 @@ public:
     bool IsChosen(const PageObject* object) const;
     // Repaints the object's area, with room for its handles.
     void RepaintObjectArea(const PageObject* object);
+    // Repaints the areas of the chosen objects.
+    void RepaintSelection();
+    // The properties of the single chosen object (a double-click on it too).
+    void ShowChosenProperties();
     // The view became the active view or stopped being it.
     void OnActivateView(bool active);
     // A picture from the data, placed with its natural size downwards from
@@ -118,6 +117,8 @@ public:
 
     // Page units of the document to pixels of the viewport, at the scroll position.
     QTransform PageTransform() const;
+    // Pixels of the viewport for one page unit, across and up.
+    QSizeF PixelsPerUnit() const;
     QSize ScrollSize() const { return m_scrollSize; }
     // Viewport pixels to page units and back; a rectangle comes back normalised.
     QPoint ClientToDoc(QPoint point) const;

@@ -9,12 +9,12 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "base/mul_div.h"
 #include "document/document_error.h"
 #include "draw_view.h"
-#include "drawing.h"
-#include "engine/mul_div.h"
-#include "page_object_factory.h"
-#include "picture_object.h"
+#include "drawing/drawing.h"
+#include "drawing/page_object_factory.h"
+#include "drawing/picture_object.h"
 #include "signalwindow/modal.h"
 
 namespace quillmark {
@@ -70,7 +70,7 @@ void CDrawView::OnCopy() {
 }
 
 void CDrawView::OnPaste() {
-    OnUpdate(hintRepaintSelection, nullptr);
+    RepaintSelection();
     m_chosenObjects.clear();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return;
@@ -87,6 +87,7 @@ void CDrawView::OnPaste() {
                             .arg(QString::fromUtf8(e.what())));
             return;
         }
+        // Each view repaints each object as it arrives, chosen here.
         for (auto& object : MakePageObjects(records)) {
             m_chosenObjects.push_back(object.get());
             m_document.AddObject(std::move(object));
@@ -95,7 +96,6 @@ void CDrawView::OnPaste() {
         return;
     }
     m_document.SetModifiedFlag();
-    m_document.UpdateAllViews(nullptr, hintRepaintSelection, nullptr, &m_chosenObjects);
 }
 
 namespace {
@@ -132,8 +132,7 @@ bool CDrawView::EmbedFromData(const QMimeData& data, QPoint client) {
     m_chosenObjects.push_back(placed);
     const QPoint at = ClientToDoc(client);
     placed->Reposition(EdgeRect(at.x(), at.y(), at.x() + placed->m_itemExtent.width(),
-                                at.y() + placed->m_itemExtent.height()),
-                       this);
+                                at.y() + placed->m_itemExtent.height()));
     placed->m_clientItem->UpdateExtent();
     return true;
 }
@@ -221,13 +220,13 @@ void CDrawView::dragLeaveEvent(QDragLeaveEvent*) {
 void CDrawView::dropEvent(QDropEvent* event) {
     EndDropFeedback();
     ReadDropGeometry(*event->mimeData());
-    OnUpdate(hintRepaintSelection, nullptr);
+    RepaintSelection();
     m_chosenObjects.clear();
     // Data that makes no picture leaves the document as it was.
     if (m_dropAllowed &&
         EmbedFromData(*event->mimeData(), event->position().toPoint() - m_dropGrip)) {
         m_document.SetModifiedFlag();
-        m_document.UpdateAllViews(nullptr, hintRepaintAll);
+        viewport()->update();
     }
     event->acceptProposedAction();
 }

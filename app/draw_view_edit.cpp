@@ -11,10 +11,11 @@
 #include "command_ids.h"
 #include "draw_tool.h"
 #include "draw_view.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
 #include "main_frame.h"
 #include "menu_layout.h"
-#include "picture_object.h"
+#include "object_properties.h"
 #include "signalwindow/modal.h"
 #include "split_frame.h"
 
@@ -40,12 +41,12 @@ void CDrawView::OnProperties() {
 
 void CDrawView::OnToggleEmbedded() {
     showEmbedded = !showEmbedded;
-    m_document.UpdateAllViews(nullptr, hintRepaintEmbedded);
+    m_document.RepaintPictures();
 }
 
 void CDrawView::ChooseObject(PageObject* object, bool add) {
     if (!add) {
-        OnUpdate(hintRepaintSelection, nullptr);
+        RepaintSelection();
         m_chosenObjects.clear();
     }
     if (!object || IsChosen(object)) return;
@@ -74,40 +75,18 @@ void CDrawView::RepaintObjectArea(const PageObject* object) {
     viewport()->update(area.adjusted(-1, -1, 1, 1));
 }
 
-void CDrawView::OnUpdate(UpdateHint hint, const PageObject* object,
-                         const std::vector<PageObject*>* objects) {
-    switch (hint) {
-        case hintRepaintObject:
-            if (object) RepaintObjectArea(object);
-            return;
-        case hintRepaintSelection:
-            for (const PageObject* each : objects ? *objects : m_chosenObjects)
-                RepaintObjectArea(each);
-            return;
-        case hintForgetSelection: {
-            if (!objects) return;
-            const bool own = objects == &m_chosenObjects;
-            for (const PageObject* each : *objects) {
-                RepaintObjectArea(each);
-                if (!own) DropFromSelection(const_cast<PageObject*>(each));
-            }
-            return;
-        }
-        case hintRepaintEmbedded:
-            for (const auto& each : m_document.Objects()) {
-                if (dynamic_cast<const PictureObject*>(each.get())) RepaintObjectArea(each.get());
-            }
-            return;
-        default:
-            viewport()->update();
-            return;
-    }
+void CDrawView::RepaintSelection() {
+    for (const PageObject* each : m_chosenObjects) RepaintObjectArea(each);
+}
+
+void CDrawView::ShowChosenProperties() {
+    if (m_chosenObjects.size() == 1) ShowObjectProperties(*m_chosenObjects.front(), this);
 }
 
 void CDrawView::OnActivateView(bool active) {
     if (active == m_viewActive) return;
     if (active) m_viewActive = true;
-    OnUpdate(hintRepaintSelection, nullptr);  // the handles appear or vanish
+    RepaintSelection();  // the handles appear or vanish
     m_viewActive = active;
 }
 
@@ -125,8 +104,7 @@ void CDrawView::focusOutEvent(QFocusEvent* event) {
 }
 
 void CDrawView::OnDelete() {
-    m_document.UpdateAllViews(nullptr, hintForgetSelection, nullptr, &m_chosenObjects);
-    OnUpdate(hintRepaintSelection, nullptr);
+    // Every view repaints each object's area and forgets it as it goes.
     const std::vector<PageObject*> chosen = m_chosenObjects;
     for (PageObject* object : chosen) m_document.RemoveObject(object);  // destroyed here
     m_chosenObjects.clear();

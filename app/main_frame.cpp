@@ -12,7 +12,7 @@
 #include "command_actions.h"
 #include "draw_app.h"
 #include "draw_view.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
 #include "split_frame.h"
 
 namespace quillmark {

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "draw_view.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
 
 namespace quillmark {
 

@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <random>
 
+#include "app/draw_print.h"
 #include "app/draw_tool.h"
 #include "app/draw_view.h"
-#include "app/drawing.h"
+#include "drawing/drawing.h"
 #include "program_folder.h"
 
 namespace quillmark {
@@ -35,6 +36,7 @@ void BM_WeekOfTicks(benchmark::State& state) {
     for (auto _ : state) {
         StoreRegistry stores;
         Drawing document(QStringLiteral("Zel1"));
+        RecomputePage(document);
         document.OnNewDocument();
         CToolState tools;
         CDrawView view(document, stores, tools);

@@ -14,9 +14,9 @@
 #include "app/accelerator_table.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
-#include "app/drawing.h"
-#include "app/shape_object.h"
 #include "app_fixture.h"
+#include "drawing/drawing.h"
+#include "drawing/shape_object.h"
 
 using namespace quillmark;
 

@@ -14,11 +14,12 @@
 #include <QTest>
 
 #include "app/command_ids.h"
-#include "app/drawing.h"
-#include "app/shape_object.h"
+#include "app/draw_print.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
+#include "drawing/drawing.h"
+#include "drawing/shape_object.h"
 #include "signalwindow/program_settings.h"
 
 using namespace quillmark;
@@ -178,7 +179,7 @@ void DrawingDocumentTest::pageFollowsTheScreenAndViewsShareItsCoordinates() {
 
     m_fixture.Start();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(Document().m_pageSize, ScreenPageSize(screen));
+    QCOMPARE(Document().PageSize(), ScreenPageSize(screen));
     CDrawView* view = m_fixture.View();
     const QSize scroll = view->ScrollSize();
     const QPoint centre = view->DocToClient(QPoint(0, 0));
@@ -202,7 +203,9 @@ void DrawingDocumentTest::splitterHoldsUpToFourViews() {
         QCOMPARE(&view->Document(), &Document());
         QVERIFY(view->SignalWindow());
     }
-    QCOMPARE(Document().Views().size(), std::size_t{4});
+    qsizetype shown = 0;
+    for (CSplitFrame* each : m_fixture.Frame()->FramesOf(Document())) shown += each->Views().size();
+    QCOMPARE(shown, 4);
 
     frame->ActivateNextPane(true);
     QTRY_VERIFY(frame->ActiveView() != views[0]);
@@ -288,8 +291,8 @@ void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
     };
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintSetup));
     const QSize a5 = PrinterPageSize(QSizeF(210, 148));
-    Document().RecomputePage();
-    QCOMPARE(Document().m_pageSize, a5);
+    RecomputePage(Document());
+    QCOMPARE(Document().PageSize(), a5);
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrint));
 
     QProcess info;
@@ -306,7 +309,7 @@ void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintPreview));
     QCOMPARE(previewed.pageSize().id(), QPageSize::A5);
     QCOMPARE(previewed.orientation(), QPageLayout::Landscape);
-    QCOMPARE(Document().m_pageSize, a5);
+    QCOMPARE(Document().PageSize(), a5);
 }
 
 // One page shows first; two facing pages chosen in a preview show after a

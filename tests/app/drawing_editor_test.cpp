@@ -15,13 +15,13 @@
 
 #include "app/command_ids.h"
 #include "app/draw_tool.h"
-#include "app/drawing.h"
-#include "app/picture_object.h"
-#include "app/polygon_object.h"
-#include "app/shape_object.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
+#include "drawing/polygon_object.h"
+#include "drawing/shape_object.h"
 
 using namespace quillmark;
 
@@ -322,8 +322,10 @@ void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
     CDrawView* other = m_fixture.View();
     QVERIFY(other != nullptr);
     CDrawView* first = nullptr;
-    for (CDrawView* view : Document().Views()) {
-        if (view != other) first = view;
+    for (CSplitFrame* frame : m_fixture.Frame()->FramesOf(Document())) {
+        for (CDrawView* view : frame->Views()) {
+            if (view != other) first = view;
+        }
     }
     other->ChooseObject(Document().Objects()[1].get(), false);
 
@@ -429,8 +431,9 @@ void DrawingEditorTest::toolsShowTheirCursors() {
     PageObject* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
     View()->ChooseObject(rect, false);
     const QPoint corner = View()->DocToClient(QPoint(100, 100));  // handle 3
-    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner), *View()), 3);
-    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner + QPoint(10, 0)), *View()), 0);
+    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner), View()->PixelsPerUnit()), 3);
+    QCOMPARE(
+        rect->HandleUnder(View()->ClientToDoc(corner + QPoint(10, 0)), View()->PixelsPerUnit()), 0);
     SendMouse(paper, QEvent::MouseMove, corner, Qt::NoButton);
     QCOMPARE(paper->cursor().shape(), Qt::SizeBDiagCursor);
     SendMouse(paper, QEvent::MouseMove, View()->DocToClient(QPoint(50, 50)), Qt::NoButton);

@@ -14,9 +14,9 @@
 #include "app/draw_app.h"
 #include "app/draw_view.h"
 #include "app/main_frame.h"
-#include "app/picture_object.h"
-#include "app/polygon_object.h"
-#include "app/shape_object.h"
+#include "drawing/picture_object.h"
+#include "drawing/polygon_object.h"
+#include "drawing/shape_object.h"
 #include "signalwindow/modal.h"
 
 namespace {

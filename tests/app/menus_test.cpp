@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/drawing.h"
 #include "app/split_frame.h"
+#include "drawing/drawing.h"
 
 #include "app/command_ids.h"
 #include "app_fixture.h"

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <thread>
 
-#include "app/drawing.h"
 #include "app/instance_channel.h"
 #include "app_fixture.h"
+#include "drawing/drawing.h"
 
 using namespace quillmark;
 

@@ -14,7 +14,6 @@
 
 #include "app/command_ids.h"
 #include "app/draw_print.h"
-#include "app/drawing.h"
 #include "app/split_frame.h"
 #include "app/stat_page.h"
 #include "app/summ_page.h"
@@ -22,6 +21,7 @@
 #include "app/summary_texts.h"
 #include "app_fixture.h"
 #include "document/summary_events.h"
+#include "drawing/drawing.h"
 #include "signalwindow/dialog_units.h"
 
 using namespace quillmark;

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/drawing.h"
-#include "app/picture_object.h"
 #include "document/compound_file.h"
 #include "document/drawing_file.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
 
 using namespace quillmark;
 

@@ -1,11 +1,8 @@
 #include "picture_object.h"
 
-#include <QMessageBox>
 #include <QPainter>
 
-#include "draw_view.h"
 #include "hit_test.h"
-#include "signalwindow/modal.h"
 
 namespace quillmark {
 
@@ -40,19 +37,6 @@ void PictureObject::Paint(QPainter& painter, bool printing) const {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
     painter.restore();
-}
-
-// A picture has no verbs; opening it shows what it is.
-void PictureObject::OpenObject(CDrawView& view) {
-    ShowProperties(&view);
-}
-
-void PictureObject::ShowProperties(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QObject::tr("Object Properties"),
-                    (m_clientItem ? m_clientItem->Description() : QObject::tr("Empty picture")) +
-                        QObject::tr("\nScale: 100 %"),
-                    QMessageBox::Ok, parent);
-    RunModal(box);
 }
 
 DrawingObject PictureObject::ToRecord() const {

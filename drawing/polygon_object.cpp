@@ -39,10 +39,10 @@ void PolygonObject::Paint(QPainter& painter, bool) const {
     painter.restore();
 }
 
-void PolygonObject::Reposition(const QRect& bounds, CDrawView* view) {
+void PolygonObject::Reposition(const QRect& bounds) {
     if (bounds == m_bounds) return;
     m_vertices.translate(bounds.left() - m_bounds.left(), bounds.top() - m_bounds.top());
-    PageObject::Reposition(bounds, view);
+    PageObject::Reposition(bounds);
 }
 
 bool PolygonObject::Meets(const QRect& rect) const {

@@ -7,10 +7,8 @@
 #include <cstdint>
 
 #include "colorref.h"
-#include "draw_view.h"
 #include "drawing.h"
 #include "hit_test.h"
-#include "rect_dlg.h"
 
 namespace quillmark {
 
@@ -107,38 +105,30 @@ void PageObject::PaintHandles(QPainter& painter, HandleState state) const {
     painter.restore();
 }
 
-void PageObject::Reposition(const QRect& bounds, CDrawView* view) {
+void PageObject::Reposition(const QRect& bounds) {
     if (bounds == m_bounds) return;
-    const auto repaint = [this, view] {
-        if (view)
-            view->RepaintObjectArea(this);
-        else
-            Repaint();
-    };
-    repaint();
+    Repaint();
     m_bounds = bounds;
-    repaint();
+    Repaint();
     MarkModified();
 }
 
-QRect PageObject::HandleBox(int handle, const CDrawView& view) const {
-    // In floating point: a handle may lie anywhere a file puts it.
-    const QTransform toClient = view.PageTransform();
-    const QTransform toPage = toClient.inverted();
-    const QPointF at = toClient.map(QPointF(HandlePoint(handle)));
+QRect PageObject::HandleBox(int handle, QSizeF pixelsPerUnit) const {
+    // In floating point: a handle may lie anywhere a file puts it. Three
+    // pixels each way; the page's y grows upwards.
+    const QPointF at(HandlePoint(handle));
+    const QPointF reach(3 / pixelsPerUnit.width(), 3 / pixelsPerUnit.height());
     const auto page = [](double value) {
         return ToPageCoordinate(static_cast<std::int64_t>(
             std::clamp(std::round(value), double(INT_MIN), double(INT_MAX))));
     };
-    const QPointF topLeft = toPage.map(at - QPointF(3, 3));
-    const QPointF bottomRight = toPage.map(at + QPointF(3, 3));
-    return EdgeRect(page(topLeft.x()), page(topLeft.y()), page(bottomRight.x()),
-                    page(bottomRight.y()));
+    return EdgeRect(page(at.x() - reach.x()), page(at.y() + reach.y()), page(at.x() + reach.x()),
+                    page(at.y() - reach.y()));
 }
 
-int PageObject::HandleUnder(QPoint point, const CDrawView& view) const {
+int PageObject::HandleUnder(QPoint point, QSizeF pixelsPerUnit) const {
     for (int handle = 1; handle <= HandleCount(); ++handle) {
-        const QRect box = HandleBox(handle, view);
+        const QRect box = HandleBox(handle, pixelsPerUnit);
         if (box.left() <= point.x() && point.x() < box.right() && box.bottom() < point.y() &&
             point.y() <= box.top())
             return handle;
@@ -150,24 +140,16 @@ bool PageObject::Meets(const QRect& rect) const {
     return BoxesMeet(NormalizedBounds(m_bounds), NormalizedBounds(rect));
 }
 
-void PageObject::OpenObject(CDrawView& view) {
-    ShowProperties(&view);
-}
-
-void PageObject::ShowProperties(QWidget* parent) {
-    // The weight box opens at 1 whatever the weight is; only the fill is shown.
-    ShapeProperties properties;
-    properties.noFill = !m_filled;
-    if (!ShowShapeProperties(parent, properties)) return;
-    m_filled = !properties.noFill;
-    m_outlined = properties.weight != 0;
-    if (properties.weight != 0) m_outline.widthX = m_outline.widthY = properties.weight;
+void PageObject::ApplyOutlineAndFill(int weight, bool filled) {
+    m_filled = filled;
+    m_outlined = weight != 0;
+    if (weight != 0) m_outline.widthX = m_outline.widthY = weight;
     Repaint();
     MarkModified();
 }
 
 void PageObject::Repaint() const {
-    if (m_owner) m_owner->UpdateAllViews(nullptr, hintRepaintObject, this);
+    if (m_owner) Q_EMIT m_owner->objectChanged(this);
 }
 
 void PageObject::MarkModified() const {

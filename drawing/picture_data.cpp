@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
-#include "engine/mul_div.h"
+#include "base/mul_div.h"
 #include "picture_object.h"
 
 namespace quillmark {

@@ -1,4 +1,4 @@
-// An embedded object: a picture item placed on the page.
+// A picture placed on the page, with its data.
 #pragma once
 
 #include <QSize>
@@ -20,8 +20,6 @@ public:
     ~PictureObject() override;
 
     void Paint(QPainter& painter, bool printing) const override;
-    void OpenObject(CDrawView& view) override;
-    void ShowProperties(QWidget* parent) override;
     DrawingObject ToRecord() const override;
 
     std::unique_ptr<PictureData> m_clientItem;

@@ -16,7 +16,7 @@ public:
     QPoint HandlePoint(int handle) const override;
     Qt::CursorShape HandleCursor(int handle) const override;
     void Paint(QPainter& painter, bool printing) const override;
-    void Reposition(const QRect& bounds, CDrawView* view) override;
+    void Reposition(const QRect& bounds) override;
     bool Meets(const QRect& rect) const override;
     DrawingObject ToRecord() const override;
 

@@ -3,25 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QScreen>
 #include <algorithm>
 
+#include "base/mul_div.h"
 #include "colorref.h"
-#include "draw_print.h"
-#include "draw_view.h"
-#include "engine/mul_div.h"
 #include "page_object_factory.h"
+#include "picture_object.h"
 
 namespace quillmark {
 
 Drawing::Drawing(QString title)
-    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {
-    RecomputePage();
-}
+    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {}
 
 Drawing::~Drawing() = default;
 
@@ -35,18 +27,21 @@ void Drawing::SetPathName(const QString& path) {
 
 void Drawing::AddObject(std::unique_ptr<PageObject> object) {
     object->m_owner = this;
+    const PageObject* added = object.get();
     m_objectList.push_back(std::move(object));
     SetModifiedFlag();
+    Q_EMIT objectChanged(added);
 }
 
 std::unique_ptr<PageObject> Drawing::RemoveObject(PageObject* object) {
     const auto found = std::find_if(m_objectList.begin(), m_objectList.end(),
                                     [object](const auto& held) { return held.get() == object; });
     if (found == m_objectList.end()) return nullptr;
+    Q_EMIT objectRemoved(object);
     std::unique_ptr<PageObject> removed = std::move(*found);
     m_objectList.erase(found);
+    removed->m_owner = nullptr;
     SetModifiedFlag();
-    for (CDrawView* view : m_views) view->ForgetObject(removed.get());
     return removed;
 }
 
@@ -90,11 +85,18 @@ PageObject* Drawing::FrontObjectAt(QPoint point) const {
     return nullptr;
 }
 
-void Drawing::PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const {
-    const bool handles = view && view->m_viewActive && !printing;
+void Drawing::PaintObjects(QPainter& painter, bool printing,
+                           std::span<PageObject* const> withHandles) const {
     for (const auto& object : m_objectList) {
         object->Paint(painter, printing);
-        if (handles && view->IsChosen(object.get())) object->PaintHandles(painter, handlesSelected);
+        if (!printing && std::ranges::find(withHandles, object.get()) != withHandles.end())
+            object->PaintHandles(painter, handlesSelected);
+    }
+}
+
+void Drawing::RepaintPictures() {
+    for (const auto& object : m_objectList) {
+        if (dynamic_cast<const PictureObject*>(object.get())) Q_EMIT objectChanged(object.get());
     }
 }
 
@@ -107,21 +109,10 @@ QSize PrinterPageSize(QSizeF millimetres) {
             MulDiv(qRound(millimetres.height()), 1200, 556)};
 }
 
-void Drawing::RecomputePage() {
-    m_pageSize = kDefaultPageSize;
-    QSize page = kDefaultPageSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        page = ScreenPageSize(screen->geometry().size());
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (const auto setup = PrintSetupPrinter()) {
-        page = PrinterPageSize(setup->pageLayout().paintRect(QPageLayout::Millimeter).size());
-    } else if (!printer.isNull()) {
-        const QPrinter device(printer);
-        page = PrinterPageSize(device.pageLayout().paintRect(QPageLayout::Millimeter).size());
-    }
-    if (page == kDefaultPageSize) return;
+void Drawing::SetPageSize(QSize page) {
+    if (page == m_pageSize) return;
     m_pageSize = page;
-    for (CDrawView* view : m_views) view->SetPageSize();
+    Q_EMIT pageSizeChanged();
 }
 
 QColor Drawing::PaperColour() const {
@@ -131,7 +122,7 @@ QColor Drawing::PaperColour() const {
 void Drawing::SetPaperColour(const QColor& colour) {
     m_paperColour = ToColorRef(colour);
     SetModifiedFlag();
-    UpdateAllViews(nullptr, hintRepaintAll);
+    Q_EMIT changed();
 }
 
 void Drawing::OnNewDocument() {
@@ -146,7 +137,7 @@ bool Drawing::OnOpenDocument(const QString& path, QString& error) {
         error = QString::fromStdString(e.what());
         return false;
     }
-    for (CDrawView* view : m_views) view->ChooseObject(nullptr, false);
+    for (const auto& object : m_objectList) Q_EMIT objectRemoved(object.get());
     m_objectList = MakePageObjects(file.contents.m_objects);
     for (const auto& object : m_objectList) object->m_owner = this;
     m_paperColour = file.contents.m_paperColour;
@@ -157,7 +148,7 @@ bool Drawing::OnOpenDocument(const QString& path, QString& error) {
                  qPrintable(QDir::toNativeSeparators(path)), m_summary->ReadError().c_str());
     SetPathName(path);
     SetModifiedFlag(false);
-    UpdateAllViews(nullptr, hintRepaintAll);
+    Q_EMIT changed();
     return true;
 }
 
@@ -183,21 +174,6 @@ bool Drawing::OnSaveDocument(const QString& path, QString& error) {
     SetPathName(path);
     SetModifiedFlag(false);
     return true;
-}
-
-void Drawing::AddView(CDrawView* view) {
-    m_views.push_back(view);
-}
-
-void Drawing::RemoveView(CDrawView* view) {
-    std::erase(m_views, view);
-}
-
-void Drawing::UpdateAllViews(CDrawView* sender, UpdateHint hint, const PageObject* object,
-                             const std::vector<PageObject*>* objects) {
-    for (CDrawView* view : m_views) {
-        if (view != sender) view->OnUpdate(hint, object, objects);
-    }
 }
 
 }  // namespace quillmark
