@@ -4,10 +4,11 @@
 
 #include "command_ids.h"
 #include "draw_app.h"
-#include "draw_doc.h"
-#include "draw_ole_obj.h"
 #include "draw_tool.h"
 #include "draw_view.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
+#include "drawing_summary_command.h"
 #include "main_frame.h"
 #include "split_frame.h"
 
@@ -65,7 +66,7 @@ const CommandEntry kTable[] = {
      [](Context c) { c.app.SendDocument(*c.frame->Document()); },
      [](Context) { return MailClientAvailable(); }},
     {cmd::SummaryInfo, "Summary &Info...", Needs::Document,
-     [](Context c) { c.frame->Document()->OnFileSummaryInfo(&c.mainFrame); }},
+     [](Context c) { EditDrawingSummary(*c.frame->Document(), &c.mainFrame); }},
     {cmd::NextPane, "", Needs::Document, [](Context c) { c.frame->ActivateNextPane(true); }},
     {cmd::PrevPane, "", Needs::Document, [](Context c) { c.frame->ActivateNextPane(false); }},
     {cmd::WindowNew, "&New Window", Needs::Document,

@@ -11,9 +11,9 @@
 #include <cstdio>
 
 #include "command_line.h"
-#include "draw_doc.h"
 #include "draw_print.h"
 #include "draw_view.h"
+#include "drawing/drawing.h"
 #include "event_service.h"
 #include "file_type_registration.h"
 #include "main_frame.h"
@@ -175,7 +175,7 @@ void CDrawApp::StartEventService(int port) {
     }
 }
 
-CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<CDrawDoc> document) {
+CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<Drawing> document) {
     auto* frame = new CSplitFrame(std::move(document), m_stores, m_tools);
     m_mainFrame->AddDocumentFrame(frame);
     if (CDrawView* view = frame->ActiveView()) view->OnInitialUpdate();
@@ -183,8 +183,9 @@ CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<CDrawDoc> document) {
 }
 
 CSplitFrame* CDrawApp::NewUntitledFrame() {
-    auto document = std::make_shared<CDrawDoc>(
+    auto document = std::make_shared<Drawing>(
         QStringLiteral("%1%2").arg(QString::fromLatin1(kDocumentBaseName)).arg(++m_untitledCount));
+    RecomputePage(*document);
     document->OnNewDocument();
     return CreateFrame(std::move(document));
 }
@@ -216,7 +217,7 @@ QStringList CDrawApp::OnOpenRequest(const OpenRequest& request) {
     return problems;
 }
 
-void CDrawApp::OpenNewWindow(const std::shared_ptr<CDrawDoc>& document) {
+void CDrawApp::OpenNewWindow(const std::shared_ptr<Drawing>& document) {
     CreateFrame(document);
     m_mainFrame->RetitleFrames(*document);
 }
@@ -234,9 +235,9 @@ void CDrawApp::OnAbout() {
 
 bool CDrawApp::SaveAllModified() {
     if (!m_mainFrame) return true;
-    std::vector<CDrawDoc*> asked;
+    std::vector<Drawing*> asked;
     for (CSplitFrame* frame : m_mainFrame->DocumentFrames()) {
-        CDrawDoc* document = frame->Document().get();
+        Drawing* document = frame->Document().get();
         if (std::find(asked.begin(), asked.end(), document) != asked.end()) continue;
         asked.push_back(document);
         if (!SaveModified(*document)) return false;

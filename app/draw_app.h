@@ -17,7 +17,7 @@ class QPrinter;
 
 namespace quillmark {
 
-class CDrawDoc;
+class Drawing;
 class CMainFrame;
 class CSplitFrame;
 
@@ -54,17 +54,17 @@ public:
     bool OpenDocumentFile(const QString& path);
     // Saves a document, asking for a name when it has none or when asked to;
     // false when it was not saved.
-    bool SaveDocument(CDrawDoc& document, bool askForName);
+    bool SaveDocument(Drawing& document, bool askForName);
     // Asks whether to save a modified document; false when the user cancels.
-    bool SaveModified(CDrawDoc& document);
+    bool SaveModified(Drawing& document);
     void PrintActiveDocument(bool preview);
     // Hands the saved drawing to the desktop's mail client, saving it first
     // (after asking) when it is untitled or modified.
-    void SendDocument(CDrawDoc& document);
+    void SendDocument(Drawing& document);
     // Asks about every modified document; false when the user cancels.
     bool SaveAllModified();
     // One more frame and view of a document.
-    void OpenNewWindow(const std::shared_ptr<CDrawDoc>& document);
+    void OpenNewWindow(const std::shared_ptr<Drawing>& document);
 
     // Ends the program the way its Exit does: every view saves what it learned.
     void EndProgram();
@@ -78,7 +78,7 @@ public:
     CToolState m_tools;
 
 private:
-    CSplitFrame* CreateFrame(std::shared_ptr<CDrawDoc> document);
+    CSplitFrame* CreateFrame(std::shared_ptr<Drawing> document);
     CSplitFrame* NewUntitledFrame();
     void StartEventService(int port);
     CSplitFrame* FrameOf(const QString& path) const;

@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 
 #include "draw_app.h"
-#include "draw_doc.h"
 #include "draw_print.h"
+#include "drawing/drawing.h"
 #include "main_frame.h"
 #include "signalwindow/modal.h"
 #include "split_frame.h"
@@ -45,7 +45,8 @@ bool CDrawApp::OpenDocumentFile(const QString& path) {
         m_mainFrame->ActivateFrame(frame);
         return true;
     }
-    auto document = std::make_shared<CDrawDoc>(QString());
+    auto document = std::make_shared<Drawing>(QString());
+    RecomputePage(*document);
     QString error;
     if (!document->OnOpenDocument(path, error)) {
         ShowProblem(QStringLiteral("Cannot open %1.\n\n%2")
@@ -66,7 +67,7 @@ void CDrawApp::OnFileOpen() {
     }
 }
 
-bool CDrawApp::SaveDocument(CDrawDoc& document, bool askForName) {
+bool CDrawApp::SaveDocument(Drawing& document, bool askForName) {
     QString path = document.PathName();
     if (askForName || path.isEmpty()) {
         QFileDialog dialog(nullptr, QStringLiteral("Save As"),
@@ -88,7 +89,7 @@ bool CDrawApp::SaveDocument(CDrawDoc& document, bool askForName) {
     return true;
 }
 
-bool CDrawApp::SaveModified(CDrawDoc& document) {
+bool CDrawApp::SaveModified(Drawing& document) {
     if (!document.IsModified()) return true;
     QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
                          QStringLiteral("Save changes to %1?").arg(document.Title()),
@@ -106,7 +107,7 @@ bool CDrawApp::SaveModified(CDrawDoc& document) {
 void CDrawApp::PrintActiveDocument(bool preview) {
     CSplitFrame* frame = m_mainFrame->ActiveFrame();
     if (!frame) return;
-    CDrawDoc& document = *frame->Document();
+    Drawing& document = *frame->Document();
     // Print Setup's printer, once there is one, so its paper and orientation hold.
     if (!m_printer) m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPrinter& printer = *m_printer;
@@ -139,14 +140,14 @@ void CDrawApp::PrintActiveDocument(bool preview) {
         if (RunModal(dialog) == QDialog::Accepted && !PrintDocument(document, printer, false))
             ShowProblem(QStringLiteral("Cannot print %1.").arg(document.Title()));
     }
-    document.RecomputePage();
+    RecomputePage(document);
 }
 
 bool MailClientAvailable() {
     return !QStandardPaths::findExecutable(QString::fromLatin1(kMailClient)).isEmpty();
 }
 
-void CDrawApp::SendDocument(CDrawDoc& document) {
+void CDrawApp::SendDocument(Drawing& document) {
     if (document.PathName().isEmpty() || document.IsModified()) {
         QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
                              QStringLiteral("%1 must be saved before it can be sent. Save it now?")

@@ -1,12 +1,15 @@
 #include "draw_print.h"
 
+#include <QGuiApplication>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <cstdio>
 
 #include "chart/page_mapping.h"
-#include "draw_doc.h"
+#include "drawing/drawing.h"
 #include "signalwindow/program_settings.h"
 
 namespace quillmark {
@@ -62,8 +65,22 @@ void WritePreviewPages(int pages) {
     ProgramSettings()->setValue(QString::fromLatin1(kPreviewPagesKey), pages == 2 ? 2 : 1);
 }
 
-bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
-    document.RecomputePage();
+void RecomputePage(Drawing& document) {
+    QSize page = kDefaultPageSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        page = ScreenPageSize(screen->geometry().size());
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (const auto setup = PrintSetupPrinter()) {
+        page = PrinterPageSize(setup->pageLayout().paintRect(QPageLayout::Millimeter).size());
+    } else if (!printer.isNull()) {
+        const QPrinter device(printer);
+        page = PrinterPageSize(device.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    }
+    document.SetPageSize(page);
+}
+
+bool PrintDocument(Drawing& document, QPrinter& printer, bool preview) {
+    RecomputePage(document);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     if (!preview) document.Summary().OnPrinted();
@@ -73,13 +90,13 @@ bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview) {
             .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
         document.PaperColour());
     painter.setTransform(
-        PageToDevice(document.m_pageSize, printer.logicalDpiX(), printer.logicalDpiY(), QPoint()));
-    document.PaintObjects(painter, nullptr, true);
+        PageToDevice(document.PageSize(), printer.logicalDpiX(), printer.logicalDpiY(), QPoint()));
+    document.PaintObjects(painter, true);
     return painter.end();
 }
 
 int PrintDocumentFile(const QString& path, const QString& printerName) {
-    CDrawDoc document(QString{});
+    Drawing document(QString{});
     QString error;
     if (!document.OnOpenDocument(path, error)) {
         Complain(QStringLiteral("cannot print %1: %2").arg(path, error));

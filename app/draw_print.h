@@ -9,11 +9,15 @@ class QPrinter;
 
 namespace quillmark {
 
-class CDrawDoc;
+class Drawing;
+
+// The drawing's page from the screen, or from the printer of Print Setup or
+// the default printer when there is one.
+void RecomputePage(Drawing& document);
 
 // Begins with the page of the moment, then paints the one page; a print,
 // unlike a preview, stamps the summary's last-printed time.
-bool PrintDocument(CDrawDoc& document, QPrinter& printer, bool preview);
+bool PrintDocument(Drawing& document, QPrinter& printer, bool preview);
 
 // The printer Print Setup set up: its paper and orientation serve Print,
 // Preview and the page size for the rest of the run. None before.

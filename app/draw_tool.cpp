@@ -1,7 +1,7 @@
 #include "draw_tool.h"
 
-#include "draw_doc.h"
 #include "draw_view.h"
+#include "drawing/drawing.h"
 
 namespace quillmark {
 
@@ -60,18 +60,19 @@ void CDrawTool::Cancelled(CDrawView& view) {
 
 void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (keys & Qt::ShiftModifier) {
-        if (CDrawObj* object = view.Document().FrontObjectAt(view.ClientToDoc(client)))
+        if (PageObject* object = view.Document().FrontObjectAt(view.ClientToDoc(client)))
             view.DropFromSelection(object);
         return;
     }
-    if (view.m_chosenObjects.size() == 1) view.m_chosenObjects.front()->OpenObject(view);
+    view.ShowChosenProperties();
 }
 
 void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (view.Tools().Current() != toolSelect) return;  // on behalf of another tool
     if (view.m_chosenObjects.size() == 1) {
-        const CDrawObj* object = view.m_chosenObjects.front();
-        if (const int handle = object->HandleUnder(view.ClientToDoc(client), view)) {
+        const PageObject* object = view.m_chosenObjects.front();
+        if (const int handle =
+                object->HandleUnder(view.ClientToDoc(client), view.PixelsPerUnit())) {
             view.viewport()->setCursor(object->HandleCursor(handle));
             return;
         }
@@ -80,7 +81,7 @@ void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoi
 }
 
 void CSelectTool::PropertiesAsked(CDrawView& view) {
-    if (view.m_chosenObjects.size() == 1) view.m_chosenObjects.front()->ShowProperties(&view);
+    view.ShowChosenProperties();
 }
 
 void CRectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "chart/page_mapping.h"
-#include "draw_doc.h"
+#include "drawing/drawing.h"
 #include "main_frame.h"
 #include "prop_dialog.h"
 #include "signalwindow/chart_dialog.h"
@@ -23,12 +23,19 @@ constexpr int kChartShift = 100;
 const char* const kMusicFile = "Dance_X_B.wav";
 }  // namespace
 
-CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tools, QWidget* parent)
+CDrawView::CDrawView(Drawing& document, StoreRegistry& stores, CToolState& tools, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document), m_tools(tools), m_session(stores) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers its area whole, from an off-screen picture.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_document.AddView(this);
+    // The drawing's changes, as its every view shows them.
+    connect(&m_document, &Drawing::changed, viewport(), qOverload<>(&QWidget::update));
+    connect(&m_document, &Drawing::objectChanged, this, &CDrawView::RepaintObjectArea);
+    connect(&m_document, &Drawing::objectRemoved, this, [this](const PageObject* object) {
+        RepaintObjectArea(object);
+        ForgetObject(object);
+    });
+    connect(&m_document, &Drawing::pageSizeChanged, this, &CDrawView::SetPageSize);
     viewport()->setMouseTracking(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
@@ -40,7 +47,6 @@ CDrawView::CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tool
 
 CDrawView::~CDrawView() {
     EndAnalysis();
-    m_document.RemoveView(this);
 }
 
 void CDrawView::EndAnalysis(bool byUser) {
@@ -61,7 +67,7 @@ void CDrawView::CloseBoard() {
 
 void CDrawView::OnInitialUpdate() {
     SetPageSize();
-    Engine().LayOutChart(m_document.m_pageSize.width(), m_document.m_pageSize.height());
+    Engine().LayOutChart(m_document.PageSize().width(), m_document.PageSize().height());
     m_signalWindow = new CChartDialog(nullptr);
     m_signalWindow->SetStartDir(Engine().State().m_startDir);
     connect(m_signalWindow, &CChartDialog::shown, this, &CDrawView::OnBoardShown);
@@ -105,7 +111,7 @@ void CDrawView::OnLoadSignal() {
 
 void CDrawView::OnToggleGrid() {
     m_showGrid = !m_showGrid;
-    m_document.UpdateAllViews(nullptr, hintRepaintAll);
+    viewport()->update();
 }
 
 void CDrawView::OpenPropertyDialog() {
@@ -165,9 +171,9 @@ void CDrawView::UseStartDir(const QString& dir) {
 }
 
 void CDrawView::SetPageSize() {
-    m_scrollSize = PageSizeInPixels(m_document.m_pageSize, logicalDpiX(), logicalDpiY());
+    m_scrollSize = PageSizeInPixels(m_document.PageSize(), logicalDpiX(), logicalDpiY());
     UpdateScrollRanges();
-    m_document.UpdateAllViews(nullptr, hintRepaintAll);
+    viewport()->update();
 }
 
 void CDrawView::ChoosePaperColour() {
@@ -216,12 +222,15 @@ void CDrawView::paintEvent(QPaintEvent* event) {
 
 void CDrawView::OnDraw(QPainter& painter, bool printing) {
     if (!printing && m_showGrid) DrawChartLayer(painter);
-    m_document.PaintObjects(painter, this, printing);
+    if (m_viewActive)
+        m_document.PaintObjects(painter, printing, m_chosenObjects);
+    else
+        m_document.PaintObjects(painter, printing);
 }
 
 void CDrawView::DrawChartLayer(QPainter& painter) {
     const int signalCount =
-        m_chartLayer.DrawChart(painter, Engine(), m_document.m_pageSize, m_document.PaperColour());
+        m_chartLayer.DrawChart(painter, Engine(), m_document.PageSize(), m_document.PaperColour());
     if (m_signalWindow && m_signalWindow->SignalCount() != signalCount)
         m_signalWindow->SetSignalCount(signalCount);
 }
@@ -259,8 +268,12 @@ QRect CDrawView::DocToClient(const QRect& rect) const {
     return PageTransform().mapRect(rect).normalized();
 }
 
+QSizeF CDrawView::PixelsPerUnit() const {
+    return {logicalDpiX() / 100.0, logicalDpiY() / 100.0};
+}
+
 QTransform CDrawView::PageTransform() const {
-    return PageToDevice(m_document.m_pageSize, logicalDpiX(), logicalDpiY(),
+    return PageToDevice(m_document.PageSize(), logicalDpiX(), logicalDpiY(),
                         {horizontalScrollBar()->value(), verticalScrollBar()->value()});
 }
 

@@ -10,7 +10,7 @@
 
 #include "board_link.h"
 #include "chart/chart_layer.h"
-#include "draw_doc.h"
+#include "drawing/drawing.h"
 #include "engine/signal_engine.h"
 #include "session/chart_session.h"
 #include "signalwindow/chart_dialog.h"
@@ -19,7 +19,7 @@ class QMimeData;
 
 namespace quillmark {
 
-class CDrawOleObj;
+class PictureObject;
 class CMy_Prop_Dialog;
 class CToolState;
 
@@ -27,7 +27,7 @@ class CDrawView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    CDrawView(CDrawDoc& document, StoreRegistry& stores, CToolState& tools,
+    CDrawView(Drawing& document, StoreRegistry& stores, CToolState& tools,
               QWidget* parent = nullptr);
     ~CDrawView() override;
 
@@ -64,20 +64,19 @@ public:
     // The current drawing tool, shared with every other view.
     CToolState& Tools() const { return m_tools; }
 
-    // What a change of the document asks of this view: about one object, or
-    // a list of them (none: this view's chosen objects).
-    void OnUpdate(UpdateHint hint, const CDrawObj* object,
-                  const std::vector<CDrawObj*>* objects = nullptr);
-
     // The drawing editor: this view's chosen objects, in order of choosing.
     // Without `add` the others are given up first.
-    void ChooseObject(CDrawObj* object, bool add);
-    void DropFromSelection(CDrawObj* object);
+    void ChooseObject(PageObject* object, bool add);
+    void DropFromSelection(PageObject* object);
     // Gives the object up without repainting: it is leaving the document.
-    void ForgetObject(const CDrawObj* object);
-    bool IsChosen(const CDrawObj* object) const;
+    void ForgetObject(const PageObject* object);
+    bool IsChosen(const PageObject* object) const;
     // Repaints the object's area, with room for its handles.
-    void RepaintObjectArea(const CDrawObj* object);
+    void RepaintObjectArea(const PageObject* object);
+    // Repaints the areas of the chosen objects.
+    void RepaintSelection();
+    // The properties of the single chosen object (a double-click on it too).
+    void ShowChosenProperties();
     // The view became the active view or stopped being it.
     void OnActivateView(bool active);
     // A picture from the data, placed with its natural size downwards from
@@ -87,7 +86,7 @@ public:
     // lies there.
     void ShowContextMenu(QPoint global);
     QMenu* ContextMenu() const { return m_contextMenu; }
-    std::vector<CDrawObj*> m_chosenObjects;  // not owned
+    std::vector<PageObject*> m_chosenObjects;  // not owned
     bool m_viewActive = false;
     // The drag over the view: whether its data makes a picture, the
     // picture's size and grip in pixels, and the drop rectangle shown.
@@ -118,6 +117,8 @@ public:
 
     // Page units of the document to pixels of the viewport, at the scroll position.
     QTransform PageTransform() const;
+    // Pixels of the viewport for one page unit, across and up.
+    QSizeF PixelsPerUnit() const;
     QSize ScrollSize() const { return m_scrollSize; }
     // Viewport pixels to page units and back; a rectangle comes back normalised.
     QPoint ClientToDoc(QPoint point) const;
@@ -130,7 +131,7 @@ public:
     bool m_showGrid = true;  // the chart layer is drawn
     bool m_musicOn = false;
 
-    CDrawDoc& Document() const { return m_document; }
+    Drawing& Document() const { return m_document; }
     CChartDialog* SignalWindow() const { return m_signalWindow; }
     bool AnalysisTimerActive() const { return m_session.AnalysisTimerActive(); }
     // The property dialogs still open.
@@ -170,7 +171,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    std::unique_ptr<CDrawOleObj> NewPictureObject() const;
+    std::unique_ptr<PictureObject> NewPictureObject() const;
     // The drop rectangle's size and grip for dragged data.
     void ReadDropGeometry(const QMimeData& data);
     Qt::DropAction DragOver(Qt::KeyboardModifiers keys, QPoint client);
@@ -185,7 +186,7 @@ private:
     // The folder of the chart's files, for the engine and the signal window.
     void UseStartDir(const QString& dir);
 
-    CDrawDoc& m_document;
+    Drawing& m_document;
     CToolState& m_tools;
     ChartSession m_session;
     CChartLayer m_chartLayer;

@@ -9,12 +9,12 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "base/mul_div.h"
 #include "document/document_error.h"
-#include "draw_doc.h"
-#include "draw_obj_factory.h"
-#include "draw_ole_obj.h"
 #include "draw_view.h"
-#include "engine/mul_div.h"
+#include "drawing/drawing.h"
+#include "drawing/page_object_factory.h"
+#include "drawing/picture_object.h"
 #include "signalwindow/modal.h"
 
 namespace quillmark {
@@ -33,7 +33,7 @@ void ShowMessage(const QString& text) {
 
 // A picture also goes out as itself, for programs that know no drawing
 // objects.
-void AddPictureFormats(QMimeData& data, const CDrawItem& item) {
+void AddPictureFormats(QMimeData& data, const PictureData& item) {
     if (item.IsBlank() || !item.Problem().isEmpty()) return;
     const QByteArray& bytes = item.Bytes();
     const QByteArray format = PictureFormat(bytes);
@@ -49,7 +49,7 @@ void AddPictureFormats(QMimeData& data, const CDrawItem& item) {
 
 void CDrawView::OnCopy() {
     std::vector<DrawingObject> records;
-    for (const CDrawObj* object : m_chosenObjects) records.push_back(object->ToRecord());
+    for (const PageObject* object : m_chosenObjects) records.push_back(object->ToRecord());
     auto data = std::make_unique<QMimeData>();
     try {
         const std::vector<std::uint8_t> bytes = EncodeDrawingObjects(records);
@@ -62,7 +62,7 @@ void CDrawView::OnCopy() {
         return;
     }
     if (m_chosenObjects.size() == 1) {
-        if (const auto* ole = dynamic_cast<const CDrawOleObj*>(m_chosenObjects.front());
+        if (const auto* ole = dynamic_cast<const PictureObject*>(m_chosenObjects.front());
             ole && ole->m_clientItem && !ole->m_clientItem->IsBlank())
             AddPictureFormats(*data, *ole->m_clientItem);
     }
@@ -70,7 +70,7 @@ void CDrawView::OnCopy() {
 }
 
 void CDrawView::OnPaste() {
-    OnUpdate(hintRepaintSelection, nullptr);
+    RepaintSelection();
     m_chosenObjects.clear();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return;
@@ -87,7 +87,8 @@ void CDrawView::OnPaste() {
                             .arg(QString::fromUtf8(e.what())));
             return;
         }
-        for (auto& object : MakeDrawObjs(records)) {
+        // Each view repaints each object as it arrives, chosen here.
+        for (auto& object : MakePageObjects(records)) {
             m_chosenObjects.push_back(object.get());
             m_document.AddObject(std::move(object));
         }
@@ -95,7 +96,6 @@ void CDrawView::OnPaste() {
         return;
     }
     m_document.SetModifiedFlag();
-    m_document.UpdateAllViews(nullptr, hintRepaintSelection, nullptr, &m_chosenObjects);
 }
 
 namespace {
@@ -111,29 +111,28 @@ struct WaitCursor {
 }  // namespace
 
 // A picture object at the client point (10, 10), its size still 0 x 0.
-std::unique_ptr<CDrawOleObj> CDrawView::NewPictureObject() const {
+std::unique_ptr<PictureObject> CDrawView::NewPictureObject() const {
     const QPoint start = ClientToDoc(QPoint(10, 10));
     auto object =
-        std::make_unique<CDrawOleObj>(EdgeRect(start.x(), start.y(), start.x(), start.y()));
-    object->m_clientItem = std::make_unique<CDrawItem>(object.get());
+        std::make_unique<PictureObject>(EdgeRect(start.x(), start.y(), start.x(), start.y()));
+    object->m_clientItem = std::make_unique<PictureData>(object.get());
     return object;
 }
 
 bool CDrawView::EmbedFromData(const QMimeData& data, QPoint client) {
     std::optional<WaitCursor> wait(std::in_place);
-    std::unique_ptr<CDrawOleObj> object = NewPictureObject();
+    std::unique_ptr<PictureObject> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromData(data)) {
         wait.reset();
         ShowMessage(QString::fromLatin1(kFailedToCreate));
         return false;
     }
-    CDrawOleObj* placed = object.get();
+    PictureObject* placed = object.get();
     m_document.AddObject(std::move(object));
     m_chosenObjects.push_back(placed);
     const QPoint at = ClientToDoc(client);
     placed->Reposition(EdgeRect(at.x(), at.y(), at.x() + placed->m_itemExtent.width(),
-                                at.y() + placed->m_itemExtent.height()),
-                       this);
+                                at.y() + placed->m_itemExtent.height()));
     placed->m_clientItem->UpdateExtent();
     return true;
 }
@@ -146,13 +145,13 @@ void CDrawView::OnInsertObject() {
                            QObject::tr("All Files (*)")});
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     std::optional<WaitCursor> wait(std::in_place);
-    std::unique_ptr<CDrawOleObj> object = NewPictureObject();
+    std::unique_ptr<PictureObject> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromFile(dialog.selectedFiles().constFirst())) {
         wait.reset();
         ShowMessage(QString::fromLatin1(kFailedToCreate));
         return;
     }
-    CDrawOleObj* placed = object.get();
+    PictureObject* placed = object.get();
     m_document.AddObject(std::move(object));
     placed->m_clientItem->UpdateExtent();
 }
@@ -162,7 +161,7 @@ void CDrawView::ReadDropGeometry(const QMimeData& data) {
     // pointer holds it at its top-left corner.
     m_dropSize = QSize();
     m_dropGrip = QPoint();
-    CDrawItem item(nullptr);
+    PictureData item(nullptr);
     QSize extent;
     if (item.CreateFromData(data) && item.CachedExtent(extent))
         m_dropSize = QSize(MulDiv(extent.width(), logicalDpiX(), 2540),
@@ -221,13 +220,13 @@ void CDrawView::dragLeaveEvent(QDragLeaveEvent*) {
 void CDrawView::dropEvent(QDropEvent* event) {
     EndDropFeedback();
     ReadDropGeometry(*event->mimeData());
-    OnUpdate(hintRepaintSelection, nullptr);
+    RepaintSelection();
     m_chosenObjects.clear();
     // Data that makes no picture leaves the document as it was.
     if (m_dropAllowed &&
         EmbedFromData(*event->mimeData(), event->position().toPoint() - m_dropGrip)) {
         m_document.SetModifiedFlag();
-        m_document.UpdateAllViews(nullptr, hintRepaintAll);
+        viewport()->update();
     }
     event->acceptProposedAction();
 }

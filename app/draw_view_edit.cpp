@@ -9,12 +9,13 @@
 #include <algorithm>
 
 #include "command_ids.h"
-#include "draw_doc.h"
-#include "draw_ole_obj.h"
 #include "draw_tool.h"
 #include "draw_view.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
 #include "main_frame.h"
 #include "menu_layout.h"
+#include "object_properties.h"
 #include "signalwindow/modal.h"
 #include "split_frame.h"
 
@@ -40,12 +41,12 @@ void CDrawView::OnProperties() {
 
 void CDrawView::OnToggleEmbedded() {
     showEmbedded = !showEmbedded;
-    m_document.UpdateAllViews(nullptr, hintRepaintEmbedded);
+    m_document.RepaintPictures();
 }
 
-void CDrawView::ChooseObject(CDrawObj* object, bool add) {
+void CDrawView::ChooseObject(PageObject* object, bool add) {
     if (!add) {
-        OnUpdate(hintRepaintSelection, nullptr);
+        RepaintSelection();
         m_chosenObjects.clear();
     }
     if (!object || IsChosen(object)) return;
@@ -53,61 +54,39 @@ void CDrawView::ChooseObject(CDrawObj* object, bool add) {
     RepaintObjectArea(object);
 }
 
-void CDrawView::DropFromSelection(CDrawObj* object) {
+void CDrawView::DropFromSelection(PageObject* object) {
     if (!IsChosen(object)) return;
     RepaintObjectArea(object);
     std::erase(m_chosenObjects, object);
 }
 
-void CDrawView::ForgetObject(const CDrawObj* object) {
+void CDrawView::ForgetObject(const PageObject* object) {
     std::erase(m_chosenObjects, object);
 }
 
-bool CDrawView::IsChosen(const CDrawObj* object) const {
+bool CDrawView::IsChosen(const PageObject* object) const {
     return std::find(m_chosenObjects.begin(), m_chosenObjects.end(), object) !=
            m_chosenObjects.end();
 }
 
-void CDrawView::RepaintObjectArea(const CDrawObj* object) {
+void CDrawView::RepaintObjectArea(const PageObject* object) {
     QRect area = DocToClient(NormalizedBounds(object->m_bounds));
     if (m_viewActive && IsChosen(object)) area.adjust(-4, -5, 5, 4);  // the handles
     viewport()->update(area.adjusted(-1, -1, 1, 1));
 }
 
-void CDrawView::OnUpdate(UpdateHint hint, const CDrawObj* object,
-                         const std::vector<CDrawObj*>* objects) {
-    switch (hint) {
-        case hintRepaintObject:
-            if (object) RepaintObjectArea(object);
-            return;
-        case hintRepaintSelection:
-            for (const CDrawObj* each : objects ? *objects : m_chosenObjects)
-                RepaintObjectArea(each);
-            return;
-        case hintForgetSelection: {
-            if (!objects) return;
-            const bool own = objects == &m_chosenObjects;
-            for (const CDrawObj* each : *objects) {
-                RepaintObjectArea(each);
-                if (!own) DropFromSelection(const_cast<CDrawObj*>(each));
-            }
-            return;
-        }
-        case hintRepaintEmbedded:
-            for (const auto& each : m_document.Objects()) {
-                if (dynamic_cast<const CDrawOleObj*>(each.get())) RepaintObjectArea(each.get());
-            }
-            return;
-        default:
-            viewport()->update();
-            return;
-    }
+void CDrawView::RepaintSelection() {
+    for (const PageObject* each : m_chosenObjects) RepaintObjectArea(each);
+}
+
+void CDrawView::ShowChosenProperties() {
+    if (m_chosenObjects.size() == 1) ShowObjectProperties(*m_chosenObjects.front(), this);
 }
 
 void CDrawView::OnActivateView(bool active) {
     if (active == m_viewActive) return;
     if (active) m_viewActive = true;
-    OnUpdate(hintRepaintSelection, nullptr);  // the handles appear or vanish
+    RepaintSelection();  // the handles appear or vanish
     m_viewActive = active;
 }
 
@@ -125,10 +104,9 @@ void CDrawView::focusOutEvent(QFocusEvent* event) {
 }
 
 void CDrawView::OnDelete() {
-    m_document.UpdateAllViews(nullptr, hintForgetSelection, nullptr, &m_chosenObjects);
-    OnUpdate(hintRepaintSelection, nullptr);
-    const std::vector<CDrawObj*> chosen = m_chosenObjects;
-    for (CDrawObj* object : chosen) m_document.RemoveObject(object);  // destroyed here
+    // Every view repaints each object's area and forgets it as it goes.
+    const std::vector<PageObject*> chosen = m_chosenObjects;
+    for (PageObject* object : chosen) m_document.RemoveObject(object);  // destroyed here
     m_chosenObjects.clear();
 }
 
@@ -138,7 +116,7 @@ void CDrawView::OnSelectAll() {
 
 void CDrawView::Restack(StackMove move) {
     if (m_chosenObjects.empty()) return;
-    CDrawObj* object = m_chosenObjects.front();
+    PageObject* object = m_chosenObjects.front();
     if (m_document.MoveObject(object, move)) RepaintObjectArea(object);
 }
 
@@ -146,7 +124,7 @@ void CDrawView::ApplyColour(int command) {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
     const QColor colour = dialog.selectedColor();
-    for (CDrawObj* object : m_chosenObjects) {
+    for (PageObject* object : m_chosenObjects) {
         if (command == cmd::LineColor)
             object->ApplyLineColour(colour);
         else
@@ -191,7 +169,7 @@ void CDrawView::ShowContextMenu(QPoint global) {
         documentFrame = documentFrame->parentWidget();
     if (!frame) return;
     if (documentFrame) frame->ActivateFrame(qobject_cast<CSplitFrame*>(documentFrame));
-    CDrawObj* object = m_document.FrontObjectAt(ClientToDoc(viewport()->mapFromGlobal(global)));
+    PageObject* object = m_document.FrontObjectAt(ClientToDoc(viewport()->mapFromGlobal(global)));
     if (!object) return;
     if (!IsChosen(object)) ChooseObject(object, false);
     viewport()->repaint();

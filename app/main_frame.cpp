@@ -11,8 +11,8 @@
 #include "accelerator_table.h"
 #include "command_actions.h"
 #include "draw_app.h"
-#include "draw_doc.h"
 #include "draw_view.h"
+#include "drawing/drawing.h"
 #include "split_frame.h"
 
 namespace quillmark {
@@ -98,7 +98,7 @@ bool CMainFrame::TriggerCommand(int command) {
     return m_actions->Trigger(command);
 }
 
-QList<CSplitFrame*> CMainFrame::FramesOf(const CDrawDoc& document) const {
+QList<CSplitFrame*> CMainFrame::FramesOf(const Drawing& document) const {
     QList<CSplitFrame*> frames;
     for (CSplitFrame* frame : DocumentFrames()) {
         if (frame->Document().get() == &document) frames.append(frame);
@@ -111,7 +111,7 @@ void CMainFrame::ActivateFrame(CSplitFrame* frame) {
     OnFrameActivated();
 }
 
-void CMainFrame::RetitleFrames(const CDrawDoc& document) {
+void CMainFrame::RetitleFrames(const Drawing& document) {
     const QList<CSplitFrame*> frames = FramesOf(document);
     for (int i = 0; i < frames.size(); ++i) {
         frames[i]->setWindowTitle(frames.size() == 1
@@ -131,7 +131,7 @@ void CMainFrame::CloseFrame(CSplitFrame* frame) {
 }
 
 void CMainFrame::DropBoardOf(CDrawView& view) {
-    const CDrawDoc& document = view.Document();
+    const Drawing& document = view.Document();
     const QList<CSplitFrame*> frames = FramesOf(document);
     if (frames.size() == 1 && document.PathName().isEmpty() && !document.IsModified() &&
         frames.constFirst()->findChildren<CDrawView*>().size() == 1) {

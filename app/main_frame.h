@@ -15,7 +15,7 @@ class QMdiSubWindow;
 namespace quillmark {
 
 class CDrawApp;
-class CDrawDoc;
+class Drawing;
 class CommandActions;
 class CDrawView;
 class CSplitFrame;
@@ -32,10 +32,10 @@ public:
 
     void AddDocumentFrame(CSplitFrame* frame);
     QList<CSplitFrame*> DocumentFrames() const;
-    QList<CSplitFrame*> FramesOf(const CDrawDoc& document) const;
+    QList<CSplitFrame*> FramesOf(const Drawing& document) const;
     void ActivateFrame(CSplitFrame* frame);
     // Titles the frames of a document after it: "name", or "name:1", "name:2".
-    void RetitleFrames(const CDrawDoc& document);
+    void RetitleFrames(const Drawing& document);
     CSplitFrame* ActiveFrame() const;
     CDrawView* ActiveView() const;
 

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "draw_doc.h"
 #include "draw_view.h"
+#include "drawing/drawing.h"
 
 namespace quillmark {
 
@@ -19,7 +19,7 @@ QSplitter* RowAt(QSplitter* rows, int index) {
 }
 }  // namespace
 
-CSplitFrame::CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores,
+CSplitFrame::CSplitFrame(std::shared_ptr<Drawing> document, StoreRegistry& stores,
                          CToolState& tools, QWidget* parent)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_stores(stores), m_tools(tools) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -10,7 +10,7 @@ class QSplitter;
 
 namespace quillmark {
 
-class CDrawDoc;
+class Drawing;
 class CDrawView;
 class StoreRegistry;
 class CToolState;
@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxRows = 2;
     static constexpr int kMaxColumns = 2;
 
-    CSplitFrame(std::shared_ptr<CDrawDoc> document, StoreRegistry& stores, CToolState& tools,
+    CSplitFrame(std::shared_ptr<Drawing> document, StoreRegistry& stores, CToolState& tools,
                 QWidget* parent = nullptr);
     ~CSplitFrame() override;
 
@@ -31,7 +31,7 @@ public:
     QList<CDrawView*> Views() const;
     int Rows() const;
     int Columns() const;
-    const std::shared_ptr<CDrawDoc>& Document() const { return m_document; }
+    const std::shared_ptr<Drawing>& Document() const { return m_document; }
 
     // Adds a row or a column of further views, each with its own initial
     // update; false at the limit.
@@ -53,7 +53,7 @@ private:
     // A pane dragged shut leaves the splitter, ending its views.
     void RemoveCollapsedPanes();
 
-    std::shared_ptr<CDrawDoc> m_document;
+    std::shared_ptr<Drawing> m_document;
     StoreRegistry& m_stores;
     CToolState& m_tools;
     QSplitter* m_rows = nullptr;       // holds one horizontal splitter per row

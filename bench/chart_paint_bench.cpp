@@ -6,9 +6,10 @@
 #include <QImage>
 #include <random>
 
-#include "app/draw_doc.h"
+#include "app/draw_print.h"
 #include "app/draw_tool.h"
 #include "app/draw_view.h"
+#include "drawing/drawing.h"
 #include "engine/engine_access.h"
 
 namespace quillmark {
@@ -44,7 +45,8 @@ PointList LongChart(std::size_t count, QSize page, int cell) {
 
 void BM_ChartViewPaint(benchmark::State& state) {
     StoreRegistry stores;
-    CDrawDoc document(QStringLiteral("Zel1"));
+    Drawing document(QStringLiteral("Zel1"));
+    RecomputePage(document);
     document.OnNewDocument();
     CToolState tools;
     CDrawView view(document, stores, tools);
@@ -52,7 +54,7 @@ void BM_ChartViewPaint(benchmark::State& state) {
     view.show();
     EngineState& engine = testing::EngineAccess::State(view.Engine());
     engine.m_points =
-        LongChart(static_cast<std::size_t>(state.range(0)), document.m_pageSize, engine.m_cell);
+        LongChart(static_cast<std::size_t>(state.range(0)), document.PageSize(), engine.m_cell);
     QImage target(view.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         view.viewport()->render(&target);

@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <random>
 
-#include "app/draw_doc.h"
+#include "app/draw_print.h"
 #include "app/draw_tool.h"
 #include "app/draw_view.h"
+#include "drawing/drawing.h"
 #include "program_folder.h"
 
 namespace quillmark {
@@ -34,7 +35,8 @@ void BM_WeekOfTicks(benchmark::State& state) {
     const bool quiet = state.range(1) != 0;
     for (auto _ : state) {
         StoreRegistry stores;
-        CDrawDoc document(QStringLiteral("Zel1"));
+        Drawing document(QStringLiteral("Zel1"));
+        RecomputePage(document);
         document.OnNewDocument();
         CToolState tools;
         CDrawView view(document, stores, tools);

@@ -1,6 +1,6 @@
 #include "page_mapping.h"
 
-#include "engine/mul_div.h"
+#include "base/mul_div.h"
 
 namespace quillmark {
 

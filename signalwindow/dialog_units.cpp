@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "engine/mul_div.h"
+#include "base/mul_div.h"
 
 namespace quillmark {
 

@@ -104,7 +104,7 @@ void ClosingTest::closingAsksAboutChanges() {
     QFETCH(Answer, answer);
     const QString drawing = m_fixture.Path(QStringLiteral("plan.drw"));
     {
-        CDrawDoc document(QStringLiteral("plan"));
+        Drawing document(QStringLiteral("plan"));
         document.OnNewDocument();
         QString error;
         QVERIFY(document.OnSaveDocument(drawing, error));

@@ -14,9 +14,9 @@
 #include "app/accelerator_table.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
-#include "app/draw_doc.h"
-#include "app/draw_rect.h"
 #include "app_fixture.h"
+#include "drawing/drawing.h"
+#include "drawing/shape_object.h"
 
 using namespace quillmark;
 
@@ -108,8 +108,8 @@ void CommandActionsTest::Start(const QString& state) {
     if (state == QLatin1String("no document")) {
         QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileClose));
     } else if (state == QLatin1String("one chosen, line tool")) {
-        auto shape = std::make_unique<CDrawRect>(EdgeRect(0, 10, 10, 0));
-        CDrawObj* object = shape.get();
+        auto shape = std::make_unique<ShapeObject>(EdgeRect(0, 10, 10, 0));
+        PageObject* object = shape.get();
         m_fixture.View()->Document().AddObject(std::move(shape));
         m_fixture.View()->ChooseObject(object, false);
         QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::DrawLine));

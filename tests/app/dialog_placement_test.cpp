@@ -242,7 +242,7 @@ void DialogPlacementTest::cancelledSettingsLeaveNoBoard() {
     // A drawing of the user's, whose board asks for the price file.
     const QString path = m_fixture.Path("mine.drw");
     {
-        CDrawDoc drawing(QString{});
+        Drawing drawing(QString{});
         drawing.OnNewDocument();
         QString error;
         QVERIFY2(drawing.OnSaveDocument(path, error), qPrintable(error));

@@ -288,7 +288,7 @@ void DrawViewTest::musicAreaTogglesTheLoop() {
     CDrawView* view = m_fixture.View();
     view->viewport()->grab();  // a paint places the music area
     played.clear();
-    const QSize page = view->Document().m_pageSize;
+    const QSize page = view->Document().PageSize();
     const int left = -(page.width() / 2) + 430, top = -(page.height() / 2) - 5;
     auto click = [view](QPoint pagePoint) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->DocToClient(pagePoint));

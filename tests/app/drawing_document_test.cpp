@@ -14,11 +14,12 @@
 #include <QTest>
 
 #include "app/command_ids.h"
-#include "app/draw_doc.h"
-#include "app/draw_rect.h"
+#include "app/draw_print.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
+#include "drawing/drawing.h"
+#include "drawing/shape_object.h"
 #include "signalwindow/program_settings.h"
 
 using namespace quillmark;
@@ -91,7 +92,7 @@ private Q_SLOTS:
     void helpAndVersionAnswer();
 
 private:
-    CDrawDoc& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
+    Drawing& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
 
     testing::AppFixture m_fixture;
 };
@@ -151,11 +152,11 @@ void DrawingDocumentTest::openingAnOpenDrawingBringsItToTheFront() {
 }
 
 void DrawingDocumentTest::frontObjectIsTheLastOneThatMeetsThePoint() {
-    CDrawDoc document(QStringLiteral("Zel9"));
-    auto back = std::make_unique<CDrawRect>(Bounds(0, 100, 100, 0));
-    auto front = std::make_unique<CDrawRect>(Bounds(50, 150, 150, 50));
-    CDrawObj* backObject = back.get();
-    CDrawObj* frontObject = front.get();
+    Drawing document(QStringLiteral("Zel9"));
+    auto back = std::make_unique<ShapeObject>(Bounds(0, 100, 100, 0));
+    auto front = std::make_unique<ShapeObject>(Bounds(50, 150, 150, 50));
+    PageObject* backObject = back.get();
+    PageObject* frontObject = front.get();
     document.AddObject(std::move(back));
     document.AddObject(std::move(front));
     QCOMPARE(frontObject->m_owner, &document);
@@ -166,7 +167,7 @@ void DrawingDocumentTest::frontObjectIsTheLastOneThatMeetsThePoint() {
     QCOMPARE(document.FrontObjectAt(QPoint(100, 10)), nullptr);  // right edge is outside
     QCOMPARE(document.FrontObjectAt(QPoint(-1, 10)), nullptr);
 
-    const std::unique_ptr<CDrawObj> removed = document.RemoveObject(frontObject);
+    const std::unique_ptr<PageObject> removed = document.RemoveObject(frontObject);
     QCOMPARE(removed.get(), frontObject);
     QCOMPARE(document.FrontObjectAt(QPoint(60, 60)), backObject);
     QCOMPARE(document.RemoveObject(frontObject), nullptr);
@@ -178,7 +179,7 @@ void DrawingDocumentTest::pageFollowsTheScreenAndViewsShareItsCoordinates() {
 
     m_fixture.Start();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(Document().m_pageSize, ScreenPageSize(screen));
+    QCOMPARE(Document().PageSize(), ScreenPageSize(screen));
     CDrawView* view = m_fixture.View();
     const QSize scroll = view->ScrollSize();
     const QPoint centre = view->DocToClient(QPoint(0, 0));
@@ -202,7 +203,9 @@ void DrawingDocumentTest::splitterHoldsUpToFourViews() {
         QCOMPARE(&view->Document(), &Document());
         QVERIFY(view->SignalWindow());
     }
-    QCOMPARE(Document().Views().size(), std::size_t{4});
+    qsizetype shown = 0;
+    for (CSplitFrame* each : m_fixture.Frame()->FramesOf(Document())) shown += each->Views().size();
+    QCOMPARE(shown, 4);
 
     frame->ActivateNextPane(true);
     QTRY_VERIFY(frame->ActiveView() != views[0]);
@@ -288,8 +291,8 @@ void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
     };
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintSetup));
     const QSize a5 = PrinterPageSize(QSizeF(210, 148));
-    Document().RecomputePage();
-    QCOMPARE(Document().m_pageSize, a5);
+    RecomputePage(Document());
+    QCOMPARE(Document().PageSize(), a5);
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrint));
 
     QProcess info;
@@ -306,7 +309,7 @@ void DrawingDocumentTest::printSetupHoldsForPrintPreviewAndThePage() {
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FilePrintPreview));
     QCOMPARE(previewed.pageSize().id(), QPageSize::A5);
     QCOMPARE(previewed.orientation(), QPageLayout::Landscape);
-    QCOMPARE(Document().m_pageSize, a5);
+    QCOMPARE(Document().PageSize(), a5);
 }
 
 // One page shows first; two facing pages chosen in a preview show after a

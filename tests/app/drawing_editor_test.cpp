@@ -14,14 +14,14 @@
 #include <map>
 
 #include "app/command_ids.h"
-#include "app/draw_doc.h"
-#include "app/draw_ole_obj.h"
-#include "app/draw_poly.h"
-#include "app/draw_rect.h"
 #include "app/draw_tool.h"
 #include "app/split_frame.h"
 #include "app_fixture.h"
 #include "document/drawing_file.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
+#include "drawing/polygon_object.h"
+#include "drawing/shape_object.h"
 
 using namespace quillmark;
 
@@ -39,20 +39,20 @@ QByteArray Png(QSize size, QColor colour) {
     return bytes;
 }
 
-QMimeData* PictureData(QSize size, QColor colour) {
+QMimeData* PictureMimeData(QSize size, QColor colour) {
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/png"), Png(size, colour));
     return data;
 }
 
-std::vector<DrawingObject> Records(const std::vector<CDrawObj*>& objects) {
+std::vector<DrawingObject> Records(const std::vector<PageObject*>& objects) {
     std::vector<DrawingObject> records;
-    for (const CDrawObj* object : objects) records.push_back(object->ToRecord());
+    for (const PageObject* object : objects) records.push_back(object->ToRecord());
     return records;
 }
 
-std::vector<CDrawObj*> Objects(const CDrawDoc& document) {
-    std::vector<CDrawObj*> objects;
+std::vector<PageObject*> Objects(const Drawing& document) {
+    std::vector<PageObject*> objects;
     for (const auto& object : document.Objects()) objects.push_back(object.get());
     return objects;
 }
@@ -164,16 +164,16 @@ private Q_SLOTS:
 
 private:
     CDrawView* View() const { return m_fixture.View(); }
-    CDrawDoc& Document() const { return View()->Document(); }
+    Drawing& Document() const { return View()->Document(); }
     bool Enabled(int command) const { return m_fixture.Enabled(command); }
     bool Run(int command) const { return m_fixture.Frame()->TriggerCommand(command); }
-    CDrawObj* Add(std::unique_ptr<CDrawObj> object) {
-        CDrawObj* added = object.get();
+    PageObject* Add(std::unique_ptr<PageObject> object) {
+        PageObject* added = object.get();
         Document().AddObject(std::move(object));
         return added;
     }
-    CDrawObj* AddShape(int kind, const QRect& bounds, std::uint32_t fill = 0xC0C0C0) {
-        auto shape = std::make_unique<CDrawRect>(bounds);
+    PageObject* AddShape(int kind, const QRect& bounds, std::uint32_t fill = 0xC0C0C0) {
+        auto shape = std::make_unique<ShapeObject>(bounds);
         shape->m_shapeKind = kind;
         shape->m_fill.colour = fill;
         return Add(std::move(shape));
@@ -189,26 +189,26 @@ void DrawingEditorTest::AddOneOfEach() {
     AddShape(shapeRectangle, EdgeRect(-300, 200, -100, 0), 0x0000FF);
     AddShape(shapeRoundRectangle, EdgeRect(-250, 150, -150, 50), 0x00FFFF);  // inside, in front
     AddShape(shapeEllipse, EdgeRect(0, 200, 200, 0), 0x00FF00);
-    auto line = std::make_unique<CDrawRect>(EdgeRect(-300, -50, 300, -50));
+    auto line = std::make_unique<ShapeObject>(EdgeRect(-300, -50, 300, -50));
     line->m_shapeKind = shapeLine;
     line->m_outline = {kPenInsideFrame, 8, 8, 0xFF0000};
     Add(std::move(line));
-    auto poly = std::make_unique<CDrawPoly>(EdgeRect(-300, -100, -100, -250));
+    auto poly = std::make_unique<PolygonObject>(EdgeRect(-300, -100, -100, -250));
     poly->m_vertices = QPolygon({QPoint(-300, -250), QPoint(-100, -250), QPoint(-200, -100)});
     poly->m_vertexCapacity = 3;
     poly->m_filled = true;
     poly->m_fill.colour = 0xFF00FF;
     Add(std::move(poly));
-    std::unique_ptr<QMimeData> picture(PictureData(QSize(96, 96), QColor(255, 128, 0)));
+    std::unique_ptr<QMimeData> picture(PictureMimeData(QSize(96, 96), QColor(255, 128, 0)));
     View()->ChooseObject(nullptr, false);
     QVERIFY(View()->EmbedFromData(*picture, View()->DocToClient(QPoint(50, -100))));
 }
 
 void DrawingEditorTest::copyThenPasteGivesASecondSetAtTheSamePlaces() {
     QVERIFY(!Enabled(cmd::EditCopy));
-    CDrawObj* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    PageObject* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
     AddShape(shapeEllipse, EdgeRect(50, 150, 150, 50));
-    CDrawObj* line = AddShape(shapeLine, EdgeRect(-40, -40, 40, 40));
+    PageObject* line = AddShape(shapeLine, EdgeRect(-40, -40, 40, 40));
     View()->ChooseObject(line, false);
     View()->ChooseObject(rect, true);
     const std::vector<DrawingObject> chosen = Records(View()->m_chosenObjects);
@@ -233,16 +233,16 @@ void DrawingEditorTest::copyThenPasteGivesASecondSetAtTheSamePlaces() {
 }
 
 void DrawingEditorTest::pastedPictureTakesItsNaturalSize() {
-    QGuiApplication::clipboard()->setMimeData(PictureData(QSize(96, 48), Qt::red));
+    QGuiApplication::clipboard()->setMimeData(PictureMimeData(QSize(96, 48), Qt::red));
     QVERIFY(Enabled(cmd::EditPaste));
     QVERIFY(Run(cmd::EditPaste));
     QCOMPARE(Document().Objects().size(), 1u);
-    auto* picture = dynamic_cast<CDrawOleObj*>(Document().Objects()[0].get());
+    auto* picture = dynamic_cast<PictureObject*>(Document().Objects()[0].get());
     QVERIFY(picture);
     QCOMPARE(picture->m_itemExtent, QSize(2540, 1270));
     const QPoint at = View()->ClientToDoc(QPoint(10, 10));
     QCOMPARE(picture->m_bounds, EdgeRect(at.x(), at.y(), at.x() + 100, at.y() - 50));
-    QCOMPARE(View()->m_chosenObjects, std::vector<CDrawObj*>{picture});
+    QCOMPARE(View()->m_chosenObjects, std::vector<PageObject*>{picture});
 
     // Copied alone it also goes out as a picture.
     QVERIFY(Run(cmd::EditCopy));
@@ -250,7 +250,7 @@ void DrawingEditorTest::pastedPictureTakesItsNaturalSize() {
     QVERIFY(copied->hasFormat(kDrawingClipFormat));
     QCOMPARE(copied->data(QStringLiteral("image/png")), Png(QSize(96, 48), Qt::red));
     QVERIFY(Run(cmd::EditPaste));
-    auto* again = dynamic_cast<CDrawOleObj*>(Document().Objects()[1].get());
+    auto* again = dynamic_cast<PictureObject*>(Document().Objects()[1].get());
     QVERIFY(again && again->m_clientItem);
     QCOMPARE(again->m_bounds, picture->m_bounds);
     QCOMPARE(again->m_clientItem->Bytes(), picture->m_clientItem->Bytes());
@@ -322,8 +322,10 @@ void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
     CDrawView* other = m_fixture.View();
     QVERIFY(other != nullptr);
     CDrawView* first = nullptr;
-    for (CDrawView* view : Document().Views()) {
-        if (view != other) first = view;
+    for (CSplitFrame* frame : m_fixture.Frame()->FramesOf(Document())) {
+        for (CDrawView* view : frame->Views()) {
+            if (view != other) first = view;
+        }
     }
     other->ChooseObject(Document().Objects()[1].get(), false);
 
@@ -336,32 +338,32 @@ void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
 }
 
 void DrawingEditorTest::stackingOrderAtBothEnds() {
-    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
-    CDrawObj* b = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
-    CDrawObj* c = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    PageObject* a = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    PageObject* b = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    PageObject* c = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
     const auto order = [this] { return Objects(Document()); };
-    const auto move = [this](CDrawObj* object, int command) {
+    const auto move = [this](PageObject* object, int command) {
         View()->ChooseObject(object, false);
         QVERIFY(Run(command));
     };
     move(c, cmd::MoveForward);  // already at the front
-    QCOMPARE(order(), (std::vector<CDrawObj*>{a, b, c}));
+    QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
     move(a, cmd::MoveBack);  // already at the back
-    QCOMPARE(order(), (std::vector<CDrawObj*>{a, b, c}));
+    QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
     move(c, cmd::MoveToBack);
-    QCOMPARE(order(), (std::vector<CDrawObj*>{c, a, b}));
+    QCOMPARE(order(), (std::vector<PageObject*>{c, a, b}));
     move(c, cmd::MoveToFront);
-    QCOMPARE(order(), (std::vector<CDrawObj*>{a, b, c}));
+    QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
     move(a, cmd::MoveForward);
-    QCOMPARE(order(), (std::vector<CDrawObj*>{b, a, c}));
+    QCOMPARE(order(), (std::vector<PageObject*>{b, a, c}));
     move(c, cmd::MoveBack);
-    QCOMPARE(order(), (std::vector<CDrawObj*>{b, c, a}));
+    QCOMPARE(order(), (std::vector<PageObject*>{b, c, a}));
     QCOMPARE(Document().FrontObjectAt(QPoint(5, 5)), a);
 }
 
 void DrawingEditorTest::menuStatesFollowTheSelection() {
-    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
-    CDrawObj* b = AddShape(shapeEllipse, EdgeRect(20, 10, 30, 0));
+    PageObject* a = AddShape(shapeRectangle, EdgeRect(0, 10, 10, 0));
+    PageObject* b = AddShape(shapeEllipse, EdgeRect(20, 10, 30, 0));
     View()->ChooseObject(a, false);
     View()->ChooseObject(b, true);
     for (const int command :
@@ -426,11 +428,12 @@ void DrawingEditorTest::toolsShowTheirCursors() {
     QCOMPARE(View()->Tools().Current(), int(toolSelect));
 
     // Over a handle of the one chosen object, that handle's cursor.
-    CDrawObj* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    PageObject* rect = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
     View()->ChooseObject(rect, false);
     const QPoint corner = View()->DocToClient(QPoint(100, 100));  // handle 3
-    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner), *View()), 3);
-    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner + QPoint(10, 0)), *View()), 0);
+    QCOMPARE(rect->HandleUnder(View()->ClientToDoc(corner), View()->PixelsPerUnit()), 3);
+    QCOMPARE(
+        rect->HandleUnder(View()->ClientToDoc(corner + QPoint(10, 0)), View()->PixelsPerUnit()), 0);
     SendMouse(paper, QEvent::MouseMove, corner, Qt::NoButton);
     QCOMPARE(paper->cursor().shape(), Qt::SizeBDiagCursor);
     SendMouse(paper, QEvent::MouseMove, View()->DocToClient(QPoint(50, 50)), Qt::NoButton);
@@ -439,12 +442,12 @@ void DrawingEditorTest::toolsShowTheirCursors() {
 
 void DrawingEditorTest::doubleClicksOpenOrDeselect() {
     QWidget* paper = View()->viewport();
-    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
-    CDrawObj* b = AddShape(shapeRectangle, EdgeRect(200, 100, 300, 0));
+    PageObject* a = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    PageObject* b = AddShape(shapeRectangle, EdgeRect(200, 100, 300, 0));
     View()->ChooseObject(a, false);
     SendMouse(paper, QEvent::MouseButtonDblClick, View()->DocToClient(QPoint(250, 50)),
               Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(View()->m_chosenObjects, std::vector<CDrawObj*>{a});  // b was not chosen
+    QCOMPARE(View()->m_chosenObjects, std::vector<PageObject*>{a});  // b was not chosen
     QCOMPARE(m_fixture.otherDialogs, 0);
     SendMouse(paper, QEvent::MouseButtonDblClick, View()->DocToClient(QPoint(250, 50)),
               Qt::LeftButton);
@@ -456,8 +459,8 @@ void DrawingEditorTest::doubleClicksOpenOrDeselect() {
 }
 
 void DrawingEditorTest::contextMenuOnlyOverAnObject() {
-    CDrawObj* a = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
-    CDrawObj* b = AddShape(shapeRectangle, EdgeRect(200, 100, 300, 0));
+    PageObject* a = AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    PageObject* b = AddShape(shapeRectangle, EdgeRect(200, 100, 300, 0));
     View()->ChooseObject(a, false);
     QWidget* paper = View()->viewport();
     View()->ShowContextMenu(paper->mapToGlobal(View()->DocToClient(QPoint(-200, 50))));
@@ -465,20 +468,20 @@ void DrawingEditorTest::contextMenuOnlyOverAnObject() {
     View()->ShowContextMenu(paper->mapToGlobal(View()->DocToClient(QPoint(250, 50))));
     QMenu* menu = View()->ContextMenu();
     QVERIFY(menu);
-    QCOMPARE(View()->m_chosenObjects, std::vector<CDrawObj*>{b});
+    QCOMPARE(View()->m_chosenObjects, std::vector<PageObject*>{b});
     QStringList texts;
     for (const QAction* action : menu->actions()) texts << action->text();
     QCOMPARE(texts, (QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Delete\tDel",
                                  "Proper&ties...\tAlt+Enter", "", "&Object"}));
     QVERIFY(!menu->actions().at(5)->isEnabled());  // no object verbs here
     menu->actions().at(2)->trigger();              // Delete
-    QCOMPARE(Objects(Document()), std::vector<CDrawObj*>{a});
+    QCOMPARE(Objects(Document()), std::vector<PageObject*>{a});
     menu->close();
 }
 
 void DrawingEditorTest::dropShowsItsRectangleAndPlacesThePicture() {
     QWidget* paper = View()->viewport();
-    std::unique_ptr<QMimeData> picture(PictureData(QSize(48, 48), Qt::blue));
+    std::unique_ptr<QMimeData> picture(PictureMimeData(QSize(48, 48), Qt::blue));
     const QPoint at(60, 70);
     QDragEnterEvent both(at, Qt::CopyAction | Qt::MoveAction, picture.get(), Qt::LeftButton,
                          Qt::ControlModifier | Qt::ShiftModifier);

@@ -12,26 +12,26 @@
 
 #include "app/command_ids.h"
 #include "app/draw_app.h"
-#include "app/draw_ole_obj.h"
-#include "app/draw_poly.h"
-#include "app/draw_rect.h"
 #include "app/draw_view.h"
 #include "app/main_frame.h"
+#include "drawing/picture_object.h"
+#include "drawing/polygon_object.h"
+#include "drawing/shape_object.h"
 #include "signalwindow/modal.h"
 
 namespace {
 
 using namespace quillmark;
 
-CDrawObj* Add(CDrawDoc& document, std::unique_ptr<CDrawObj> object) {
-    CDrawObj* added = object.get();
+PageObject* Add(Drawing& document, std::unique_ptr<PageObject> object) {
+    PageObject* added = object.get();
     document.AddObject(std::move(object));
     return added;
 }
 
-CDrawObj* AddShape(CDrawDoc& document, int kind, const QRect& bounds, std::uint32_t fill,
-                   std::uint32_t pen, int width) {
-    auto shape = std::make_unique<CDrawRect>(bounds);
+PageObject* AddShape(Drawing& document, int kind, const QRect& bounds, std::uint32_t fill,
+                     std::uint32_t pen, int width) {
+    auto shape = std::make_unique<ShapeObject>(bounds);
     shape->m_shapeKind = kind;
     shape->m_fill.colour = fill;
     shape->m_outline = {kPenInsideFrame, width, width, pen};
@@ -58,21 +58,21 @@ QMimeData* Picture() {
 }
 
 void Decorate(CDrawView& view) {
-    CDrawDoc& document = view.Document();
-    CDrawObj* rect =
+    Drawing& document = view.Document();
+    PageObject* rect =
         AddShape(document, shapeRectangle, EdgeRect(-600, 250, -460, 130), 0x80C0E0, 0x004080, 3);
     AddShape(document, shapeRoundRectangle, EdgeRect(-430, 250, -290, 130), 0xFFE080, 0xA06000, 2);
-    CDrawObj* ellipse =
+    PageObject* ellipse =
         AddShape(document, shapeEllipse, EdgeRect(-260, 250, -120, 140), 0xA0FFA0, 0x008000, 2);
     AddShape(document, shapeLine, EdgeRect(-600, 90, 150, 20), 0, 0x0000FF, 4);
-    auto poly = std::make_unique<CDrawPoly>(EdgeRect(-90, 260, 50, 130));
+    auto poly = std::make_unique<PolygonObject>(EdgeRect(-90, 260, 50, 130));
     poly->m_vertices =
         QPolygon({QPoint(-90, 140), QPoint(-20, 260), QPoint(50, 140), QPoint(-20, 180)});
     poly->m_vertexCapacity = 4;
     poly->m_filled = true;
     poly->m_fill.colour = 0xFF80C0;
     poly->m_outline = {kPenInsideFrame, 2, 2, 0x600060};
-    CDrawObj* polygon = Add(document, std::move(poly));
+    PageObject* polygon = Add(document, std::move(poly));
     const std::unique_ptr<QMimeData> picture(Picture());
     view.EmbedFromData(*picture, view.DocToClient(QPoint(80, 255)));
     view.ChooseObject(rect, false);

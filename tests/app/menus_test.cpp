@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/draw_doc.h"
 #include "app/split_frame.h"
+#include "drawing/drawing.h"
 
 #include "app/command_ids.h"
 #include "app_fixture.h"
@@ -174,7 +174,7 @@ void MenusTest::sendHandsTheSavedDrawingToTheMailClient() {
     QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
     const QString drawing = m_fixture.Path(QStringLiteral("a b; $(touch x) 'c'.drw"));
-    CDrawDoc& document = *m_fixture.Frame()->ActiveFrame()->Document();
+    Drawing& document = *m_fixture.Frame()->ActiveFrame()->Document();
     if (saved) {
         QString error;
         QVERIFY2(document.OnSaveDocument(drawing, error), qPrintable(error));

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <thread>
 
-#include "app/draw_doc.h"
 #include "app/instance_channel.h"
 #include "app_fixture.h"
+#include "drawing/drawing.h"
 
 using namespace quillmark;
 
@@ -197,7 +197,7 @@ void SingleProgramTest::socketStaysInAFolderOfThisUserAlone() {
 void SingleProgramTest::secondStartOpensItsDrawingInTheRunningProgram() {
     const QString drawing = m_fixture.Path(QStringLiteral("plan.drw"));
     {
-        CDrawDoc document(QStringLiteral("plan"));
+        Drawing document(QStringLiteral("plan"));
         document.OnNewDocument();
         QString error;
         QVERIFY2(document.OnSaveDocument(drawing, error), qPrintable(error));

@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include "app/command_ids.h"
-#include "app/draw_doc.h"
 #include "app/draw_print.h"
 #include "app/split_frame.h"
 #include "app/stat_page.h"
@@ -22,6 +21,7 @@
 #include "app/summary_texts.h"
 #include "app_fixture.h"
 #include "document/summary_events.h"
+#include "drawing/drawing.h"
 #include "signalwindow/dialog_units.h"
 
 using namespace quillmark;
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void textsKeepTheirCodePage();
 
 private:
-    CDrawDoc& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
+    Drawing& Document() const { return *m_fixture.Frame()->ActiveFrame()->Document(); }
     // A new document with the test's clock.
     void StartWithClock() {
         m_fixture.Start();

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/draw_doc.h"
-#include "app/draw_ole_obj.h"
 #include "document/compound_file.h"
 #include "document/drawing_file.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
 
 using namespace quillmark;
 
@@ -88,11 +88,11 @@ void StoredPicturesTest::openThenSaveKeepsEveryPictureStorage() {
     const QString after = folder.filePath(QStringLiteral("after.drw"));
     WriteCompoundFile(QFile::encodeName(before).toStdString(), root);
 
-    CDrawDoc document(QStringLiteral("Zel1"));
+    Drawing document(QStringLiteral("Zel1"));
     QString error;
     QVERIFY2(document.OnOpenDocument(before, error), qPrintable(error));
     QCOMPARE(document.Objects().size(), 1u);
-    const auto* object = dynamic_cast<const CDrawOleObj*>(document.Objects()[0].get());
+    const auto* object = dynamic_cast<const PictureObject*>(document.Objects()[0].get());
     QVERIFY(object && object->m_clientItem);
     QVERIFY2(object->m_clientItem->Problem().isEmpty() == shown,
              qPrintable(object->m_clientItem->Problem()));

@@ -1,18 +1,15 @@
-#include "draw_ole_obj.h"
+#include "picture_object.h"
 
-#include <QMessageBox>
 #include <QPainter>
 
-#include "draw_view.h"
 #include "hit_test.h"
-#include "signalwindow/modal.h"
 
 namespace quillmark {
 
 bool showEmbedded = true;
 
-CDrawOleObj::CDrawOleObj(const OleObjRecord& record)
-    : CDrawObj(QRect()), m_clientItem(std::make_unique<CDrawItem>(this)) {
+PictureObject::PictureObject(const OleObjRecord& record)
+    : PageObject(QRect()), m_clientItem(std::make_unique<PictureData>(this)) {
     SetFromRecord(record.base);
     m_itemExtent = QSize(record.extent.x, record.extent.y);
     m_clientItem->m_number = record.item.number;
@@ -24,11 +21,11 @@ CDrawOleObj::CDrawOleObj(const OleObjRecord& record)
                    static_cast<qsizetype>(record.item.picture.size())));
 }
 
-CDrawOleObj::~CDrawOleObj() {
+PictureObject::~PictureObject() {
     if (m_clientItem) m_clientItem->m_drawObject = nullptr;
 }
 
-void CDrawOleObj::Paint(QPainter& painter, bool printing) const {
+void PictureObject::Paint(QPainter& painter, bool printing) const {
     const QRectF box = EdgeBox(NormalizedBounds(m_bounds));
     if (m_clientItem) m_clientItem->Draw(painter, box);
     if (printing || !showEmbedded) return;
@@ -42,20 +39,7 @@ void CDrawOleObj::Paint(QPainter& painter, bool printing) const {
     painter.restore();
 }
 
-// A picture has no verbs; opening it shows what it is.
-void CDrawOleObj::OpenObject(CDrawView& view) {
-    ShowProperties(&view);
-}
-
-void CDrawOleObj::ShowProperties(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QObject::tr("Object Properties"),
-                    (m_clientItem ? m_clientItem->Description() : QObject::tr("Empty picture")) +
-                        QObject::tr("\nScale: 100 %"),
-                    QMessageBox::Ok, parent);
-    RunModal(box);
-}
-
-DrawingObject CDrawOleObj::ToRecord() const {
+DrawingObject PictureObject::ToRecord() const {
     OleObjRecord record;
     record.base = BaseRecord();
     record.extent = {m_itemExtent.width(), m_itemExtent.height()};

@@ -1,58 +1,58 @@
-#include "draw_poly.h"
+#include "polygon_object.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <vector>
 
-#include "draw_pens.h"
 #include "hit_test.h"
+#include "page_object_pens.h"
 
 namespace quillmark {
 
-CDrawPoly::CDrawPoly(const QRect& bounds) : CDrawObj(bounds) {
+PolygonObject::PolygonObject(const QRect& bounds) : PageObject(bounds) {
     m_filled = false;
 }
 
-CDrawPoly::CDrawPoly(const PolyRecord& record) : CDrawObj(QRect()) {
+PolygonObject::PolygonObject(const PolyRecord& record) : PageObject(QRect()) {
     SetFromRecord(record.base);
     for (const DrawPoint& point : record.vertices) m_vertices << QPoint(point.x, point.y);
     m_vertexCapacity = std::max<int>(record.capacity, m_vertices.size());
 }
 
-int CDrawPoly::HandleCount() const {
+int PolygonObject::HandleCount() const {
     return static_cast<int>(m_vertices.size());
 }
 
-QPoint CDrawPoly::HandlePoint(int handle) const {
-    if (handle < 1 || handle > m_vertices.size()) return CDrawObj::HandlePoint(handle);
+QPoint PolygonObject::HandlePoint(int handle) const {
+    if (handle < 1 || handle > m_vertices.size()) return PageObject::HandlePoint(handle);
     return m_vertices[handle - 1];
 }
 
-Qt::CursorShape CDrawPoly::HandleCursor(int) const {
+Qt::CursorShape PolygonObject::HandleCursor(int) const {
     return Qt::ArrowCursor;
 }
 
-void CDrawPoly::Paint(QPainter& painter, bool) const {
+void PolygonObject::Paint(QPainter& painter, bool) const {
     painter.save();
     SelectPenAndBrush(painter, *this);
     painter.drawPolygon(m_vertices, Qt::OddEvenFill);
     painter.restore();
 }
 
-void CDrawPoly::Reposition(const QRect& bounds, CDrawView* view) {
+void PolygonObject::Reposition(const QRect& bounds) {
     if (bounds == m_bounds) return;
     m_vertices.translate(bounds.left() - m_bounds.left(), bounds.top() - m_bounds.top());
-    CDrawObj::Reposition(bounds, view);
+    PageObject::Reposition(bounds);
 }
 
-bool CDrawPoly::Meets(const QRect& rect) const {
+bool PolygonObject::Meets(const QRect& rect) const {
     std::vector<PagePoint> points;
     points.reserve(m_vertices.size());
     for (const QPoint& point : m_vertices) points.push_back({point.x(), point.y()});
     return AreaMeets(points, NormalizedBounds(rect));
 }
 
-DrawingObject CDrawPoly::ToRecord() const {
+DrawingObject PolygonObject::ToRecord() const {
     PolyRecord record;
     record.base = BaseRecord();
     for (const QPoint& point : m_vertices) record.vertices.push_back({point.x(), point.y()});

@@ -1,4 +1,4 @@
-// A drawing object of a document: a place on the page in page units (y up,
+// A page object of a drawing: a place on the page in page units (y up,
 // origin at the page centre) with an outline pen and a fill brush, that
 // paints itself, shows handles and answers hit tests.
 #pragma once
@@ -7,27 +7,26 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSizeF>
 
 #include "document/drawing_objects.h"
 
 class QPainter;
-class QWidget;
 
 namespace quillmark {
 
-class CDrawDoc;
-class CDrawView;
+class Drawing;
 
 // What PaintHandles draws: nothing, the handles of a chosen object, or of
 // an active one.
 enum HandleState { handlesHidden = 0, handlesSelected = 1, handlesActive = 2 };
 
-class CDrawObj {
+class PageObject {
 public:
-    explicit CDrawObj(const QRect& bounds) : m_bounds(bounds) {}
-    virtual ~CDrawObj() = default;
-    CDrawObj(const CDrawObj&) = delete;
-    CDrawObj& operator=(const CDrawObj&) = delete;
+    explicit PageObject(const QRect& bounds) : m_bounds(bounds) {}
+    virtual ~PageObject() = default;
+    PageObject(const PageObject&) = delete;
+    PageObject& operator=(const PageObject&) = delete;
 
     // Handles are numbered from 1: corners and edge middles by default.
     virtual int HandleCount() const;
@@ -38,28 +37,29 @@ public:
     // `printing` leaves out what only a screen shows.
     virtual void Paint(QPainter& painter, bool printing) const;
     virtual void PaintHandles(QPainter& painter, HandleState state) const;
-    // Moves the object, repainting in `view` only, or in every view when none.
-    virtual void Reposition(const QRect& bounds, CDrawView* view);
-    // The handle whose box holds the page point, 0 for none.
-    virtual int HandleUnder(QPoint point, const CDrawView& view) const;
+    // Moves the object; its old and new places are repainted.
+    virtual void Reposition(const QRect& bounds);
+    // The handle whose box holds the page point, 0 for none, on a view
+    // showing `pixelsPerUnit` pixels for one page unit.
+    int HandleUnder(QPoint point, QSizeF pixelsPerUnit) const;
     // Whether the object's shape meets the rectangle; its box by default.
     virtual bool Meets(const QRect& rect) const;
-    // A double-click on the single chosen object.
-    virtual void OpenObject(CDrawView& view);
-    // The "Shape Properties" sheet; OK repaints and marks the document modified.
-    virtual void ShowProperties(QWidget* parent);
+    // What the "Shape Properties" sheet sets: the outline weight (0: no
+    // outline, the width kept) and the fill; repaints and marks the drawing
+    // modified.
+    void ApplyOutlineAndFill(int weight, bool filled);
     // The object as the archive keeps it.
     virtual DrawingObject ToRecord() const = 0;
 
-    // Asks every view of the document to repaint the object.
+    // Asks every view of the drawing to repaint the object.
     void Repaint() const;
-    // The 6 x 6 pixel box round a handle in `view`, in page units with its
-    // top above its bottom.
-    QRect HandleBox(int handle, const CDrawView& view) const;
+    // The 6 x 6 pixel box round a handle, in page units with its top above
+    // its bottom.
+    QRect HandleBox(int handle, QSizeF pixelsPerUnit) const;
 
     // Not normalised: a line runs from (left, top) to (right, bottom).
     QRect m_bounds;
-    CDrawDoc* m_owner = nullptr;
+    Drawing* m_owner = nullptr;
     bool m_outlined = true;
     PenRecord m_outline;
     bool m_filled = true;

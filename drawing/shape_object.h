@@ -1,16 +1,16 @@
 // Rectangles, round rectangles, ellipses and lines.
 #pragma once
 
-#include "draw_obj.h"
+#include "page_object.h"
 
 namespace quillmark {
 
 enum ShapeKind { shapeRectangle = 0, shapeRoundRectangle = 1, shapeEllipse = 2, shapeLine = 3 };
 
-class CDrawRect : public CDrawObj {
+class ShapeObject : public PageObject {
 public:
-    explicit CDrawRect(const QRect& bounds) : CDrawObj(bounds) {}
-    explicit CDrawRect(const ShapeRecord& record);
+    explicit ShapeObject(const QRect& bounds) : PageObject(bounds) {}
+    explicit ShapeObject(const ShapeRecord& record);
 
     int HandleCount() const override;
     QPoint HandlePoint(int handle) const override;

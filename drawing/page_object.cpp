@@ -1,4 +1,4 @@
-#include "draw_obj.h"
+#include "page_object.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -7,10 +7,8 @@
 #include <cstdint>
 
 #include "colorref.h"
-#include "draw_doc.h"
-#include "draw_view.h"
+#include "drawing.h"
 #include "hit_test.h"
-#include "rect_dlg.h"
 
 namespace quillmark {
 
@@ -31,11 +29,11 @@ QRect EdgeRect(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-int CDrawObj::HandleCount() const {
+int PageObject::HandleCount() const {
     return 8;
 }
 
-QPoint CDrawObj::HandlePoint(int handle) const {
+QPoint PageObject::HandlePoint(int handle) const {
     const int left = m_bounds.left();
     const int top = m_bounds.top();
     const int right = m_bounds.right();
@@ -66,7 +64,7 @@ QPoint CDrawObj::HandlePoint(int handle) const {
     }
 }
 
-Qt::CursorShape CDrawObj::HandleCursor(int handle) const {
+Qt::CursorShape PageObject::HandleCursor(int handle) const {
     switch (handle) {
         case 2:
         case 6:
@@ -82,21 +80,21 @@ Qt::CursorShape CDrawObj::HandleCursor(int handle) const {
     }
 }
 
-void CDrawObj::ApplyLineColour(const QColor& colour) {
+void PageObject::ApplyLineColour(const QColor& colour) {
     m_outline.colour = ToColorRef(colour);
     Repaint();
     MarkModified();
 }
 
-void CDrawObj::ApplyFillColour(const QColor& colour) {
+void PageObject::ApplyFillColour(const QColor& colour) {
     m_fill.colour = ToColorRef(colour);
     Repaint();
     MarkModified();
 }
 
-void CDrawObj::Paint(QPainter&, bool) const {}
+void PageObject::Paint(QPainter&, bool) const {}
 
-void CDrawObj::PaintHandles(QPainter& painter, HandleState state) const {
+void PageObject::PaintHandles(QPainter& painter, HandleState state) const {
     if (state == handlesHidden) return;
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -107,38 +105,30 @@ void CDrawObj::PaintHandles(QPainter& painter, HandleState state) const {
     painter.restore();
 }
 
-void CDrawObj::Reposition(const QRect& bounds, CDrawView* view) {
+void PageObject::Reposition(const QRect& bounds) {
     if (bounds == m_bounds) return;
-    const auto repaint = [this, view] {
-        if (view)
-            view->RepaintObjectArea(this);
-        else
-            Repaint();
-    };
-    repaint();
+    Repaint();
     m_bounds = bounds;
-    repaint();
+    Repaint();
     MarkModified();
 }
 
-QRect CDrawObj::HandleBox(int handle, const CDrawView& view) const {
-    // In floating point: a handle may lie anywhere a file puts it.
-    const QTransform toClient = view.PageTransform();
-    const QTransform toPage = toClient.inverted();
-    const QPointF at = toClient.map(QPointF(HandlePoint(handle)));
+QRect PageObject::HandleBox(int handle, QSizeF pixelsPerUnit) const {
+    // In floating point: a handle may lie anywhere a file puts it. Three
+    // pixels each way; the page's y grows upwards.
+    const QPointF at(HandlePoint(handle));
+    const QPointF reach(3 / pixelsPerUnit.width(), 3 / pixelsPerUnit.height());
     const auto page = [](double value) {
         return ToPageCoordinate(static_cast<std::int64_t>(
             std::clamp(std::round(value), double(INT_MIN), double(INT_MAX))));
     };
-    const QPointF topLeft = toPage.map(at - QPointF(3, 3));
-    const QPointF bottomRight = toPage.map(at + QPointF(3, 3));
-    return EdgeRect(page(topLeft.x()), page(topLeft.y()), page(bottomRight.x()),
-                    page(bottomRight.y()));
+    return EdgeRect(page(at.x() - reach.x()), page(at.y() + reach.y()), page(at.x() + reach.x()),
+                    page(at.y() - reach.y()));
 }
 
-int CDrawObj::HandleUnder(QPoint point, const CDrawView& view) const {
+int PageObject::HandleUnder(QPoint point, QSizeF pixelsPerUnit) const {
     for (int handle = 1; handle <= HandleCount(); ++handle) {
-        const QRect box = HandleBox(handle, view);
+        const QRect box = HandleBox(handle, pixelsPerUnit);
         if (box.left() <= point.x() && point.x() < box.right() && box.bottom() < point.y() &&
             point.y() <= box.top())
             return handle;
@@ -146,35 +136,27 @@ int CDrawObj::HandleUnder(QPoint point, const CDrawView& view) const {
     return 0;
 }
 
-bool CDrawObj::Meets(const QRect& rect) const {
+bool PageObject::Meets(const QRect& rect) const {
     return BoxesMeet(NormalizedBounds(m_bounds), NormalizedBounds(rect));
 }
 
-void CDrawObj::OpenObject(CDrawView& view) {
-    ShowProperties(&view);
-}
-
-void CDrawObj::ShowProperties(QWidget* parent) {
-    // The weight box opens at 1 whatever the weight is; only the fill is shown.
-    ShapeProperties properties;
-    properties.noFill = !m_filled;
-    if (!ShowShapeProperties(parent, properties)) return;
-    m_filled = !properties.noFill;
-    m_outlined = properties.weight != 0;
-    if (properties.weight != 0) m_outline.widthX = m_outline.widthY = properties.weight;
+void PageObject::ApplyOutlineAndFill(int weight, bool filled) {
+    m_filled = filled;
+    m_outlined = weight != 0;
+    if (weight != 0) m_outline.widthX = m_outline.widthY = weight;
     Repaint();
     MarkModified();
 }
 
-void CDrawObj::Repaint() const {
-    if (m_owner) m_owner->UpdateAllViews(nullptr, hintRepaintObject, this);
+void PageObject::Repaint() const {
+    if (m_owner) Q_EMIT m_owner->objectChanged(this);
 }
 
-void CDrawObj::MarkModified() const {
+void PageObject::MarkModified() const {
     if (m_owner) m_owner->SetModifiedFlag();
 }
 
-DrawObjRecord CDrawObj::BaseRecord() const {
+DrawObjRecord PageObject::BaseRecord() const {
     DrawObjRecord record;
     record.bounds = {m_bounds.left(), m_bounds.top(), m_bounds.right(), m_bounds.bottom()};
     record.outlined = m_outlined;
@@ -184,7 +166,7 @@ DrawObjRecord CDrawObj::BaseRecord() const {
     return record;
 }
 
-void CDrawObj::SetFromRecord(const DrawObjRecord& record) {
+void PageObject::SetFromRecord(const DrawObjRecord& record) {
     m_bounds =
         EdgeRect(record.bounds.left, record.bounds.top, record.bounds.right, record.bounds.bottom);
     m_outlined = record.outlined != 0;

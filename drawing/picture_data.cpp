@@ -1,4 +1,4 @@
-#include "draw_item.h"
+#include "picture_data.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
-#include "draw_ole_obj.h"
-#include "engine/mul_div.h"
+#include "base/mul_div.h"
+#include "picture_object.h"
 
 namespace quillmark {
 
@@ -72,11 +72,11 @@ QString WhyNotShown(const QByteArray& bytes) {
 
 }  // namespace
 
-CDrawItem::CDrawItem(CDrawOleObj* drawObject) : m_drawObject(drawObject) {}
+PictureData::PictureData(PictureObject* drawObject) : m_drawObject(drawObject) {}
 
-CDrawItem::~CDrawItem() = default;
+PictureData::~PictureData() = default;
 
-bool CDrawItem::CreateFromBytes(const QByteArray& bytes) {
+bool PictureData::CreateFromBytes(const QByteArray& bytes) {
     if (bytes.isEmpty()) return false;
     // SVG stays a drawing, sharp at any scale and on paper.
     QImage image;
@@ -95,7 +95,7 @@ bool CDrawItem::CreateFromBytes(const QByteArray& bytes) {
     return true;
 }
 
-void CDrawItem::KeepStoredBytes(const QByteArray& bytes) {
+void PictureData::KeepStoredBytes(const QByteArray& bytes) {
     if (CreateFromBytes(bytes)) return;
     m_bytes = bytes;
     m_image = QImage();
@@ -124,15 +124,15 @@ bool CanCreatePictureFrom(const QMimeData& data) {
     return !PictureBytesIn(data).isEmpty();
 }
 
-bool CDrawItem::CreateFromData(const QMimeData& data) {
+bool PictureData::CreateFromData(const QMimeData& data) {
     return CreateFromBytes(PictureBytesIn(data));
 }
 
-bool CDrawItem::CreateFromFile(const QString& path) {
+bool PictureData::CreateFromFile(const QString& path) {
     return CreateFromBytes(LocalFileBytes(QUrl::fromLocalFile(path)));
 }
 
-bool CDrawItem::CachedExtent(QSize& extent) const {
+bool PictureData::CachedExtent(QSize& extent) const {
     if (m_svg) {
         const QSize size = m_svg->defaultSize();
         extent = {MulDiv(size.width(), kHimetricPerInch, 96),
@@ -147,7 +147,7 @@ bool CDrawItem::CachedExtent(QSize& extent) const {
     return true;
 }
 
-void CDrawItem::Draw(QPainter& painter, const QRectF& target) const {
+void PictureData::Draw(QPainter& painter, const QRectF& target) const {
     painter.save();
     // Pictures are stored top row first; on a page whose y grows upwards the
     // target's top is its lower edge, so the picture is mirrored back.
@@ -173,7 +173,7 @@ void CDrawItem::Draw(QPainter& painter, const QRectF& target) const {
 }
 
 // A grey frame crossed out, with the reason inside.
-void CDrawItem::DrawPlaceholder(QPainter& painter, const QRectF& target) const {
+void PictureData::DrawPlaceholder(QPainter& painter, const QRectF& target) const {
     QPen pen(QColor(96, 96, 96), 0);
     pen.setCosmetic(true);
     painter.setPen(pen);
@@ -190,7 +190,7 @@ void CDrawItem::DrawPlaceholder(QPainter& painter, const QRectF& target) const {
                      m_problem.isEmpty() ? QObject::tr("No picture.") : m_problem);
 }
 
-bool CDrawItem::UpdateExtent() {
+bool PictureData::UpdateExtent() {
     QSize extent;
     if (!m_drawObject || !CachedExtent(extent) || extent == m_drawObject->m_itemExtent)
         return false;
@@ -211,7 +211,7 @@ bool CDrawItem::UpdateExtent() {
     return true;
 }
 
-QString CDrawItem::Description() const {
+QString PictureData::Description() const {
     if (m_svg) return QObject::tr("SVG drawing");
     if (!m_problem.isEmpty()) return m_problem;
     if (m_image.isNull()) return QObject::tr("Empty picture");

@@ -19,14 +19,14 @@ class QSvgRenderer;
 
 namespace quillmark {
 
-class CDrawOleObj;
+class PictureObject;
 
-class CDrawItem {
+class PictureData {
 public:
-    explicit CDrawItem(CDrawOleObj* drawObject);
-    ~CDrawItem();
-    CDrawItem(const CDrawItem&) = delete;
-    CDrawItem& operator=(const CDrawItem&) = delete;
+    explicit PictureData(PictureObject* drawObject);
+    ~PictureData();
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
 
     // Takes the bytes as the picture; false (the item unchanged) when they
     // are no picture.
@@ -54,7 +54,7 @@ public:
     // A short description for the object's properties.
     QString Description() const;
 
-    CDrawOleObj* m_drawObject;
+    PictureObject* m_drawObject;
     std::uint32_t m_number = 0;  // its storage "Embedding <number>" in a file
     // Its storage as read, beside the picture.
     bool m_pictureStored = true;

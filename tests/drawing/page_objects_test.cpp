@@ -1,30 +1,24 @@
-// The drawing objects on their own: handles, hit tests, the properties
-// sheet, pictures and their natural size, and painting.
+// The page objects on their own: handles, hit tests, pictures and their
+// natural size, and painting.
 #include <QBuffer>
-#include <QCheckBox>
-#include <QDialog>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
-#include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 #include <climits>
 #include <memory>
 
-#include "app/draw_doc.h"
-#include "app/draw_ole_obj.h"
-#include "app/draw_poly.h"
-#include "app/draw_rect.h"
-#include "app/rect_dlg.h"
-#include "signalwindow/modal.h"
+#include "drawing/drawing.h"
+#include "drawing/picture_object.h"
+#include "drawing/polygon_object.h"
+#include "drawing/shape_object.h"
 
 using namespace quillmark;
 
 namespace {
 
-std::unique_ptr<CDrawRect> Shape(int kind, const QRect& bounds, int pen = 1) {
-    auto shape = std::make_unique<CDrawRect>(bounds);
+std::unique_ptr<ShapeObject> Shape(int kind, const QRect& bounds, int pen = 1) {
+    auto shape = std::make_unique<ShapeObject>(bounds);
     shape->m_shapeKind = kind;
     shape->m_outline.widthX = shape->m_outline.widthY = pen;
     return shape;
@@ -37,12 +31,10 @@ QRect Probe(int x, int y) {
 
 }  // namespace
 
-class DrawingObjectsTest : public QObject {
+class PageObjectsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { SetModalHookForTests({}); }
-
     void shapesMeetOnlyWhereTheyAre_data();
     void shapesMeetOnlyWhereTheyAre();
     void regionsMeetOnlyWhereFilled_data();
@@ -50,14 +42,14 @@ private Q_SLOTS:
     void absurdCoordinatesAreHarmless();
     void handlesOfEachKind();
     void newObjectsHaveTheirDefaults();
-    void propertiesSheet_data();
-    void propertiesSheet();
+    void handlesAreSixPixelsWide_data();
+    void handlesAreSixPixelsWide();
     void pictureTakesItsNaturalSize();
     void dataWithoutAPictureMakesNone();
     void shapesPaintTheirColoursInsideTheirBox();
 };
 
-void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre_data() {
+void PageObjectsTest::shapesMeetOnlyWhereTheyAre_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QRect>("probe");
@@ -84,7 +76,7 @@ void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre_data() {
         << int(shapeRoundRectangle) << box << Probe(0, 0) << false;
 }
 
-void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre() {
+void PageObjectsTest::shapesMeetOnlyWhereTheyAre() {
     QFETCH(int, kind);
     QFETCH(QRect, bounds);
     QFETCH(QRect, probe);
@@ -92,13 +84,13 @@ void DrawingObjectsTest::shapesMeetOnlyWhereTheyAre() {
     QCOMPARE(Shape(kind, bounds)->Meets(probe), meets);
 }
 
-using ObjectPtr = std::shared_ptr<CDrawObj>;
+using ObjectPtr = std::shared_ptr<PageObject>;
 Q_DECLARE_METATYPE(ObjectPtr)
 
 namespace {
 
 ObjectPtr Polygon(const QPolygon& points) {
-    auto poly = std::make_shared<CDrawPoly>(points.boundingRect());
+    auto poly = std::make_shared<PolygonObject>(points.boundingRect());
     poly->m_vertices = points;
     return poly;
 }
@@ -106,7 +98,7 @@ ObjectPtr Polygon(const QPolygon& points) {
 }  // namespace
 
 // Polygons by their alternate-fill region, and boxes at the ends of the range.
-void DrawingObjectsTest::regionsMeetOnlyWhereFilled_data() {
+void PageObjectsTest::regionsMeetOnlyWhereFilled_data() {
     QTest::addColumn<ObjectPtr>("object");
     QTest::addColumn<QRect>("probe");
     QTest::addColumn<bool>("meets");
@@ -158,7 +150,7 @@ void DrawingObjectsTest::regionsMeetOnlyWhereFilled_data() {
         << ObjectPtr(Shape(shapeLine, EdgeRect(0, 0, 100, 20), INT_MAX)) << Probe(50, 10) << true;
 }
 
-void DrawingObjectsTest::regionsMeetOnlyWhereFilled() {
+void PageObjectsTest::regionsMeetOnlyWhereFilled() {
     QFETCH(ObjectPtr, object);
     QFETCH(QRect, probe);
     QFETCH(bool, meets);
@@ -166,7 +158,7 @@ void DrawingObjectsTest::regionsMeetOnlyWhereFilled() {
 }
 
 // Coordinates from a damaged file cost no time or memory and overflow nothing.
-void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
+void PageObjectsTest::absurdCoordinatesAreHarmless() {
     const QRect huge = EdgeRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
     for (const int kind : {shapeRectangle, shapeRoundRectangle, shapeEllipse, shapeLine}) {
         const auto shape = Shape(kind, huge, INT_MAX);
@@ -174,7 +166,7 @@ void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
         shape->Meets(Probe(INT_MAX - 1, INT_MIN));
         for (int handle = 1; handle <= shape->HandleCount(); ++handle) shape->HandlePoint(handle);
     }
-    CDrawPoly poly(huge);
+    PolygonObject poly(huge);
     poly.m_vertices = QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, 0), QPoint(0, INT_MAX)});
     QVERIFY(poly.Meets(Probe(0, 0)));
     QCOMPARE(Shape(shapeRectangle, huge)->HandlePoint(2), QPoint(-1, INT_MAX));
@@ -199,7 +191,7 @@ void DrawingObjectsTest::absurdCoordinatesAreHarmless() {
     }
 }
 
-void DrawingObjectsTest::handlesOfEachKind() {
+void PageObjectsTest::handlesOfEachKind() {
     const auto line = Shape(shapeLine, EdgeRect(100, 100, 0, 0));
     QCOMPARE(line->HandleCount(), 2);
     QCOMPARE(line->HandlePoint(1), QPoint(100, 100));
@@ -222,7 +214,7 @@ void DrawingObjectsTest::handlesOfEachKind() {
     QCOMPARE(round->HandlePoint(9), QPoint(50 - 8, 100 - 8));
     QCOMPARE(round->HandleCursor(9), Qt::SizeAllCursor);
 
-    CDrawPoly poly(EdgeRect(0, 50, 100, 0));
+    PolygonObject poly(EdgeRect(0, 50, 100, 0));
     poly.m_vertices = QPolygon({QPoint(0, 0), QPoint(100, 0), QPoint(50, 50)});
     QCOMPARE(poly.HandleCount(), 3);
     for (int handle = 1; handle <= 3; ++handle) {
@@ -233,71 +225,47 @@ void DrawingObjectsTest::handlesOfEachKind() {
     QVERIFY(!poly.Meets(Probe(5, 40)));  // inside the box, outside the triangle
 }
 
-void DrawingObjectsTest::newObjectsHaveTheirDefaults() {
-    const CDrawRect rect(EdgeRect(1, 2, 3, 4));
+void PageObjectsTest::newObjectsHaveTheirDefaults() {
+    const ShapeObject rect(EdgeRect(1, 2, 3, 4));
     QVERIFY(rect.m_outlined && rect.m_filled);
     QCOMPARE(rect.m_outline, PenRecord{});
     QCOMPARE(rect.m_outline.style, kPenInsideFrame);
     QCOMPARE(rect.m_fill.colour, 0xC0C0C0u);
     QCOMPARE(rect.m_corner, QSize(16, 16));
-    const CDrawPoly poly(QRect{});
+    const PolygonObject poly(QRect{});
     QVERIFY(poly.m_outlined && !poly.m_filled);
 }
 
-void DrawingObjectsTest::propertiesSheet_data() {
-    QTest::addColumn<bool>("outlined");
-    QTest::addColumn<int>("answer");  // -1: Cancel
-    QTest::addColumn<bool>("noFill");
-    QTest::addColumn<bool>("outlinedAfter");
-    QTest::addColumn<int>("widthAfter");
-    QTest::addColumn<bool>("filledAfter");
-    // The spin opens at 1 whatever the weight, so OK at once gives 1.
-    QTest::newRow("OK at once") << true << 1 << false << true << 1 << true;
-    QTest::newRow("weight 0 turns the outline off") << true << 0 << false << false << 5 << true;
-    QTest::newRow("weight 3 turns it on again") << false << 3 << false << true << 3 << true;
-    QTest::newRow("None turns the fill off") << true << 1 << true << true << 1 << false;
-    QTest::newRow("Cancel changes nothing") << true << -1 << true << true << 5 << true;
+// Three pixels round each handle on the view, whatever its scale; the box's
+// right and bottom edges are outside it.
+void PageObjectsTest::handlesAreSixPixelsWide_data() {
+    QTest::addColumn<QSizeF>("pixelsPerUnit");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("handle");
+    // The rectangle's top-right handle sits at (50, 100).
+    const QSizeF screen(0.96, 0.96);  // 96 per inch: 3.125 units each way
+    QTest::newRow("on the handle") << screen << QPoint(50, 100) << 3;
+    QTest::newRow("left edge, inside") << screen << QPoint(47, 100) << 3;
+    QTest::newRow("right edge, outside") << screen << QPoint(53, 100) << 0;
+    QTest::newRow("top edge, inside") << screen << QPoint(50, 103) << 3;
+    QTest::newRow("bottom edge, outside") << screen << QPoint(50, 97) << 0;
+    QTest::newRow("the middle of the left edge") << screen << QPoint(1, 50) << 8;
+    QTest::newRow("inside the shape, off every handle") << screen << QPoint(25, 50) << 0;
+    // Two pixels per unit across, one up: 1.5 units across, 3 up.
+    const QSizeF wide(2.0, 1.0);
+    QTest::newRow("wide, left edge rounded away") << wide << QPoint(48, 100) << 0;
+    QTest::newRow("wide, left edge") << wide << QPoint(49, 100) << 3;
+    QTest::newRow("wide, right edge") << wide << QPoint(52, 100) << 0;
+    QTest::newRow("wide, top") << wide << QPoint(51, 103) << 3;
+    QTest::newRow("wide, far above") << wide << QPoint(50, 104) << 0;
 }
 
-void DrawingObjectsTest::propertiesSheet() {
-    QFETCH(bool, outlined);
-    QFETCH(int, answer);
-    QFETCH(bool, noFill);
-    QFETCH(bool, outlinedAfter);
-    QFETCH(int, widthAfter);
-    QFETCH(bool, filledAfter);
-    CDrawDoc document(QStringLiteral("Zel1"));
-    document.AddObject(Shape(shapeRectangle, EdgeRect(0, 100, 100, 0), 5));
-    CDrawObj& shape = *document.Objects().front();
-    shape.m_outlined = outlined;
-    document.SetModifiedFlag(false);
-
-    QString caption;
-    QString page;
-    int shown = -1;
-    int maximum = -1;
-    SetModalHookForTests([&](QDialog& sheet) {
-        caption = sheet.windowTitle();
-        auto* general = sheet.findChild<CRectDlg*>();
-        if (!general) return int(QDialog::Rejected);
-        if (auto* pages = sheet.findChild<QTabWidget*>()) page = pages->tabText(0);
-        shown = general->m_weight->value();
-        maximum = general->m_weight->maximum();
-        if (answer < 0) return int(QDialog::Rejected);
-        general->m_weight->setValue(answer);
-        general->m_noFill->setChecked(noFill);
-        return int(QDialog::Accepted);
-    });
-    shape.ShowProperties(nullptr);
-    QCOMPARE(caption, QStringLiteral("Shape Properties"));
-    QCOMPARE(page, QStringLiteral("General"));
-    QCOMPARE(shown, 1);
-    QCOMPARE(maximum, 100);
-    QCOMPARE(shape.m_outlined, outlinedAfter);
-    QCOMPARE(shape.m_outline.widthX, widthAfter);
-    QCOMPARE(shape.m_outline.widthY, widthAfter);
-    QCOMPARE(shape.m_filled, filledAfter);
-    QCOMPARE(document.IsModified(), answer >= 0);
+void PageObjectsTest::handlesAreSixPixelsWide() {
+    QFETCH(QSizeF, pixelsPerUnit);
+    QFETCH(QPoint, point);
+    QFETCH(int, handle);
+    const auto rect = Shape(shapeRectangle, EdgeRect(0, 100, 50, 0));
+    QCOMPARE(rect->HandleUnder(point, pixelsPerUnit), handle);
 }
 
 namespace {
@@ -316,10 +284,10 @@ QByteArray Png(QSize size, QColor colour, int dotsPerMetre) {
 
 }  // namespace
 
-void DrawingObjectsTest::pictureTakesItsNaturalSize() {
-    CDrawDoc document(QStringLiteral("Zel1"));
-    auto picture = std::make_unique<CDrawOleObj>(EdgeRect(20, 30, 20, 30));
-    picture->m_clientItem = std::make_unique<CDrawItem>(picture.get());
+void PageObjectsTest::pictureTakesItsNaturalSize() {
+    Drawing document(QStringLiteral("Zel1"));
+    auto picture = std::make_unique<PictureObject>(EdgeRect(20, 30, 20, 30));
+    picture->m_clientItem = std::make_unique<PictureData>(picture.get());
     // 96 pixels at 96 per inch: 2540 x 2540 HIMETRIC.
     QMimeData data;
     data.setData(QStringLiteral("image/png"), Png(QSize(96, 48), Qt::magenta, 3780));
@@ -327,7 +295,7 @@ void DrawingObjectsTest::pictureTakesItsNaturalSize() {
     QSize extent;
     QVERIFY(picture->m_clientItem->CachedExtent(extent));
     QCOMPARE(extent, QSize(2540, 1270));
-    CDrawOleObj& placed = *picture;
+    PictureObject& placed = *picture;
     document.AddObject(std::move(picture));
     QVERIFY(placed.m_clientItem->UpdateExtent());
     QCOMPARE(placed.m_bounds, EdgeRect(20, 30, 120, -20));  // downwards from its point
@@ -346,8 +314,8 @@ void DrawingObjectsTest::pictureTakesItsNaturalSize() {
     QCOMPARE(extent, QSize(5080, 2540));
 }
 
-void DrawingObjectsTest::dataWithoutAPictureMakesNone() {
-    CDrawItem item(nullptr);
+void PageObjectsTest::dataWithoutAPictureMakesNone() {
+    PictureData item(nullptr);
     QMimeData text;
     text.setText(QStringLiteral("not a picture"));
     QMimeData damaged;
@@ -363,7 +331,7 @@ void DrawingObjectsTest::dataWithoutAPictureMakesNone() {
 
 // Painted at 1 pixel per unit, y up: each shape shows its fill inside its
 // box and the paper outside.
-void DrawingObjectsTest::shapesPaintTheirColoursInsideTheirBox() {
+void PageObjectsTest::shapesPaintTheirColoursInsideTheirBox() {
     QImage canvas(200, 200, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
@@ -374,13 +342,13 @@ void DrawingObjectsTest::shapesPaintTheirColoursInsideTheirBox() {
     const auto ellipse = Shape(shapeEllipse, EdgeRect(10, 90, 90, 10));
     ellipse->m_fill.colour = 0x00FF00;
     const auto line = Shape(shapeLine, EdgeRect(-90, -50, 90, -50), 6);
-    CDrawPoly poly(QRect{});
+    PolygonObject poly(QRect{});
     poly.m_vertices = QPolygon({QPoint(10, -60), QPoint(90, -60), QPoint(50, -90)});
     poly.m_filled = true;
     poly.m_fill.colour = 0xFFFF00;  // cyan
-    for (const CDrawObj* object :
-         {static_cast<const CDrawObj*>(rect.get()), static_cast<const CDrawObj*>(ellipse.get()),
-          static_cast<const CDrawObj*>(line.get()), static_cast<const CDrawObj*>(&poly)})
+    for (const PageObject* object :
+         {static_cast<const PageObject*>(rect.get()), static_cast<const PageObject*>(ellipse.get()),
+          static_cast<const PageObject*>(line.get()), static_cast<const PageObject*>(&poly)})
         object->Paint(painter, false);
     painter.end();
     const auto at = [&canvas](int x, int y) { return canvas.pixelColor(100 + x, 100 - y); };
@@ -394,5 +362,5 @@ void DrawingObjectsTest::shapesPaintTheirColoursInsideTheirBox() {
     QCOMPARE(at(50, -70), QColor(Qt::cyan));
 }
 
-QTEST_MAIN(DrawingObjectsTest)
-#include "drawing_objects_test.moc"
+QTEST_MAIN(PageObjectsTest)
+#include "page_objects_test.moc"

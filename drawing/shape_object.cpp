@@ -1,4 +1,4 @@
-#include "draw_rect.h"
+#include "shape_object.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,25 +7,25 @@
 #include <cstdint>
 #include <vector>
 
-#include "draw_pens.h"
 #include "hit_test.h"
+#include "page_object_pens.h"
 
 namespace quillmark {
 
-CDrawRect::CDrawRect(const ShapeRecord& record) : CDrawObj(QRect()) {
+ShapeObject::ShapeObject(const ShapeRecord& record) : PageObject(QRect()) {
     SetFromRecord(record.base);
     m_shapeKind = record.shapeKind;
     m_corner = QSize(record.corner.x, record.corner.y);
 }
 
-int CDrawRect::HandleCount() const {
+int ShapeObject::HandleCount() const {
     if (m_shapeKind == shapeLine) return 2;
     return m_shapeKind == shapeRoundRectangle ? 9 : 8;
 }
 
 // A line's two handles are its end points; a round rectangle's ninth sits
 // inside its bottom-right corner.
-QPoint CDrawRect::HandlePoint(int handle) const {
+QPoint ShapeObject::HandlePoint(int handle) const {
     if (m_shapeKind == shapeLine && handle == 2) handle = 5;
     if (m_shapeKind == shapeRoundRectangle && handle == 9) {
         // In 64 bits: a file may hold any corner size.
@@ -35,13 +35,13 @@ QPoint CDrawRect::HandlePoint(int handle) const {
         return {inside(std::max(m_bounds.left(), m_bounds.right()), m_corner.width()),
                 inside(std::max(m_bounds.top(), m_bounds.bottom()), m_corner.height())};
     }
-    return CDrawObj::HandlePoint(handle);
+    return PageObject::HandlePoint(handle);
 }
 
-Qt::CursorShape CDrawRect::HandleCursor(int handle) const {
+Qt::CursorShape ShapeObject::HandleCursor(int handle) const {
     if (m_shapeKind == shapeLine && handle == 2) handle = 5;
     if (m_shapeKind == shapeRoundRectangle && handle == 9) return Qt::SizeAllCursor;
-    return CDrawObj::HandleCursor(handle);
+    return PageObject::HandleCursor(handle);
 }
 
 namespace {
@@ -82,7 +82,7 @@ std::vector<PagePoint> LineBand(const QRect& bounds, const PenRecord& pen) {
 
 }  // namespace
 
-void CDrawRect::Paint(QPainter& painter, bool) const {
+void ShapeObject::Paint(QPainter& painter, bool) const {
     painter.save();
     SelectPenAndBrush(painter, *this);
     const QRect box = NormalizedBounds(m_bounds);
@@ -104,7 +104,7 @@ void CDrawRect::Paint(QPainter& painter, bool) const {
     painter.restore();
 }
 
-bool CDrawRect::Meets(const QRect& rect) const {
+bool ShapeObject::Meets(const QRect& rect) const {
     const QRect probe = NormalizedBounds(rect);
     const QRect box = NormalizedBounds(m_bounds);
     if (!BoxesMeet(box, probe)) return false;
@@ -124,7 +124,7 @@ bool CDrawRect::Meets(const QRect& rect) const {
     return shape.intersects(EdgeBox(probe));
 }
 
-DrawingObject CDrawRect::ToRecord() const {
+DrawingObject ShapeObject::ToRecord() const {
     ShapeRecord record;
     record.base = BaseRecord();
     record.shapeKind = static_cast<std::uint16_t>(m_shapeKind);

@@ -1,30 +1,28 @@
-// An embedded object: a picture item placed on the page.
+// A picture placed on the page, with its data.
 #pragma once
 
 #include <QSize>
 #include <memory>
 
-#include "draw_item.h"
-#include "draw_obj.h"
+#include "page_object.h"
+#include "picture_data.h"
 
 namespace quillmark {
 
 // Whether embedded objects get a frame drawn round them (Show Objects).
 extern bool showEmbedded;
 
-class CDrawOleObj : public CDrawObj {
+class PictureObject : public PageObject {
 public:
-    explicit CDrawOleObj(const QRect& bounds) : CDrawObj(bounds) {}
+    explicit PictureObject(const QRect& bounds) : PageObject(bounds) {}
     // From the archive; the picture comes with the item record.
-    explicit CDrawOleObj(const OleObjRecord& record);
-    ~CDrawOleObj() override;
+    explicit PictureObject(const OleObjRecord& record);
+    ~PictureObject() override;
 
     void Paint(QPainter& painter, bool printing) const override;
-    void OpenObject(CDrawView& view) override;
-    void ShowProperties(QWidget* parent) override;
     DrawingObject ToRecord() const override;
 
-    std::unique_ptr<CDrawItem> m_clientItem;
+    std::unique_ptr<PictureData> m_clientItem;
     QSize m_itemExtent{0, 0};  // HIMETRIC, as last seen
 };
 

@@ -7,13 +7,13 @@ class QPainter;
 
 namespace quillmark {
 
-class CDrawObj;
+class PageObject;
 
 // The object's pen if it is outlined and its brush if it is filled; none
 // otherwise.
-void SelectPenAndBrush(QPainter& painter, const CDrawObj& object);
+void SelectPenAndBrush(QPainter& painter, const PageObject& object);
 // The box that a shape is drawn on: an inside-frame pen keeps its whole
 // width within `box`.
-QRectF InsideFrame(const QRect& box, const CDrawObj& object);
+QRectF InsideFrame(const QRect& box, const PageObject& object);
 
 }  // namespace quillmark

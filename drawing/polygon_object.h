@@ -3,20 +3,20 @@
 
 #include <QPolygon>
 
-#include "draw_obj.h"
+#include "page_object.h"
 
 namespace quillmark {
 
-class CDrawPoly : public CDrawObj {
+class PolygonObject : public PageObject {
 public:
-    explicit CDrawPoly(const QRect& bounds);
-    explicit CDrawPoly(const PolyRecord& record);
+    explicit PolygonObject(const QRect& bounds);
+    explicit PolygonObject(const PolyRecord& record);
 
     int HandleCount() const override;
     QPoint HandlePoint(int handle) const override;
     Qt::CursorShape HandleCursor(int handle) const override;
     void Paint(QPainter& painter, bool printing) const override;
-    void Reposition(const QRect& bounds, CDrawView* view) override;
+    void Reposition(const QRect& bounds) override;
     bool Meets(const QRect& rect) const override;
     DrawingObject ToRecord() const override;
 

@@ -1,56 +1,51 @@
-#include "draw_doc.h"
+#include "drawing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QScreen>
 #include <algorithm>
 
+#include "base/mul_div.h"
 #include "colorref.h"
-#include "draw_obj_factory.h"
-#include "draw_print.h"
-#include "draw_view.h"
-#include "engine/mul_div.h"
+#include "page_object_factory.h"
+#include "picture_object.h"
 
 namespace quillmark {
 
-CDrawDoc::CDrawDoc(QString title)
-    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {
-    RecomputePage();
-}
+Drawing::Drawing(QString title)
+    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {}
 
-CDrawDoc::~CDrawDoc() = default;
+Drawing::~Drawing() = default;
 
-QString CDrawDoc::Title() const {
+QString Drawing::Title() const {
     return m_pathName.isEmpty() ? m_untitledName : QFileInfo(m_pathName).fileName();
 }
 
-void CDrawDoc::SetPathName(const QString& path) {
+void Drawing::SetPathName(const QString& path) {
     m_pathName = QFileInfo(path).absoluteFilePath();
 }
 
-void CDrawDoc::AddObject(std::unique_ptr<CDrawObj> object) {
+void Drawing::AddObject(std::unique_ptr<PageObject> object) {
     object->m_owner = this;
+    const PageObject* added = object.get();
     m_objectList.push_back(std::move(object));
     SetModifiedFlag();
+    Q_EMIT objectChanged(added);
 }
 
-std::unique_ptr<CDrawObj> CDrawDoc::RemoveObject(CDrawObj* object) {
+std::unique_ptr<PageObject> Drawing::RemoveObject(PageObject* object) {
     const auto found = std::find_if(m_objectList.begin(), m_objectList.end(),
                                     [object](const auto& held) { return held.get() == object; });
     if (found == m_objectList.end()) return nullptr;
-    std::unique_ptr<CDrawObj> removed = std::move(*found);
+    Q_EMIT objectRemoved(object);
+    std::unique_ptr<PageObject> removed = std::move(*found);
     m_objectList.erase(found);
+    removed->m_owner = nullptr;
     SetModifiedFlag();
-    for (CDrawView* view : m_views) view->ForgetObject(removed.get());
     return removed;
 }
 
-bool CDrawDoc::MoveObject(const CDrawObj* object, StackMove move) {
+bool Drawing::MoveObject(const PageObject* object, StackMove move) {
     const int at = IndexOf(object);
     if (at < 0) return false;
     const auto here = m_objectList.begin() + at;
@@ -75,14 +70,14 @@ bool CDrawDoc::MoveObject(const CDrawObj* object, StackMove move) {
     return true;
 }
 
-int CDrawDoc::IndexOf(const CDrawObj* object) const {
+int Drawing::IndexOf(const PageObject* object) const {
     for (std::size_t i = 0; i < m_objectList.size(); ++i) {
         if (m_objectList[i].get() == object) return static_cast<int>(i);
     }
     return -1;
 }
 
-CDrawObj* CDrawDoc::FrontObjectAt(QPoint point) const {
+PageObject* Drawing::FrontObjectAt(QPoint point) const {
     const QRect probe(point, point + QPoint(1, 1));
     for (auto it = m_objectList.rbegin(); it != m_objectList.rend(); ++it) {
         if ((*it)->Meets(probe)) return it->get();
@@ -90,11 +85,18 @@ CDrawObj* CDrawDoc::FrontObjectAt(QPoint point) const {
     return nullptr;
 }
 
-void CDrawDoc::PaintObjects(QPainter& painter, const CDrawView* view, bool printing) const {
-    const bool handles = view && view->m_viewActive && !printing;
+void Drawing::PaintObjects(QPainter& painter, bool printing,
+                           std::span<PageObject* const> withHandles) const {
     for (const auto& object : m_objectList) {
         object->Paint(painter, printing);
-        if (handles && view->IsChosen(object.get())) object->PaintHandles(painter, handlesSelected);
+        if (!printing && std::ranges::find(withHandles, object.get()) != withHandles.end())
+            object->PaintHandles(painter, handlesSelected);
+    }
+}
+
+void Drawing::RepaintPictures() {
+    for (const auto& object : m_objectList) {
+        if (dynamic_cast<const PictureObject*>(object.get())) Q_EMIT objectChanged(object.get());
     }
 }
 
@@ -107,38 +109,27 @@ QSize PrinterPageSize(QSizeF millimetres) {
             MulDiv(qRound(millimetres.height()), 1200, 556)};
 }
 
-void CDrawDoc::RecomputePage() {
-    m_pageSize = kDefaultPageSize;
-    QSize page = kDefaultPageSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        page = ScreenPageSize(screen->geometry().size());
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (const auto setup = PrintSetupPrinter()) {
-        page = PrinterPageSize(setup->pageLayout().paintRect(QPageLayout::Millimeter).size());
-    } else if (!printer.isNull()) {
-        const QPrinter device(printer);
-        page = PrinterPageSize(device.pageLayout().paintRect(QPageLayout::Millimeter).size());
-    }
-    if (page == kDefaultPageSize) return;
+void Drawing::SetPageSize(QSize page) {
+    if (page == m_pageSize) return;
     m_pageSize = page;
-    for (CDrawView* view : m_views) view->SetPageSize();
+    Q_EMIT pageSizeChanged();
 }
 
-QColor CDrawDoc::PaperColour() const {
+QColor Drawing::PaperColour() const {
     return FromColorRef(m_paperColour);
 }
 
-void CDrawDoc::SetPaperColour(const QColor& colour) {
+void Drawing::SetPaperColour(const QColor& colour) {
     m_paperColour = ToColorRef(colour);
     SetModifiedFlag();
-    UpdateAllViews(nullptr, hintRepaintAll);
+    Q_EMIT changed();
 }
 
-void CDrawDoc::OnNewDocument() {
+void Drawing::OnNewDocument() {
     m_summary->OnNew();
 }
 
-bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
+bool Drawing::OnOpenDocument(const QString& path, QString& error) {
     DrawingFile file;
     try {
         file = ReadDrawingFile(QFile::encodeName(path).toStdString());
@@ -146,8 +137,8 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
         error = QString::fromStdString(e.what());
         return false;
     }
-    for (CDrawView* view : m_views) view->ChooseObject(nullptr, false);
-    m_objectList = MakeDrawObjs(file.contents.m_objects);
+    for (const auto& object : m_objectList) Q_EMIT objectRemoved(object.get());
+    m_objectList = MakePageObjects(file.contents.m_objects);
     for (const auto& object : m_objectList) object->m_owner = this;
     m_paperColour = file.contents.m_paperColour;
     m_embeddings = std::move(file.embeddings);
@@ -157,11 +148,11 @@ bool CDrawDoc::OnOpenDocument(const QString& path, QString& error) {
                  qPrintable(QDir::toNativeSeparators(path)), m_summary->ReadError().c_str());
     SetPathName(path);
     SetModifiedFlag(false);
-    UpdateAllViews(nullptr, hintRepaintAll);
+    Q_EMIT changed();
     return true;
 }
 
-bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
+bool Drawing::OnSaveDocument(const QString& path, QString& error) {
     DrawingFile file;
     file.contents.m_paperColour = m_paperColour;
     file.embeddings = m_embeddings;
@@ -183,21 +174,6 @@ bool CDrawDoc::OnSaveDocument(const QString& path, QString& error) {
     SetPathName(path);
     SetModifiedFlag(false);
     return true;
-}
-
-void CDrawDoc::AddView(CDrawView* view) {
-    m_views.push_back(view);
-}
-
-void CDrawDoc::RemoveView(CDrawView* view) {
-    std::erase(m_views, view);
-}
-
-void CDrawDoc::UpdateAllViews(CDrawView* sender, UpdateHint hint, const CDrawObj* object,
-                              const std::vector<CDrawObj*>* objects) {
-    for (CDrawView* view : m_views) {
-        if (view != sender) view->OnUpdate(hint, object, objects);
-    }
 }
 
 }  // namespace quillmark

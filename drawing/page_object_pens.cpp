@@ -1,11 +1,11 @@
-#include "draw_pens.h"
+#include "page_object_pens.h"
 
 #include <QPainter>
 #include <array>
 
 #include "colorref.h"
-#include "draw_obj.h"
 #include "hit_test.h"
+#include "page_object.h"
 
 namespace quillmark {
 
@@ -33,7 +33,7 @@ QBrush Brush(const BrushRecord& fill) {
 
 }  // namespace
 
-void SelectPenAndBrush(QPainter& painter, const CDrawObj& object) {
+void SelectPenAndBrush(QPainter& painter, const PageObject& object) {
     painter.setBrush(object.m_filled ? Brush(object.m_fill) : QBrush(Qt::NoBrush));
     if (!object.m_outlined) {
         painter.setPen(Qt::NoPen);
@@ -44,7 +44,7 @@ void SelectPenAndBrush(QPainter& painter, const CDrawObj& object) {
     painter.setPen(pen);
 }
 
-QRectF InsideFrame(const QRect& box, const CDrawObj& object) {
+QRectF InsideFrame(const QRect& box, const PageObject& object) {
     // From the edges themselves: a box from a file may span the whole range.
     const QRectF edges = EdgeBox(box);
     if (!object.m_outlined || object.m_outline.style != kPenInsideFrame) return edges;

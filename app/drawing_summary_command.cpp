@@ -1,24 +1,26 @@
-// The document's Summary Info command.
+#include "drawing_summary_command.h"
+
 #include <QMessageBox>
 
-#include "draw_doc.h"
+#include "drawing/drawing.h"
 #include "signalwindow/modal.h"
 #include "summary_sheet.h"
 
 namespace quillmark {
 
-void CDrawDoc::OnFileSummaryInfo(QWidget* parent) {
-    CSummarySheet sheet(m_summary->Info(), m_summary->Now(), parent);
+void EditDrawingSummary(Drawing& drawing, QWidget* parent) {
+    DocumentSummary& summary = drawing.Summary();
+    CSummarySheet sheet(summary.Info(), summary.Now(), parent);
     if (RunModal(sheet) != QDialog::Accepted) return;
-    const QStringList refused = sheet.WriteBack(m_summary->Info());
-    SetModifiedFlag();
+    const QStringList refused = sheet.WriteBack(summary.Info());
+    drawing.SetModifiedFlag();
     if (refused.isEmpty()) return;
     QMessageBox message(
         QMessageBox::Warning, QStringLiteral("Document Properties"),
         QStringLiteral("The summary of this drawing is stored in code page %1, which this "
                        "program cannot write. Only plain ASCII text can be added to it, so these "
                        "fields were left as they were: %2.")
-            .arg(m_summary->Info().CodePage())
+            .arg(summary.Info().CodePage())
             .arg(refused.join(QStringLiteral(", "))),
         QMessageBox::Ok, parent);
     RunModal(message);

@@ -1,0 +1,38 @@
+#include "object_properties.h"
+
+#include <QMessageBox>
+#include <QObject>
+
+#include "drawing/picture_object.h"
+#include "rect_dlg.h"
+#include "signalwindow/modal.h"
+
+namespace quillmark {
+
+namespace {
+
+// A picture has no verbs; its properties show what it is.
+void ShowPictureProperties(const PictureObject& picture, QWidget* parent) {
+    QMessageBox box(QMessageBox::Information, QObject::tr("Object Properties"),
+                    (picture.m_clientItem ? picture.m_clientItem->Description()
+                                          : QObject::tr("Empty picture")) +
+                        QObject::tr("\nScale: 100 %"),
+                    QMessageBox::Ok, parent);
+    RunModal(box);
+}
+
+}  // namespace
+
+void ShowObjectProperties(PageObject& object, QWidget* parent) {
+    if (const auto* picture = dynamic_cast<const PictureObject*>(&object)) {
+        ShowPictureProperties(*picture, parent);
+        return;
+    }
+    // The weight box opens at 1 whatever the weight is; only the fill is shown.
+    ShapeProperties properties;
+    properties.noFill = !object.m_filled;
+    if (!ShowShapeProperties(parent, properties)) return;
+    object.ApplyOutlineAndFill(properties.weight, !properties.noFill);
+}
+
+}  // namespace quillmark
