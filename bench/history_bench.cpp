@@ -17,16 +17,16 @@ constexpr double kBox = 0.0001;
 
 // Columns of eight boxes, rising and falling in turn, on the grid's rows.
 SavedChart ZigzagChart(std::size_t count) {
-    std::vector<S_PUNKT> points;
+    std::vector<ChartPoint> points;
     for (std::size_t i = 0; i < count; ++i) {
         const auto column = static_cast<std::int32_t>(i / 8);
         const auto row = static_cast<std::int32_t>(column % 2 == 0 ? i % 8 : 7 - i % 8);
         points.push_back({column * 5, row * 5, kCentre + row * kBox,
                           static_cast<std::int16_t>(column % 2 == 0 ? Up : Down), 0});
     }
-    std::vector<S_CENA> grid;
+    std::vector<GridRow> grid;
     for (int k = 0; k < 160; ++k) grid.push_back({kCentre + (k - 80) * kBox, (k - 80) * 5, 0});
-    return {points, std::vector<S_PUNKT>{points.back()}, grid};
+    return {points, std::vector<ChartPoint>{points.back()}, grid};
 }
 
 template <typename Engine, typename Stores>

@@ -21,7 +21,7 @@ void Seed(Points& points) {
 
 template <typename Points>
 void NextBox(Points& points, std::int64_t box) {
-    S_PUNKT last = points[points.size() - 1];
+    ChartPoint last = points[points.size() - 1];
     last.kind = static_cast<std::int16_t>(box % 3);
     points.pop_back();
     points.push_back(last);

@@ -108,7 +108,7 @@ int CChartLayer::DrawChart(QPainter& painter, CSignalEngine& engine, QSize pageS
     std::int32_t sellSum = 0;
     std::int32_t buySum = 0;
     if (!state.m_points.empty()) {
-        const S_PUNKT& last = state.m_points.back();
+        const ChartPoint& last = state.m_points.back();
         // In 64 bits: the newest point may lie at the limits of int.
         const std::int64_t textX = std::int64_t{last.x} + 2 * cell;
         DrawPageText(painter, PagePoint(textX, last.y),

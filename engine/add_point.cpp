@@ -14,7 +14,7 @@ constexpr std::int32_t kRightMargin = 60;
 }  // namespace
 
 void CSignalEngine::AddPoint() {
-    const S_PUNKT point = m_newPoint;
+    const ChartPoint point = m_newPoint;
     if (!m_column.empty() && m_column.front().x != point.x) m_column.clear();
     m_column.push_back(point);
     m_points.push_back(point);
@@ -59,7 +59,7 @@ void MoveExtreme(Extreme& extreme, std::int64_t dx, std::int64_t dy) {
 // The points move by their origin; the column and the extremes are few.
 void CSignalEngine::MoveChart(std::int64_t dx, std::int64_t dy) {
     m_points.Move(dx, dy);
-    for (S_PUNKT& point : m_column) {
+    for (ChartPoint& point : m_column) {
         point.x = Offset(point.x, dx);
         point.y = Offset(point.y, dy);
     }

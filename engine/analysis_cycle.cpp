@@ -143,10 +143,10 @@ void CSignalEngine::LayGrid(int first, int end) {
 
 void CSignalEngine::ReseatPoints() {
     std::unordered_map<std::string, std::int32_t> rowOfPrice;
-    for (const S_CENA& row : m_grid)
+    for (const GridRow& row : m_grid)
         rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins
     for (std::size_t i = 0; i < m_points.size(); ++i) {
-        S_PUNKT point = m_points[i];
+        ChartPoint point = m_points[i];
         const auto found = rowOfPrice.find(FormatPrice(point.price));
         if (found == rowOfPrice.end()) continue;
         point.y = found->second;
@@ -161,7 +161,7 @@ void CSignalEngine::LayGridRows(int first, int end) {
     const int half = rows / 2;
     m_grid.reserve(static_cast<std::size_t>(rows));
     for (int k = 0; k < rows; ++k) {
-        S_CENA row;
+        GridRow row;
         row.price = m_centrePrice + (k - half) * m_boxSize;
         row.y = first + k * m_cell + m_gridTop + m_cell;
         m_grid.push_back(row);

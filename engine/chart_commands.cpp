@@ -23,7 +23,7 @@ void CSignalEngine::ToggleCellSize() {
     m_grid.clear();
     if (m_cell > 0) {
         for (std::int64_t c = 30; c < m_chartHeight - 10; c += m_cell, --n) {
-            S_CENA row;
+            GridRow row;
             row.price = m_centrePrice - static_cast<double>(n) * m_boxSize;
             row.y = static_cast<std::int32_t>(c + m_gridTop);
             m_grid.push_back(row);

@@ -12,7 +12,7 @@ namespace quillmark {
 
 bool CSignalEngine::RowTaken(std::int32_t y) const {
     return std::any_of(m_column.begin(), m_column.end(),
-                       [y](const S_PUNKT& point) { return point.y == y; });
+                       [y](const ChartPoint& point) { return point.y == y; });
 }
 
 // Short: one of the S points before the last one lies in another column.
@@ -26,7 +26,7 @@ bool CSignalEngine::IsShort(std::int32_t lastX) const {
 
 bool CSignalEngine::FallingRules(Move& move) {
     m_newPoint.kind = Down;
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     if (last.kind == Down) {
         if (Gap(last.y, move.ny) != m_cell) Fill(last.x, Offset(last.y, -m_cell), move.ny, Down);
         move.nx = last.x;
@@ -36,7 +36,7 @@ bool CSignalEngine::FallingRules(Move& move) {
 }
 
 bool CSignalEngine::ShortColumnFalls(Move& move) {
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     if (RowTaken(move.ny)) {
@@ -56,7 +56,7 @@ bool CSignalEngine::ShortColumnFalls(Move& move) {
 }
 
 bool CSignalEngine::FullColumnFalls(Move& move) {
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     const std::int64_t gap = Gap(last.y, move.ny);
@@ -94,7 +94,7 @@ bool CSignalEngine::FullColumnFalls(Move& move) {
 
 bool CSignalEngine::RisingRules(Move& move) {
     m_newPoint.kind = Up;
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     const std::int64_t gap = Gap(last.y, move.ny);
     if (last.kind == Up) {
         if (gap != m_cell && !FillUntilTaken(last.x, Offset(last.y, m_cell), move.ny, Up))
@@ -114,7 +114,7 @@ bool CSignalEngine::RisingRules(Move& move) {
 }
 
 bool CSignalEngine::ShortColumnRises(Move& move) {
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     const std::int64_t gap = Gap(last.y, move.ny);
@@ -140,7 +140,7 @@ bool CSignalEngine::ShortColumnRises(Move& move) {
 }
 
 bool CSignalEngine::FullColumnRises(Move& move) {
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     const std::int64_t gap = Gap(last.y, move.ny);

@@ -105,7 +105,7 @@ void CSignalEngine::RateSignals() {
 bool CSignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
     const std::uint8_t isBuy = side == Side::Buy ? 1 : 0;
     if (!m_dynamicSignals.empty()) {
-        const DinamicSygnal& a = m_dynamicSignals.back();
+        const EmittedSignal& a = m_dynamicSignals.back();
         const bool hasB = m_dynamicSignals.size() >= 2;
         const bool bAtPosition =
             hasB && m_dynamicSignals[m_dynamicSignals.size() - 2].pointIndex == position;

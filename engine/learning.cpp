@@ -35,7 +35,7 @@ void RecordLesson(CPatternStores& stores, Side side, const LessonKinds& kinds) {
 }  // namespace
 
 Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
-    const S_PUNKT point = ElementAt(m_points, index);
+    const ChartPoint point = ElementAt(m_points, index);
     return {index, point.x, point.y, point.price};
 }
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "glossary.h"
 #include "pattern_store.h"
+#include "records.h"
 #include "side.h"
 
 namespace quillmark {

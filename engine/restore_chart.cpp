@@ -20,13 +20,13 @@ bool CSignalEngine::RestoreChart(const SavedChart& chart, const std::function<vo
     if (chart.points) {
         m_points.clear();
         m_points.reserve(chart.points->size());
-        for (const S_PUNKT& point : *chart.points) {
+        for (const ChartPoint& point : *chart.points) {
             m_points.push_back(point);
             if (m_points.size() >= kReplayFrom) replayStep();
         }
     }
     if (chart.points && !chart.points->empty()) {
-        const S_PUNKT& last = chart.points->back();
+        const ChartPoint& last = chart.points->back();
         m_price = last.price;
         m_centrePrice = last.price;
         m_priceDisplay = Leading(FormatPrice(m_price), kPriceDisplayChars);

@@ -29,9 +29,9 @@ struct EngineAccess;
 // A saved chart: its points, its current column and its price grid; a part
 // that could not be read is absent.
 struct SavedChart {
-    std::optional<std::vector<S_PUNKT>> points;
-    std::optional<std::vector<S_PUNKT>> column;
-    std::optional<std::vector<S_CENA>> grid;
+    std::optional<std::vector<ChartPoint>> points;
+    std::optional<std::vector<ChartPoint>> column;
+    std::optional<std::vector<GridRow>> grid;
 };
 
 // A saved chart opens only with a grid of at least this many rows.
@@ -128,7 +128,7 @@ private:
     // One placement in progress: the last point before it, the new row, the
     // move count in price units and the x chosen so far (0 until set).
     struct Move {
-        S_PUNKT last;
+        ChartPoint last;
         std::int32_t ny = 0;
         std::int32_t n = 0;
         std::int32_t nx = 0;
@@ -142,9 +142,9 @@ private:
     void ReseatPoints();
 
     // Construction; each rule returns false when the step ends without a point.
-    double Snap(const S_PUNKT& last, double price) const;
+    double Snap(const ChartPoint& last, double price) const;
     bool FindRow(double price);
-    bool PlaceAfter(const S_PUNKT& last, double price);
+    bool PlaceAfter(const ChartPoint& last, double price);
     bool FallingRules(Move& move);
     bool ShortColumnFalls(Move& move);
     bool FullColumnFalls(Move& move);

@@ -19,7 +19,7 @@ std::size_t Records(const CPatternStores& stores, Side side) {
 }  // namespace
 
 void WritePoints(std::ostream& out, const CSignalEngine& engine) {
-    for (const S_PUNKT& point : engine.State().m_points) {
+    for (const ChartPoint& point : engine.State().m_points) {
         out << point.x << ',' << point.y << ',' << PriceText(point.price).view() << ','
             << point.kind << '\n';
     }

@@ -14,7 +14,7 @@ constexpr std::int32_t kRightMargin = 60;
 }  // namespace
 
 void CSignalEngine::AddPoint() {
-    const S_PUNKT point = m_newPoint;
+    const ChartPoint point = m_newPoint;
     if (!m_column.empty() && m_column.front().x != point.x) m_column.clear();
     m_column.push_back(point);
     m_points.push_back(point);
@@ -51,10 +51,10 @@ void CSignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
 
 namespace {
 template <typename F>
-void MoveAll(std::vector<S_PUNKT>& points, std::vector<S_PUNKT>& column, Extreme& high,
+void MoveAll(std::vector<ChartPoint>& points, std::vector<ChartPoint>& column, Extreme& high,
              Extreme& low, F&& move) {
-    for (S_PUNKT& point : points) move(point.x, point.y);
-    for (S_PUNKT& point : column) move(point.x, point.y);
+    for (ChartPoint& point : points) move(point.x, point.y);
+    for (ChartPoint& point : column) move(point.x, point.y);
     move(high.x, high.y);
     move(low.x, low.y);
 }

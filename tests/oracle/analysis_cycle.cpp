@@ -104,9 +104,9 @@ void CSignalEngine::LayGrid(int first, int end) {
 
 void CSignalEngine::ReseatPoints() {
     std::unordered_map<std::string, std::int32_t> rowOfPrice;
-    for (const S_CENA& row : m_grid)
+    for (const GridRow& row : m_grid)
         rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins
-    for (S_PUNKT& point : m_points) {
+    for (ChartPoint& point : m_points) {
         const auto found = rowOfPrice.find(FormatPrice(point.price));
         if (found != rowOfPrice.end()) point.y = found->second;
     }
@@ -119,7 +119,7 @@ void CSignalEngine::LayGridRows(int first, int end) {
     const int half = rows / 2;
     m_grid.reserve(static_cast<std::size_t>(rows));
     for (int k = 0; k < rows; ++k) {
-        S_CENA row;
+        GridRow row;
         row.price = m_centrePrice + (k - half) * m_boxSize;
         row.y = first + k * m_cell + m_gridTop + m_cell;
         m_grid.push_back(row);

@@ -29,7 +29,7 @@ std::string_view TextOf(const std::array<char, N>& field) {
 // The newest point is compared with the first stored value; the oldest
 // stored value takes no part.
 template <int N>
-void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_PUNKT>& points,
+void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<ChartPoint>& points,
                 std::string_view label, std::vector<LiteralMatch>& matches) {
     const std::size_t newest = points.size() - 1;
     for (std::size_t j = 0; j < store.size(); ++j) {
@@ -108,7 +108,7 @@ void CSignalEngine::RateSignals() {
 bool CSignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
     const std::uint8_t isBuy = side == Side::Buy ? 1 : 0;
     if (!m_dynamicSignals.empty()) {
-        const DinamicSygnal& a = m_dynamicSignals.back();
+        const EmittedSignal& a = m_dynamicSignals.back();
         const bool hasB = m_dynamicSignals.size() >= 2;
         const bool bAtPosition =
             hasB && m_dynamicSignals[m_dynamicSignals.size() - 2].pointIndex == position;

@@ -15,7 +15,7 @@ using LessonKinds = std::array<std::int32_t, kLessonDepth>;
 
 // The kinds of the points before `end`, nearest first. A lesson reaching
 // before the first point throws, so nothing of it is recorded.
-LessonKinds KindsBefore(const std::vector<S_PUNKT>& points, std::int32_t end) {
+LessonKinds KindsBefore(const std::vector<ChartPoint>& points, std::int32_t end) {
     LessonKinds kinds{};
     for (int i = 0; i < kLessonDepth; ++i) {
         kinds[i] = ElementAt(points, end - 1 - i).kind;
@@ -35,7 +35,7 @@ auto Recorder(const LessonKinds& kinds) {
 }  // namespace
 
 Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
-    const S_PUNKT& point = ElementAt(m_points, index);
+    const ChartPoint& point = ElementAt(m_points, index);
     return {index, point.x, point.y, point.price};
 }
 

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SignalFiles, RecordIsWrittenByteByByte) {
     testing::StorageFixture f;
-    T_P_B_10 record = Pattern<10>({2, 1, 0, 1, 2, 1, 1, 2, 2, 1}, 7);
+    PatternRecord<10> record = Pattern<10>({2, 1, 0, 1, 2, 1, 1, 2, 2, 1}, 7);
     record.reserved = {1, 2, 3, 4, 5, 6, 7, 8};
     f.stores.m_buyStore10 = {record};
     SaveSignals(f.files, f.stores, f.settings);
