@@ -1,6 +1,6 @@
 // The engine's plain records. Their field order and widths are those of the
 // program's files; record_codec.h reads and writes the file forms.
-// glossary.h gives them the names the program's documents use.
+// glossary.h lists the names older files and notes give them.
 #pragma once
 
 #include <array>
