@@ -138,7 +138,7 @@ public:
         return m_propDialogs;
     }
 
-    CSignalEngine& Engine() { return m_session.Engine(); }
+    SignalEngine& Engine() { return m_session.Engine(); }
 
 public Q_SLOTS:
     // What the signal window asks of its chart.
@@ -188,7 +188,7 @@ private:
     CDrawDoc& m_document;
     CToolState& m_tools;
     ChartSession m_session;
-    CChartLayer m_chartLayer;
+    ChartLayer m_chartLayer;
     QPointer<CChartDialog> m_signalWindow;
     BoardLink m_board;
     QString m_presetPriceFile;

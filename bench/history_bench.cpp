@@ -39,9 +39,9 @@ void SetUp(Engine& engine, Stores& stores) {
 
 struct HistoryFiles {
     HistoryFiles() {
-        CPatternStores stores;
+        PatternStores stores;
         bench::NullHost host;
-        CSignalEngine engine(stores, host, dir.path().string());
+        SignalEngine engine(stores, host, dir.path().string());
         engine.RestoreChart(ZigzagChart(100000), [] {});
         SaveHistory(engine.State(), path);
     }
@@ -53,9 +53,9 @@ void BM_OpenHistory(benchmark::State& state) {
     HistoryFiles files;
     for (auto _ : state) {
         state.PauseTiming();
-        CPatternStores stores;
+        PatternStores stores;
         bench::NullHost host;
-        CSignalEngine engine(stores, host, files.dir.path().string());
+        SignalEngine engine(stores, host, files.dir.path().string());
         host.configure = [&] { engine.ApplyPriceStep(1, 20); };
         SetUp(engine, stores);
         state.ResumeTiming();
@@ -69,9 +69,9 @@ void BM_OpenHistoryLiteral(benchmark::State& state) {
     HistoryFiles files;
     for (auto _ : state) {
         state.PauseTiming();
-        oracle::CPatternStores stores;
+        oracle::PatternStores stores;
         bench::NullHost host;
-        oracle::CSignalEngine engine(stores, host, files.dir.path().string());
+        oracle::SignalEngine engine(stores, host, files.dir.path().string());
         host.configure = [&] { engine.ApplyPriceStep(1, 20); };
         SetUp(engine, stores);
         state.ResumeTiming();
@@ -100,12 +100,12 @@ void ReplayRunOn(benchmark::State& state) {
 }
 
 void BM_ReplayRun(benchmark::State& state) {
-    ReplayRunOn<CSignalEngine, CPatternStores>(state);
+    ReplayRunOn<SignalEngine, PatternStores>(state);
 }
 BENCHMARK(BM_ReplayRun)->Unit(benchmark::kMillisecond);
 
 void BM_ReplayRunLiteral(benchmark::State& state) {
-    ReplayRunOn<oracle::CSignalEngine, oracle::CPatternStores>(state);
+    ReplayRunOn<oracle::SignalEngine, oracle::PatternStores>(state);
 }
 BENCHMARK(BM_ReplayRunLiteral)->Iterations(1)->Unit(benchmark::kMillisecond);
 

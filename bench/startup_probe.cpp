@@ -62,7 +62,7 @@ int LoadOnly() {
     quillmark::ChartSettings settings;
     settings.sensitivity = 1;
     settings.profitLevel = 20;
-    quillmark::CPatternStores stores;
+    quillmark::PatternStores stores;
     const long long start = Now();
     quillmark::LoadSignals(files, stores, settings);
     std::printf("load_ns %lld\nrecords %zu\n", Now() - start, stores.m_buyStore10.size());

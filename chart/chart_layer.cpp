@@ -81,13 +81,13 @@ void DrawBar(QPainter& painter, QSize page, const Edges& e, const QColor& colour
 
 }  // namespace
 
-CChartLayer::CChartLayer()
+ChartLayer::ChartLayer()
     : m_labelFont(ChartFont(12, 0)),
       m_matchFont(ChartFont(12, 700)),
       m_priceFont(ChartFont(14, 1000)) {}
 
-int CChartLayer::DrawChart(QPainter& painter, CSignalEngine& engine, QSize pageSize,
-                           const QColor& paper) {
+int ChartLayer::DrawChart(QPainter& painter, SignalEngine& engine, QSize pageSize,
+                          const QColor& paper) {
     engine.LayOutChart(pageSize.width(), pageSize.height());
     const EngineState& state = engine.State();
     const Edges e = EdgesOf(pageSize);

@@ -10,13 +10,13 @@
 
 namespace quillmark {
 
-bool CSignalEngine::RowTaken(std::int32_t y) const {
+bool SignalEngine::RowTaken(std::int32_t y) const {
     return std::any_of(m_column.begin(), m_column.end(),
                        [y](const ChartPoint& point) { return point.y == y; });
 }
 
 // Short: one of the S points before the last one lies in another column.
-bool CSignalEngine::IsShort(std::int32_t lastX) const {
+bool SignalEngine::IsShort(std::int32_t lastX) const {
     const std::int64_t last = PointCount() - 1;
     for (std::int64_t i = last - 1; i >= 0 && i >= last - m_sensitivity; --i) {
         if (ElementAt(m_points, i).x != lastX) return true;
@@ -24,7 +24,7 @@ bool CSignalEngine::IsShort(std::int32_t lastX) const {
     return false;
 }
 
-bool CSignalEngine::FallingRules(Move& move) {
+bool SignalEngine::FallingRules(Move& move) {
     m_newPoint.kind = Down;
     const ChartPoint& last = move.last;
     if (last.kind == Down) {
@@ -35,7 +35,7 @@ bool CSignalEngine::FallingRules(Move& move) {
     return IsShort(last.x) ? ShortColumnFalls(move) : FullColumnFalls(move);
 }
 
-bool CSignalEngine::ShortColumnFalls(Move& move) {
+bool SignalEngine::ShortColumnFalls(Move& move) {
     const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
@@ -55,7 +55,7 @@ bool CSignalEngine::ShortColumnFalls(Move& move) {
     return true;
 }
 
-bool CSignalEngine::FullColumnFalls(Move& move) {
+bool SignalEngine::FullColumnFalls(Move& move) {
     const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
@@ -92,7 +92,7 @@ bool CSignalEngine::FullColumnFalls(Move& move) {
     return true;
 }
 
-bool CSignalEngine::RisingRules(Move& move) {
+bool SignalEngine::RisingRules(Move& move) {
     m_newPoint.kind = Up;
     const ChartPoint& last = move.last;
     const std::int64_t gap = Gap(last.y, move.ny);
@@ -113,7 +113,7 @@ bool CSignalEngine::RisingRules(Move& move) {
     return IsShort(last.x) ? ShortColumnRises(move) : FullColumnRises(move);
 }
 
-bool CSignalEngine::ShortColumnRises(Move& move) {
+bool SignalEngine::ShortColumnRises(Move& move) {
     const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
@@ -139,7 +139,7 @@ bool CSignalEngine::ShortColumnRises(Move& move) {
     return true;
 }
 
-bool CSignalEngine::FullColumnRises(Move& move) {
+bool SignalEngine::FullColumnRises(Move& move) {
     const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;

@@ -36,10 +36,10 @@ const GridRow* FirstRowPrinting(const PriceGrid& grid, double price) {
 }
 }  // namespace
 
-void CSignalEngine::PlacePrice() {
+void SignalEngine::PlacePrice() {
     struct Deferral {
-        CSignalEngine& engine;
-        explicit Deferral(CSignalEngine& e) : engine(e) { engine.m_deferComparisons = true; }
+        SignalEngine& engine;
+        explicit Deferral(SignalEngine& e) : engine(e) { engine.m_deferComparisons = true; }
         ~Deferral() {
             engine.m_deferComparisons = false;
             engine.CompleteComparison();
@@ -67,7 +67,7 @@ void CSignalEngine::PlacePrice() {
 // Whole boxes from the last point. The tolerance absorbs the rounding of the
 // difference; it is added, not subtracted from the box, so that an 11-step
 // move is 11 boxes and the point never lands beyond the real price.
-double CSignalEngine::Snap(const ChartPoint& last, double price) const {
+double SignalEngine::Snap(const ChartPoint& last, double price) const {
     const double d = last.price - price;
     if (!(std::fabs(d) > m_boxSize)) return price;
     const auto traits = TraitsOf(m_instrumentKind);
@@ -78,7 +78,7 @@ double CSignalEngine::Snap(const ChartPoint& last, double price) const {
 // The row of a price by its "%f" text. Past the grid's edges the rows go on
 // for at most the grid's own height, so that a jump does not freeze the chart;
 // the vertical scroll then brings the point back into view.
-bool CSignalEngine::FindRow(double price) {
+bool SignalEngine::FindRow(double price) {
     if (const GridRow* row = FirstRowPrinting(m_grid, price)) {
         m_newPoint.price = row->price;
         m_newPoint.y = row->y;
@@ -99,7 +99,7 @@ bool CSignalEngine::FindRow(double price) {
 }
 
 // Chooses kind and x of the new point after `last`, filling the boxes between.
-bool CSignalEngine::PlaceAfter(const ChartPoint& last, double price) {
+bool SignalEngine::PlaceAfter(const ChartPoint& last, double price) {
     Move move{last, m_newPoint.y};
     const double diff = last.price - price;
     if (const auto traits = TraitsOf(m_instrumentKind)) {
@@ -122,7 +122,7 @@ bool CSignalEngine::PlaceAfter(const ChartPoint& last, double price) {
     return place;
 }
 
-void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
+void SignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
     const ChartPoint before = ElementAt(m_points, PointCount() - 1);
     const ChartPoint point{x, y, before.price, kind, before.spare};
     m_points.push_back(point);
@@ -134,7 +134,7 @@ void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t ki
 // damaged history can hold points far off the grid; the boxes between them
 // and a new row are no real move, and filling them could take for ever, so
 // such a step ends as one with an index outside the grid does.
-std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const {
+std::int64_t SignalEngine::FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const {
     const std::int64_t distance = kind == Up ? std::int64_t{to} - from : std::int64_t{from} - to;
     if (distance <= 0 || m_cell <= 0) return 0;
     const std::int64_t rows = (distance + m_cell - 1) / m_cell;
@@ -143,8 +143,8 @@ std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::i
     return rows;
 }
 
-void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
-                         bool emptyColumnFirst) {
+void SignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
+                        bool emptyColumnFirst) {
     const std::int32_t step = kind == Up ? m_cell : -m_cell;
     const std::int64_t rows = FillCount(from, to, kind);
     for (std::int64_t i = 0; i < rows; ++i) {
@@ -154,8 +154,8 @@ void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std
     }
 }
 
-bool CSignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
-                                   std::int16_t kind) {
+bool SignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
+                                  std::int16_t kind) {
     const std::int32_t step = kind == Up ? m_cell : -m_cell;
     const std::int64_t rows = FillCount(from, to, kind);
     for (std::int64_t i = 0; i < rows; ++i) {

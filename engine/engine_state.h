@@ -1,6 +1,6 @@
 // The chart state of one instrument: what the engine builds and what the
 // chart layer, the signal window, storage and the tools read. Only the engine
-// changes it; everyone else sees it through CSignalEngine::State().
+// changes it; everyone else sees it through SignalEngine::State().
 #pragma once
 
 #include <array>

@@ -9,14 +9,14 @@ constexpr std::size_t kReplayFrom = 41;
 constexpr int kPriceDisplayChars = 6;
 }  // namespace
 
-bool CSignalEngine::RestoreChart(const SavedChart& chart) {
+bool SignalEngine::RestoreChart(const SavedChart& chart) {
     return RestoreChart(chart, [this] {
         MatchPatterns();
         RateSignals();
     });
 }
 
-bool CSignalEngine::RestoreChart(const SavedChart& chart, const std::function<void()>& replayStep) {
+bool SignalEngine::RestoreChart(const SavedChart& chart, const std::function<void()>& replayStep) {
     if (chart.points) {
         m_points.clear();
         m_points.reserve(chart.points->size());

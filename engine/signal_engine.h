@@ -39,13 +39,13 @@ inline constexpr std::size_t kMinSavedGridRows = 75;
 // The newest points are compared with the patterns once the chart holds this many.
 inline constexpr std::size_t kMinPointsToMatch = 40;
 
-class CSignalEngine : private EngineState {
+class SignalEngine : private EngineState {
 public:
     // startDir: the folder of the settings, signal and export files; the
     // current directory when empty.
-    CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir = {});
-    CSignalEngine(const CSignalEngine&) = delete;
-    CSignalEngine& operator=(const CSignalEngine&) = delete;
+    SignalEngine(PatternStores& stores, EngineHost& host, std::string startDir = {});
+    SignalEngine(const SignalEngine&) = delete;
+    SignalEngine& operator=(const SignalEngine&) = delete;
 
     // Chart geometry from the document's page size in page units.
     void LayOutChart(int cx, int cy);
@@ -111,10 +111,10 @@ public:
 
     // Everything the engine holds, for reading.
     const EngineState& State() const { return *this; }
-    const CPatternStores& Stores() const { return *m_stores; }
+    const PatternStores& Stores() const { return *m_stores; }
     // The stores to match against and learn into from now on; the chart
     // stays as it is.
-    void UseStores(CPatternStores& stores) { m_stores = &stores; }
+    void UseStores(PatternStores& stores) { m_stores = &stores; }
 
     // How many times the newest points were compared with the stores.
     std::uint64_t ComparisonCount() const { return m_comparisons; }
@@ -122,7 +122,7 @@ public:
 private:
     friend struct testing::EngineAccess;  // tests arrange the state directly
 
-    CPatternStores* m_stores;
+    PatternStores* m_stores;
     EngineHost& m_host;
 
     // One placement in progress: the last point before it, the new row, the

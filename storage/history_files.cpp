@@ -73,11 +73,11 @@ std::string HistoryFault(const std::string& mainPath) {
     return {};
 }
 
-bool OpenHistory(CSignalEngine& engine, const std::string& mainPath) {
+bool OpenHistory(SignalEngine& engine, const std::string& mainPath) {
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath));
 }
 
-bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
+bool OpenHistory(SignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep) {
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
 }

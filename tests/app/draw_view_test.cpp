@@ -236,7 +236,7 @@ void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
 void DrawViewTest::loadSignalCountsTheLevel25Stores() {
     QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
     StartWithPriceFile();
-    CPatternStores& stores = m_fixture.View()->Session().Stores();
+    PatternStores& stores = m_fixture.View()->Session().Stores();
     PatternRecord<25> buy;
     buy.pattern[0] = Up;
     stores.m_buyStore25.push_back(buy);

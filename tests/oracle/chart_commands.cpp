@@ -3,14 +3,14 @@
 
 namespace quillmark::oracle {
 
-void CSignalEngine::ShiftChart(std::int32_t dx) {
+void SignalEngine::ShiftChart(std::int32_t dx) {
     for (ChartPoint& point : m_points) point.x = Offset(point.x, dx);
     m_high.x = Offset(m_high.x, dx);
     m_low.x = Offset(m_low.x, dx);
     m_host.InvalidateView(false);
 }
 
-void CSignalEngine::ToggleCellSize() {
+void SignalEngine::ToggleCellSize() {
     if (m_cell == 5) {
         m_cell = 10;
     } else if (m_cell == 10) {

@@ -69,7 +69,7 @@ std::int32_t LiteralMatchStrength(const std::vector<LiteralMatch>& matches,
     return static_cast<std::int32_t>(sum);
 }
 
-void CSignalEngine::MatchPatterns() {
+void SignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
     m_sellMatches.clear();
@@ -84,7 +84,7 @@ void CSignalEngine::MatchPatterns() {
     MatchStore(m_stores.m_buyStore25, m_points, "DB|25|", m_buyMatches);
 }
 
-void CSignalEngine::RateSignals() {
+void SignalEngine::RateSignals() {
     std::int32_t buy = 0;
     std::int32_t sell = 0;
     if (!m_points.empty()) {
@@ -105,7 +105,7 @@ void CSignalEngine::RateSignals() {
 }
 
 // Each direction once per chart position; a changed strength is not new.
-bool CSignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
+bool SignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
     const std::uint8_t isBuy = side == Side::Buy ? 1 : 0;
     if (!m_dynamicSignals.empty()) {
         const EmittedSignal& a = m_dynamicSignals.back();

@@ -34,12 +34,12 @@ auto Recorder(const LessonKinds& kinds) {
 }
 }  // namespace
 
-Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
+Extreme SignalEngine::ExtremeAt(std::int32_t index) const {
     const ChartPoint& point = ElementAt(m_points, index);
     return {index, point.x, point.y, point.price};
 }
 
-void CSignalEngine::Learn() {
+void SignalEngine::Learn() {
     const auto s = static_cast<std::int32_t>(m_points.size());
     const double p = ElementAt(m_points, s - 1).price;
 

@@ -34,7 +34,7 @@ void AppendAndMerge(std::vector<PatternRecord<N>>& store, const PatternRecord<N>
     MergeNewest(store);
 }
 
-struct CPatternStores {
+struct PatternStores {
     std::vector<PatternRecord<10>> m_sellStore10;
     std::vector<PatternRecord<15>> m_sellStore15;
     std::vector<PatternRecord<20>> m_sellStore20;

@@ -16,13 +16,13 @@
 
 namespace quillmark::oracle {
 
-class CSignalEngine : private EngineState {
+class SignalEngine : private EngineState {
 public:
     // startDir: the folder of the settings, signal and export files; the
     // current directory when empty.
-    CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir = {});
-    CSignalEngine(const CSignalEngine&) = delete;
-    CSignalEngine& operator=(const CSignalEngine&) = delete;
+    SignalEngine(PatternStores& stores, EngineHost& host, std::string startDir = {});
+    SignalEngine(const SignalEngine&) = delete;
+    SignalEngine& operator=(const SignalEngine&) = delete;
 
     // Chart geometry from the document's page size in page units.
     void LayOutChart(int cx, int cy);
@@ -89,13 +89,13 @@ public:
     // Everything the engine holds, for reading.
     const EngineState& State() const { return *this; }
     EngineState& MutableState() { return *this; }
-    const CPatternStores& Stores() const { return m_stores; }
+    const PatternStores& Stores() const { return m_stores; }
 
     // How many times the newest points were compared with the stores.
     std::uint64_t ComparisonCount() const { return m_comparisons; }
 
 private:
-    CPatternStores& m_stores;
+    PatternStores& m_stores;
     EngineHost& m_host;
 
     // One placement in progress: the last point before it, the new row, the

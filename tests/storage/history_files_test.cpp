@@ -71,9 +71,9 @@ TEST_F(HistoryFiles, SavedChartOpensEqual) {
     state.m_grid = Grid(160);
     SaveHistory(state, dir / "a.his");
 
-    CPatternStores otherStores;
+    PatternStores otherStores;
     testing::FakeHost otherHost;
-    CSignalEngine otherEngine(otherStores, otherHost, state.m_startDir);
+    SignalEngine otherEngine(otherStores, otherHost, state.m_startDir);
     EngineState& other = testing::EngineAccess::State(otherEngine);
     other.m_high.index = 3;
     other.m_high.price = 9.5;
@@ -227,9 +227,9 @@ struct LiveChart {
               std::vector<std::string>::const_iterator to) {
         for (; from != to; ++from) engine.AnalyseLine(*from);
     }
-    CPatternStores stores;
+    PatternStores stores;
     testing::FakeHost host;
-    CSignalEngine engine;
+    SignalEngine engine;
 };
 
 // A rising zigzag that scrolls the chart up every few columns.
