@@ -81,7 +81,8 @@ public:
     // The view became the active view or stopped being it.
     void OnActivateView(bool active);
     // A picture from the data, placed with its natural size downwards from
-    // the client point and chosen; message 102 when the data holds none.
+    // the client point and chosen; the "Failed to create object." warning when
+    // the data holds none.
     bool EmbedFromData(const QMimeData& data, QPoint client);
     // Opens the menu of drawing objects at the screen point, if an object
     // lies there.
