@@ -80,7 +80,8 @@ public:
     // The view became the active view or stopped being it.
     void OnActivateView(bool active);
     // A picture from the data, placed with its natural size downwards from
-    // the client point and chosen; message 102 when the data holds none.
+    // the client point and chosen; the "Failed to create object." warning when
+    // the data holds none.
     bool EmbedFromData(const QMimeData& data, QPoint client);
     // Opens the menu of drawing objects at the screen point, if an object
     // lies there.
@@ -139,7 +140,7 @@ public:
         return m_propDialogs;
     }
 
-    CSignalEngine& Engine() { return m_session.Engine(); }
+    SignalEngine& Engine() { return m_session.Engine(); }
 
 public Q_SLOTS:
     // What the signal window asks of its chart.
@@ -189,7 +190,7 @@ private:
     Drawing& m_document;
     CToolState& m_tools;
     ChartSession m_session;
-    CChartLayer m_chartLayer;
+    ChartLayer m_chartLayer;
     QPointer<CChartDialog> m_signalWindow;
     BoardLink m_board;
     QString m_presetPriceFile;

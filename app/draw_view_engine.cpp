@@ -18,7 +18,7 @@ void CDrawView::PresetPriceFile(const QString& path, bool savedSettings) {
 }
 
 void CDrawView::PromptForPriceFile() {
-    CSignalEngine& engine = Engine();
+    SignalEngine& engine = Engine();
     engine.SetDataPath({});
     UseStartDir(QDir::currentPath());
     const QString startDir = QString::fromStdString(engine.State().m_startDir);

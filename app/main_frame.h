@@ -75,7 +75,8 @@ public:
     void CascadeFrames();
     void TileFrames();
 
-    // The menus in force: menu 3 while a document is active, else menu 2.
+    // The menus in force: the document menus while a document is active, else
+    // the main menus.
     const std::vector<QMenu*>& CurrentMenus() const;
 
 Q_SIGNALS:
@@ -99,8 +100,8 @@ private:
     CDrawApp& m_app;
     QMdiArea* m_mdiArea = nullptr;
     CommandActions* m_actions = nullptr;
-    std::vector<QMenu*> m_mainMenus;      // menu 2
-    std::vector<QMenu*> m_documentMenus;  // menu 3
+    std::vector<QMenu*> m_mainMenus;      // while no document is active
+    std::vector<QMenu*> m_documentMenus;  // while a document is active
     const std::vector<QMenu*>* m_currentMenus = nullptr;
     bool m_behindBoard = false;
     bool m_ending = false;  // the frame is closing: its documents go with it

@@ -14,8 +14,8 @@ struct ShapeProperties {
     bool noFill = false;
 };
 
-// Page 101: the weight box (102) with its spin (104) and the "None" fill
-// check box (103). The spin opens at 1 whatever the weight was.
+// The "General" page: the weight box with its spin and the "None" fill
+// check box. The spin opens at 1 whatever the weight was.
 class CRectDlg : public QWidget {
     Q_OBJECT
 

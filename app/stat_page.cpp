@@ -11,7 +11,7 @@ namespace quillmark {
 
 namespace {
 
-// Dialog 105, in dialog units.
+// The page's layout, in dialog units.
 constexpr int kWidth = 184;
 constexpr int kHeight = 161;
 constexpr int kLabelX = 7;
@@ -32,32 +32,33 @@ CStatPage::CStatPage(const SummaryInfo& summary, FileTime now, const QLocale& lo
     setFixedSize(units.Size(kWidth, kHeight));
 
     int row = 0;
-    const auto add = [&](int id, const char* label, int width, const QString& value) {
+    const auto add = [&](const char* valueName, const char* label, int width,
+                         const QString& value) {
         const int y = kFirstRow + row++ * kRowStep;
         auto* name = new QLabel(QString::fromLatin1(label), this);
         name->setGeometry(units.Rect(kLabelX, y, kValueX - kLabelX, kRowHeight));
         auto* text = new QLabel(value, this);
-        text->setObjectName(QString::number(id));
+        text->setObjectName(QString::fromLatin1(valueName));
         text->setGeometry(units.Rect(kValueX, y, width, kRowHeight));
         return text;
     };
-    m_lastSavedBy =
-        add(111, "Last Saved By:", kWideValue, SummaryText(summary.GetText(pid::kLastAuthor)));
-    m_revision = add(112, "Revision number:", kWideValue,
+    m_lastSavedBy = add("lastSavedBy", "Last Saved By:", kWideValue,
+                        SummaryText(summary.GetText(pid::kLastAuthor)));
+    m_revision = add("revision", "Revision number:", kWideValue,
                      SummaryText(summary.GetText(pid::kRevisionNumber)));
-    m_editingTime =
-        add(113, "Total Editing Time:", kWideValue, EditingTimeText(summary.TotalEditingTime(now)));
-    m_lastPrinted = add(114, "Last Printed:", kWideValue,
+    m_editingTime = add("editingTime", "Total Editing Time:", kWideValue,
+                        EditingTimeText(summary.TotalEditingTime(now)));
+    m_lastPrinted = add("lastPrinted", "Last Printed:", kWideValue,
                         SummaryDateText(summary.GetFileTime(pid::kLastPrinted), locale));
-    m_created = add(115, "Created:", kWideValue,
+    m_created = add("created", "Created:", kWideValue,
                     SummaryDateText(summary.GetFileTime(pid::kCreated), locale));
-    m_lastSaved = add(116, "Last Saved:", kWideValue,
+    m_lastSaved = add("lastSaved", "Last Saved:", kWideValue,
                       SummaryDateText(summary.GetFileTime(pid::kLastSaved), locale));
-    m_pages = add(117, "# Pages:", kNarrowValue, CountText(summary.GetCount(pid::kPageCount)));
-    m_words = add(118, "# words:", kNarrowValue, CountText(summary.GetCount(pid::kWordCount)));
-    m_chars = add(119, "# chars:", kNarrowValue, CountText(summary.GetCount(pid::kCharCount)));
-    m_security =
-        add(122, "Security Level:", kNarrowValue, CountText(summary.GetCount(pid::kSecurity)));
+    m_pages = add("pages", "# Pages:", kNarrowValue, CountText(summary.GetCount(pid::kPageCount)));
+    m_words = add("words", "# words:", kNarrowValue, CountText(summary.GetCount(pid::kWordCount)));
+    m_chars = add("chars", "# chars:", kNarrowValue, CountText(summary.GetCount(pid::kCharCount)));
+    m_security = add("security", "Security Level:", kNarrowValue,
+                     CountText(summary.GetCount(pid::kSecurity)));
 }
 
 }  // namespace quillmark

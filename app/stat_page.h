@@ -1,4 +1,4 @@
-// The "Statistics" page of the summary sheet (dialog 105): who saved the
+// The "Statistics" page of the summary sheet: who saved the
 // document last, its revision, editing time, dates and counts. Display only.
 #pragma once
 
@@ -21,16 +21,16 @@ public:
     CStatPage(const SummaryInfo& summary, FileTime now, const QLocale& locale = QLocale(),
               QWidget* parent = nullptr);
 
-    QLabel* m_lastSavedBy = nullptr;  // 111
-    QLabel* m_revision = nullptr;     // 112
-    QLabel* m_editingTime = nullptr;  // 113
-    QLabel* m_lastPrinted = nullptr;  // 114
-    QLabel* m_created = nullptr;      // 115
-    QLabel* m_lastSaved = nullptr;    // 116
-    QLabel* m_pages = nullptr;        // 117
-    QLabel* m_words = nullptr;        // 118
-    QLabel* m_chars = nullptr;        // 119
-    QLabel* m_security = nullptr;     // 122
+    QLabel* m_lastSavedBy = nullptr;
+    QLabel* m_revision = nullptr;
+    QLabel* m_editingTime = nullptr;
+    QLabel* m_lastPrinted = nullptr;
+    QLabel* m_created = nullptr;
+    QLabel* m_lastSaved = nullptr;
+    QLabel* m_pages = nullptr;
+    QLabel* m_words = nullptr;
+    QLabel* m_chars = nullptr;
+    QLabel* m_security = nullptr;
 };
 
 }  // namespace quillmark

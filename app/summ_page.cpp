@@ -14,7 +14,7 @@ namespace quillmark {
 
 namespace {
 
-// Dialog 104, in dialog units.
+// The page's layout, in dialog units.
 constexpr int kWidth = 184;
 constexpr int kHeight = 163;
 constexpr int kLabelX = 7;
@@ -48,21 +48,21 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
 
     AddLabel(*this, units, "Application:", 7);
     m_application = new QLabel(SummaryText(summary.GetText(pid::kAppName)), this);
-    m_application->setObjectName(QStringLiteral("120"));
+    m_application->setObjectName(QStringLiteral("application"));
     m_application->setGeometry(units.Rect(kFieldX, 7, kFieldWidth, kLabelHeight));
 
-    m_author = AddEdit(105, "Author:", 23);
-    m_keywords = AddEdit(106, "Keywords:", 39);
+    m_author = AddEdit("author", "Author:", 23);
+    m_keywords = AddEdit("keywords", "Keywords:", 39);
 
     AddLabel(*this, units, "Comments:", 55);
     m_comments = new QPlainTextEdit(m_shown[pid::kComments], this);
-    m_comments->setObjectName(QStringLiteral("107"));
+    m_comments->setObjectName(QStringLiteral("comments"));
     m_comments->setTabChangesFocus(true);
     m_comments->setGeometry(units.Rect(kFieldX, 55, kFieldWidth, kCommentsHeight));
 
-    m_title = AddEdit(108, "Title:", 105);
-    m_subject = AddEdit(109, "Subject:", 121);
-    m_template = AddEdit(110, "Template:", 137);
+    m_title = AddEdit("title", "Title:", 105);
+    m_subject = AddEdit("subject", "Subject:", 121);
+    m_template = AddEdit("template", "Template:", 137);
 
     m_author->setText(m_shown[pid::kAuthor]);
     m_keywords->setText(m_shown[pid::kKeywords]);
@@ -71,11 +71,11 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
     m_template->setText(m_shown[pid::kTemplate]);
 }
 
-QLineEdit* CSummPage::AddEdit(int id, const char* text, int y) {
+QLineEdit* CSummPage::AddEdit(const char* name, const char* text, int y) {
     const DialogUnits units(font());
     AddLabel(*this, units, text, y);
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::number(id));
+    edit->setObjectName(QString::fromLatin1(name));
     // A stored text may be longer than an edit's usual limit; cutting it
     // would lose its end on OK.
     edit->setMaxLength(std::numeric_limits<int>::max());

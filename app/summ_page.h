@@ -1,4 +1,4 @@
-// The "Summary" page of the summary sheet (dialog 104): the application
+// The "Summary" page of the summary sheet: the application
 // that made the document and the six texts the user may edit.
 #pragma once
 
@@ -29,16 +29,16 @@ public:
     // its code page cannot take come back (they stay as they were).
     QStringList WriteBack(SummaryInfo& summary) const;
 
-    QLabel* m_application = nullptr;       // 120
-    QLineEdit* m_author = nullptr;         // 105
-    QLineEdit* m_keywords = nullptr;       // 106
-    QPlainTextEdit* m_comments = nullptr;  // 107
-    QLineEdit* m_title = nullptr;          // 108
-    QLineEdit* m_subject = nullptr;        // 109
-    QLineEdit* m_template = nullptr;       // 110
+    QLabel* m_application = nullptr;
+    QLineEdit* m_author = nullptr;
+    QLineEdit* m_keywords = nullptr;
+    QPlainTextEdit* m_comments = nullptr;
+    QLineEdit* m_title = nullptr;
+    QLineEdit* m_subject = nullptr;
+    QLineEdit* m_template = nullptr;
 
 private:
-    QLineEdit* AddEdit(int id, const char* label, int y);
+    QLineEdit* AddEdit(const char* name, const char* label, int y);
 
     std::map<std::uint32_t, QString> m_shown;  // the texts as first shown, by property
 };

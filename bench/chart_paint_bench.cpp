@@ -19,7 +19,7 @@ namespace {
 PointList LongChart(std::size_t count, QSize page, int cell) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> height(1, 12);
-    std::vector<S_PUNKT> points;
+    std::vector<ChartPoint> points;
     points.reserve(count);
     std::int32_t y = 0;
     bool up = true;

@@ -17,16 +17,16 @@ constexpr double kBox = 0.0001;
 
 // Columns of eight boxes, rising and falling in turn, on the grid's rows.
 SavedChart ZigzagChart(std::size_t count) {
-    std::vector<S_PUNKT> points;
+    std::vector<ChartPoint> points;
     for (std::size_t i = 0; i < count; ++i) {
         const auto column = static_cast<std::int32_t>(i / 8);
         const auto row = static_cast<std::int32_t>(column % 2 == 0 ? i % 8 : 7 - i % 8);
         points.push_back({column * 5, row * 5, kCentre + row * kBox,
                           static_cast<std::int16_t>(column % 2 == 0 ? Up : Down), 0});
     }
-    std::vector<S_CENA> grid;
+    std::vector<GridRow> grid;
     for (int k = 0; k < 160; ++k) grid.push_back({kCentre + (k - 80) * kBox, (k - 80) * 5, 0});
-    return {points, std::vector<S_PUNKT>{points.back()}, grid};
+    return {points, std::vector<ChartPoint>{points.back()}, grid};
 }
 
 template <typename Engine, typename Stores>
@@ -39,9 +39,9 @@ void SetUp(Engine& engine, Stores& stores) {
 
 struct HistoryFiles {
     HistoryFiles() {
-        CPatternStores stores;
+        PatternStores stores;
         bench::NullHost host;
-        CSignalEngine engine(stores, host, dir.path().string());
+        SignalEngine engine(stores, host, dir.path().string());
         engine.RestoreChart(ZigzagChart(100000), [] {});
         SaveHistory(engine.State(), path);
     }
@@ -53,9 +53,9 @@ void BM_OpenHistory(benchmark::State& state) {
     HistoryFiles files;
     for (auto _ : state) {
         state.PauseTiming();
-        CPatternStores stores;
+        PatternStores stores;
         bench::NullHost host;
-        CSignalEngine engine(stores, host, files.dir.path().string());
+        SignalEngine engine(stores, host, files.dir.path().string());
         host.configure = [&] { engine.ApplyPriceStep(1, 20); };
         SetUp(engine, stores);
         state.ResumeTiming();
@@ -69,9 +69,9 @@ void BM_OpenHistoryLiteral(benchmark::State& state) {
     HistoryFiles files;
     for (auto _ : state) {
         state.PauseTiming();
-        oracle::CPatternStores stores;
+        oracle::PatternStores stores;
         bench::NullHost host;
-        oracle::CSignalEngine engine(stores, host, files.dir.path().string());
+        oracle::SignalEngine engine(stores, host, files.dir.path().string());
         host.configure = [&] { engine.ApplyPriceStep(1, 20); };
         SetUp(engine, stores);
         state.ResumeTiming();
@@ -100,12 +100,12 @@ void ReplayRunOn(benchmark::State& state) {
 }
 
 void BM_ReplayRun(benchmark::State& state) {
-    ReplayRunOn<CSignalEngine, CPatternStores>(state);
+    ReplayRunOn<SignalEngine, PatternStores>(state);
 }
 BENCHMARK(BM_ReplayRun)->Unit(benchmark::kMillisecond);
 
 void BM_ReplayRunLiteral(benchmark::State& state) {
-    ReplayRunOn<oracle::CSignalEngine, oracle::CPatternStores>(state);
+    ReplayRunOn<oracle::SignalEngine, oracle::PatternStores>(state);
 }
 BENCHMARK(BM_ReplayRunLiteral)->Iterations(1)->Unit(benchmark::kMillisecond);
 

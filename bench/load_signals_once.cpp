@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     quillmark::SignalFiles files;
     files.m_signalFolder = argv[1];
     files.m_firstLoadPending = false;
-    quillmark::CPatternStores stores;
+    quillmark::PatternStores stores;
     const quillmark::ChartSettings settings;
     const auto start = std::chrono::steady_clock::now();
     quillmark::LoadSignals(files, stores, settings);

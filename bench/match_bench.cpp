@@ -21,17 +21,17 @@ void Seed(Points& points) {
 
 template <typename Points>
 void NextBox(Points& points, std::int64_t box) {
-    S_PUNKT last = points[points.size() - 1];
+    ChartPoint last = points[points.size() - 1];
     last.kind = static_cast<std::int16_t>(box % 3);
     points.pop_back();
     points.push_back(last);
 }
 
 void BM_MatchPatterns(benchmark::State& state) {
-    CPatternStores stores;
+    PatternStores stores;
     bench::FillStores(stores, static_cast<std::size_t>(state.range(0)));
     bench::NullHost host;
-    CSignalEngine engine(stores, host, "/");
+    SignalEngine engine(stores, host, "/");
     EngineState& chart = testing::EngineAccess::State(engine);
     Seed(chart.m_points);
     std::int64_t box = 0;
@@ -49,10 +49,10 @@ void BM_MatchPatterns(benchmark::State& state) {
 BENCHMARK(BM_MatchPatterns)->ArgName("records")->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_MatchPatternsLiteral(benchmark::State& state) {
-    oracle::CPatternStores stores;
+    oracle::PatternStores stores;
     bench::FillStores(stores, static_cast<std::size_t>(state.range(0)));
     bench::NullHost host;
-    oracle::CSignalEngine engine(stores, host, "/");
+    oracle::SignalEngine engine(stores, host, "/");
     oracle::EngineState& chart = engine.MutableState();
     Seed(chart.m_points);
     std::int64_t box = 0;

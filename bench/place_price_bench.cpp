@@ -13,9 +13,9 @@ void BM_PlacePrice(benchmark::State& state) {
     const auto prices = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
-        CPatternStores stores;
+        PatternStores stores;
         bench::NullHost host;
-        CSignalEngine engine(stores, host, "/");
+        SignalEngine engine(stores, host, "/");
         EngineState& chart = testing::EngineAccess::State(engine);
         chart.m_instrumentKind = 0;
         engine.ApplyPriceStep(1, 20);

@@ -30,7 +30,7 @@ struct ProgramFolder {
         files.m_signalFolder = SignalFolderFor(SignalsRootOf(Path()), kSymbol);
         files.m_firstLoadPending = false;
         std::filesystem::create_directories(files.m_signalFolder);
-        CPatternStores stores;
+        PatternStores stores;
         FillStores(stores, records);
         SaveSignals(files, stores, settings);
         WritePrice("1.3834");

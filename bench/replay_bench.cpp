@@ -49,9 +49,9 @@ void BM_ReplayLiteral(benchmark::State& state) {
     const auto ticks = Ticks(state.range(2));
     std::size_t points = 0;
     for (auto _ : state) {
-        oracle::CPatternStores stores;
+        oracle::PatternStores stores;
         bench::NullHost host;
-        oracle::CSignalEngine engine(stores, host, "/");
+        oracle::SignalEngine engine(stores, host, "/");
         host.configure = [&] {
             engine.ApplyPriceStep(static_cast<int>(state.range(0)),
                                   static_cast<int>(state.range(1)));

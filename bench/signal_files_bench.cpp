@@ -18,7 +18,7 @@ struct SignalFolder {
     explicit SignalFolder(std::size_t records) {
         files.m_signalFolder = dir.path().string();
         files.m_firstLoadPending = false;
-        CPatternStores stores;
+        PatternStores stores;
         bench::FillStores(stores, records);
         SaveSignals(files, stores, settings);
     }
@@ -31,7 +31,7 @@ void BM_LoadSignals(benchmark::State& state) {
     SignalFolder folder(static_cast<std::size_t>(state.range(0)));
     std::size_t kept = 0;
     for (auto _ : state) {
-        CPatternStores stores;
+        PatternStores stores;
         LoadSignals(folder.files, stores, folder.settings);
         kept = stores.m_buyStore10.size();
     }
@@ -59,7 +59,7 @@ void BM_LoadSignalsLiteral(benchmark::State& state) {
         return SignalFilePath(folder.files.m_signalFolder, base, suffix);
     };
     for (auto _ : state) {
-        oracle::CPatternStores s;
+        oracle::PatternStores s;
         LoadLiteral(s.m_buyStore10, path("Signal_By_10"));
         LoadLiteral(s.m_buyStore15, path("Signal_By_15"));
         LoadLiteral(s.m_buyStore20, path("Signal_By_20"));

@@ -53,7 +53,7 @@ void BM_LoadSignalsCold(benchmark::State& state) {
     {
         SignalFiles files;
         files.m_signalFolder = dir.path().string();
-        CPatternStores stores;
+        PatternStores stores;
         bench::FillStores(stores, static_cast<std::size_t>(state.range(0)));
         SaveSignals(files, stores, ChartSettings{});
     }

@@ -30,7 +30,7 @@ long long Now() {
 class BoardWatch : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || object->objectName() != QLatin1String("control137"))
+        if (event->type() != QEvent::Paint || object->objectName() != QLatin1String("boardFrame"))
             return false;
         auto* board = static_cast<QWidget*>(object);
         board->removeEventFilter(this);
@@ -62,7 +62,7 @@ int LoadOnly() {
     quillmark::ChartSettings settings;
     settings.sensitivity = 1;
     settings.profitLevel = 20;
-    quillmark::CPatternStores stores;
+    quillmark::PatternStores stores;
     const long long start = Now();
     quillmark::LoadSignals(files, stores, settings);
     std::printf("load_ns %lld\nrecords %zu\n", Now() - start, stores.m_buyStore10.size());
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
         explicit Installer(BoardWatch& w) : m_watch(w) {}
         bool eventFilter(QObject* object, QEvent* event) override {
             if (event->type() == QEvent::Polish &&
-                object->objectName() == QLatin1String("control137"))
+                object->objectName() == QLatin1String("boardFrame"))
                 object->installEventFilter(&m_watch);
             return false;
         }

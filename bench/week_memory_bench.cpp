@@ -21,7 +21,7 @@
 namespace quillmark {
 namespace {
 
-std::size_t StoredRecords(const CPatternStores& s) {
+std::size_t StoredRecords(const PatternStores& s) {
     return s.m_buyStore10.size() + s.m_buyStore15.size() + s.m_buyStore20.size() +
            s.m_buyStore25.size() + s.m_sellStore10.size() + s.m_sellStore15.size() +
            s.m_sellStore20.size() + s.m_sellStore25.size();

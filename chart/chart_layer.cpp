@@ -81,13 +81,13 @@ void DrawBar(QPainter& painter, QSize page, const Edges& e, const QColor& colour
 
 }  // namespace
 
-CChartLayer::CChartLayer()
+ChartLayer::ChartLayer()
     : m_labelFont(ChartFont(12, 0)),
       m_matchFont(ChartFont(12, 700)),
       m_priceFont(ChartFont(14, 1000)) {}
 
-int CChartLayer::DrawChart(QPainter& painter, CSignalEngine& engine, QSize pageSize,
-                           const QColor& paper) {
+int ChartLayer::DrawChart(QPainter& painter, SignalEngine& engine, QSize pageSize,
+                          const QColor& paper) {
     engine.LayOutChart(pageSize.width(), pageSize.height());
     const EngineState& state = engine.State();
     const Edges e = EdgesOf(pageSize);
@@ -108,7 +108,7 @@ int CChartLayer::DrawChart(QPainter& painter, CSignalEngine& engine, QSize pageS
     std::int32_t sellSum = 0;
     std::int32_t buySum = 0;
     if (!state.m_points.empty()) {
-        const S_PUNKT& last = state.m_points.back();
+        const ChartPoint& last = state.m_points.back();
         // In 64 bits: the newest point may lie at the limits of int.
         const std::int64_t textX = std::int64_t{last.x} + 2 * cell;
         DrawPageText(painter, PagePoint(textX, last.y),

@@ -14,16 +14,16 @@
 
 namespace quillmark {
 
-class CChartLayer {
+class ChartLayer {
 public:
-    CChartLayer();
+    ChartLayer();
 
     // Paints the layer with `painter`, whose transform maps page units
     // (hundredths of an inch, y up, origin at the page centre) to the device;
     // the paper is already painted. Runs engine.LayOutChart for `pageSize`
     // first. Returns the signal count of the signal window: the records of
     // the level-25 buy and sell stores.
-    int DrawChart(QPainter& painter, CSignalEngine& engine, QSize pageSize, const QColor& paper);
+    int DrawChart(QPainter& painter, SignalEngine& engine, QSize pageSize, const QColor& paper);
 
     // Whether the next horizontal grid line is a long one; carried from one
     // paint to the next.

@@ -21,16 +21,16 @@ QByteArray Suffix(const QString& path) {
     return QFileInfo(path).suffix().toLower().toLatin1();
 }
 
-void PaintChart(QPaintDevice& device, CSignalEngine& engine, QSize pageSize) {
+void PaintChart(QPaintDevice& device, SignalEngine& engine, QSize pageSize) {
     QPainter painter(&device);
     painter.fillRect(QRect(QPoint(0, 0), pageSize), kPaper);
     painter.setTransform(PageToDevice(pageSize, kUnitsPerInch, kUnitsPerInch, QPoint(0, 0)));
-    CChartLayer().DrawChart(painter, engine, pageSize, kPaper);
+    ChartLayer().DrawChart(painter, engine, pageSize, kPaper);
 }
 
 }  // namespace
 
-QImage ChartImage(CSignalEngine& engine, QSize pageSize) {
+QImage ChartImage(SignalEngine& engine, QSize pageSize) {
     QImage image(pageSize, QImage::Format_RGB32);
     if (image.isNull()) return image;
     constexpr int kDotsPerMeter = 3937;  // 100 per inch: the picture keeps the page's size
@@ -52,7 +52,7 @@ QString ChartPictureTypeError(const QString& path) {
         .arg(path, known.join(QStringLiteral(", ")));
 }
 
-QString WriteChartPicture(const QString& path, CSignalEngine& engine, QSize pageSize) {
+QString WriteChartPicture(const QString& path, SignalEngine& engine, QSize pageSize) {
     if (const QString error = ChartPictureTypeError(path); !error.isEmpty()) return error;
     const bool svg = Suffix(path) == "svg";
     QImage image;

@@ -13,7 +13,7 @@
 namespace quillmark {
 
 // The picture as an image of pageSize pixels, at 100 pixels per inch.
-QImage ChartImage(CSignalEngine& engine, QSize pageSize);
+QImage ChartImage(SignalEngine& engine, QSize pageSize);
 
 // Why no picture can be written to `path` for its extension: ".svg" or an
 // image format that QImageWriter knows. Empty when one can.
@@ -21,6 +21,6 @@ QString ChartPictureTypeError(const QString& path);
 
 // Writes the picture to `path`, of the type its extension names. Returns
 // the reason when it could not, empty on success.
-QString WriteChartPicture(const QString& path, CSignalEngine& engine, QSize pageSize);
+QString WriteChartPicture(const QString& path, SignalEngine& engine, QSize pageSize);
 
 }  // namespace quillmark

@@ -13,7 +13,7 @@ PointColours PointColoursOn(const QColor& paper) {
 
 // In doubles: a chart shifted to the edge of the coordinates has points at
 // the limits of int.
-QRectF PointCell(const S_PUNKT& point, int cell) {
+QRectF PointCell(const ChartPoint& point, int cell) {
     return QRectF(static_cast<double>(point.x) - 1, static_cast<double>(point.y) - cell, cell,
                   cell);
 }
@@ -27,14 +27,14 @@ struct GlyphBox {
     double left, right, top, bottom;
 };
 
-GlyphBox BoxOf(const S_PUNKT& point, int cell) {
+GlyphBox BoxOf(const ChartPoint& point, int cell) {
     const int margin = (cell - 1) / 5;  // larger cells keep the glyph off the lines
     const double x = point.x;
     const double y = point.y;
     return {x + margin, x + cell - 2 - margin, y - 1 - margin, y - cell + 1 + margin};
 }
 
-void DrawGlyph(QPainter& painter, const S_PUNKT& point, int cell, const PointColours& colours) {
+void DrawGlyph(QPainter& painter, const ChartPoint& point, int cell, const PointColours& colours) {
     const GlyphBox box = BoxOf(point, cell);
     switch (point.kind) {
         case Up:
@@ -67,16 +67,16 @@ void DrawPoints(QPainter& painter, const PointList& points, int cell, const QRec
     auto from = points.begin();
     auto to = points.end();
     if (points.XInOrder()) {
-        from = std::partition_point(from, to, [&](const S_PUNKT& point) {
+        from = std::partition_point(from, to, [&](const ChartPoint& point) {
             return PointCell(point, cell).right() <= visible.left();
         });
-        to = std::partition_point(from, to, [&](const S_PUNKT& point) {
+        to = std::partition_point(from, to, [&](const ChartPoint& point) {
             return PointCell(point, cell).left() < visible.right();
         });
     }
     for (auto it = from; it != to; ++it) {
         // Scrolled-off points stay in the chart; only those on the page are drawn.
-        const S_PUNKT point = *it;
+        const ChartPoint point = *it;
         if (visible.intersects(PointCell(point, cell))) DrawGlyph(painter, point, cell, colours);
     }
     painter.restore();

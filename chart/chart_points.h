@@ -8,8 +8,8 @@
 #include <QRectF>
 #include <vector>
 
-#include "engine/glossary.h"
 #include "engine/point_list.h"
+#include "engine/records.h"
 
 namespace quillmark {
 
@@ -26,7 +26,7 @@ PointColours PointColoursOn(const QColor& paper);
 // to the next and from the horizontal line it sits on down to the next: a
 // point is placed one unit right of a vertical line and on a horizontal one,
 // like the top-left corner of a text, and its box hangs below it.
-QRectF PointCell(const S_PUNKT& point, int cell);
+QRectF PointCell(const ChartPoint& point, int cell);
 
 // Draws the points that lie on the page (`page` in page units); the painter
 // maps page units to the device.

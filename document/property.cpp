@@ -69,7 +69,7 @@ std::size_t StoredValueSize(const PropertyStreamReader& in, std::size_t offset,
     return static_cast<std::size_t>(size);  // within the reader's bytes, checked above
 }
 
-bool CProperty::Set(std::uint32_t type, std::vector<std::uint8_t> stored) {
+bool Property::Set(std::uint32_t type, std::vector<std::uint8_t> stored) {
     try {
         if (StoredValueSize(PropertyStreamReader(stored), 0, type) != stored.size()) return false;
     } catch (const DocumentError&) {
@@ -80,9 +80,8 @@ bool CProperty::Set(std::uint32_t type, std::vector<std::uint8_t> stored) {
     return true;
 }
 
-CProperty CProperty::Read(const PropertyStreamReader& section, std::size_t offset,
-                          std::uint32_t id) {
-    CProperty property(id);
+Property Property::Read(const PropertyStreamReader& section, std::size_t offset, std::uint32_t id) {
+    Property property(id);
     property.m_valueType = section.U32(offset, "the type of property " + std::to_string(id));
     if (!vt::LayoutOf(property.m_valueType & ~vt::kVector))
         section.Fail(offset, TypeText(property.m_valueType) + " is not supported");
@@ -93,7 +92,7 @@ CProperty CProperty::Read(const PropertyStreamReader& section, std::size_t offse
     return property;
 }
 
-void CProperty::Write(PropertyStreamWriter& out) const {
+void Property::Write(PropertyStreamWriter& out) const {
     const std::size_t start = out.Size();
     out.U32(m_valueType);
     out.Bytes(m_valueData);

@@ -13,10 +13,10 @@ namespace quillmark {
 class PropertyStreamReader;
 class PropertyStreamWriter;
 
-class CProperty {
+class Property {
 public:
-    CProperty() = default;
-    explicit CProperty(std::uint32_t id) : m_propertyId(id) {}
+    Property() = default;
+    explicit Property(std::uint32_t id) : m_propertyId(id) {}
 
     std::uint32_t m_propertyId = 0;
     std::uint32_t m_valueType = vt::kEmpty;  // with vt::kVector added for a vector
@@ -28,12 +28,11 @@ public:
 
     // The type and value at `offset` of a section; throws DocumentError for
     // a refused type or a value beyond the section.
-    static CProperty Read(const PropertyStreamReader& section, std::size_t offset,
-                          std::uint32_t id);
+    static Property Read(const PropertyStreamReader& section, std::size_t offset, std::uint32_t id);
     // The type, the value and zero bytes up to a multiple of 4.
     void Write(PropertyStreamWriter& out) const;
 
-    friend bool operator==(const CProperty&, const CProperty&) = default;
+    friend bool operator==(const Property&, const Property&) = default;
 };
 
 // The size of the stored value of `type` at `offset`, from the type and the

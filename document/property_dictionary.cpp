@@ -28,7 +28,7 @@ void WriteEntry(std::uint32_t id, std::string_view name, PropertyStreamWriter& o
 }  // namespace
 
 void ReadDictionary(const PropertyStreamReader& section, std::size_t offset,
-                    CPropertySection& into) {
+                    PropertySection& into) {
     const std::uint32_t count = section.U32(offset, "the entry count of the dictionary");
     const std::size_t room = section.Size() - offset - 4;
     if (count > room / kMinEntryBytes)
@@ -57,7 +57,7 @@ void ReadDictionary(const PropertyStreamReader& section, std::size_t offset,
     }
 }
 
-void WriteDictionary(const CPropertySection& section, PropertyStreamWriter& out) {
+void WriteDictionary(const PropertySection& section, PropertyStreamWriter& out) {
     out.U32(PropertyStreamWriter::Field32(section.m_nameToId.size() + 1));
     WriteEntry(kDictionaryPropertyId, section.m_sectionName, out);
     for (const auto& [name, id] : section.m_nameToId) WriteEntry(id, name, out);

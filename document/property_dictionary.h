@@ -6,7 +6,7 @@
 
 namespace quillmark {
 
-class CPropertySection;
+class PropertySection;
 class PropertyStreamReader;
 class PropertyStreamWriter;
 
@@ -17,9 +17,8 @@ inline constexpr std::size_t kMaxReadNameBytes = 256;
 
 // The entry with id 0 in first place names the section; the others go to
 // its name map. Throws DocumentError.
-void ReadDictionary(const PropertyStreamReader& section, std::size_t offset,
-                    CPropertySection& into);
+void ReadDictionary(const PropertyStreamReader& section, std::size_t offset, PropertySection& into);
 // The section's name as entry 0, then its name map; not padded.
-void WriteDictionary(const CPropertySection& section, PropertyStreamWriter& out);
+void WriteDictionary(const PropertySection& section, PropertyStreamWriter& out);
 
 }  // namespace quillmark

@@ -17,25 +17,25 @@ constexpr std::size_t kTableEntryBytes = 8;
 
 }  // namespace
 
-CProperty* CPropertySection::Find(std::uint32_t id) {
+Property* PropertySection::Find(std::uint32_t id) {
     const auto found = std::find_if(m_properties.begin(), m_properties.end(),
-                                    [id](const CProperty& p) { return p.m_propertyId == id; });
+                                    [id](const Property& p) { return p.m_propertyId == id; });
     return found == m_properties.end() ? nullptr : &*found;
 }
 
-const CProperty* CPropertySection::Get(std::uint32_t id) const {
-    return const_cast<CPropertySection*>(this)->Find(id);
+const Property* PropertySection::Get(std::uint32_t id) const {
+    return const_cast<PropertySection*>(this)->Find(id);
 }
 
-bool CPropertySection::Set(std::uint32_t id, std::uint32_t type, std::vector<std::uint8_t> stored) {
-    if (CProperty* property = Find(id)) return property->Set(type, std::move(stored));
-    CProperty property(id);
+bool PropertySection::Set(std::uint32_t id, std::uint32_t type, std::vector<std::uint8_t> stored) {
+    if (Property* property = Find(id)) return property->Set(type, std::move(stored));
+    Property property(id);
     if (!property.Set(type, std::move(stored))) return false;
     m_properties.push_back(std::move(property));
     return true;
 }
 
-bool CPropertySection::SetText(std::uint32_t id, std::string_view text, std::uint32_t type) {
+bool PropertySection::SetText(std::uint32_t id, std::string_view text, std::uint32_t type) {
     if (!vt::IsStringType(type) || text.size() >= 0xFFFFFFFFu) return false;
     std::vector<std::uint8_t> stored;
     stored.reserve(4 + text.size() + 1);
@@ -47,8 +47,8 @@ bool CPropertySection::SetText(std::uint32_t id, std::string_view text, std::uin
     return Set(id, type, std::move(stored));
 }
 
-std::optional<std::string> CPropertySection::GetText(std::uint32_t id) const {
-    const CProperty* property = Get(id);
+std::optional<std::string> PropertySection::GetText(std::uint32_t id) const {
+    const Property* property = Get(id);
     if (!property || !vt::IsStringType(property->m_valueType)) return std::nullopt;
     // The stored form was checked when it was set or read: a length, then
     // that many bytes.
@@ -57,9 +57,9 @@ std::optional<std::string> CPropertySection::GetText(std::uint32_t id) const {
     return std::string(data.begin() + 4, end);
 }
 
-std::optional<std::uint64_t> CPropertySection::GetInteger(std::uint32_t id,
-                                                          std::uint32_t type) const {
-    const CProperty* property = Get(id);
+std::optional<std::uint64_t> PropertySection::GetInteger(std::uint32_t id,
+                                                         std::uint32_t type) const {
+    const Property* property = Get(id);
     const auto layout = vt::LayoutOf(type);
     if (!property || property->m_valueType != type || !layout ||
         layout->storage != vt::Storage::Fixed || layout->size > 8)
@@ -70,9 +70,9 @@ std::optional<std::uint64_t> CPropertySection::GetInteger(std::uint32_t id,
     return value;
 }
 
-CPropertySection CPropertySection::Read(const PropertyStreamReader& set, std::size_t offset,
-                                        const FormatId& formatId) {
-    CPropertySection result(formatId);
+PropertySection PropertySection::Read(const PropertyStreamReader& set, std::size_t offset,
+                                      const FormatId& formatId) {
+    PropertySection result(formatId);
     result.m_sectionSize = set.U32(offset, "the size of a section");
     const PropertyStreamReader section =
         set.Part(offset, result.m_sectionSize, "the section at byte " + std::to_string(offset));
@@ -90,13 +90,13 @@ CPropertySection CPropertySection::Read(const PropertyStreamReader& set, std::si
             ReadDictionary(section, at, result);
             result.m_properties.emplace_back(id);
         } else {
-            result.m_properties.push_back(CProperty::Read(section, at, id));
+            result.m_properties.push_back(Property::Read(section, at, id));
         }
     }
     return result;
 }
 
-void CPropertySection::Write(PropertyStreamWriter& out) {
+void PropertySection::Write(PropertyStreamWriter& out) {
     if (!Get(kDictionaryPropertyId)) m_properties.emplace_back(kDictionaryPropertyId);
     const std::size_t start = out.Size();
     m_propertyCount = PropertyStreamWriter::Field32(m_properties.size());
@@ -105,7 +105,7 @@ void CPropertySection::Write(PropertyStreamWriter& out) {
     const std::size_t table = out.Size();
     out.Zeros(m_properties.size() * kTableEntryBytes);
     for (std::size_t i = 0; i < m_properties.size(); ++i) {
-        const CProperty& property = m_properties[i];
+        const Property& property = m_properties[i];
         const std::size_t entry = table + i * kTableEntryBytes;
         out.PatchU32(entry, property.m_propertyId);
         out.PatchU32(entry + 4, PropertyStreamWriter::Field32(out.Size() - start));

@@ -18,27 +18,27 @@ namespace quillmark {
 
 inline constexpr std::uint32_t kDictionaryPropertyId = 0;
 
-class CPropertySection {
+class PropertySection {
 public:
-    CPropertySection() = default;
-    explicit CPropertySection(const FormatId& formatId) : m_formatId(formatId) {}
+    PropertySection() = default;
+    explicit PropertySection(const FormatId& formatId) : m_formatId(formatId) {}
 
     FormatId m_formatId{};
     std::uint32_t m_sectionSize = 0;    // as last read or written
     std::uint32_t m_propertyCount = 0;  // as last read or written
-    std::vector<CProperty> m_properties;
+    std::vector<Property> m_properties;
     std::string m_sectionName;  // the dictionary's entry with id 0
     std::map<std::string, std::uint32_t, std::less<>> m_nameToId;
 
     // Replaces the type and value of the property with this id, or appends
-    // one. False, and nothing changed, when CProperty::Set refuses them.
+    // one. False, and nothing changed, when Property::Set refuses them.
     bool Set(std::uint32_t id, std::uint32_t type, std::vector<std::uint8_t> stored);
     // Text as a string type: its length with the terminating zero, its
     // characters and the zero. False for a type that holds no text.
     bool SetText(std::uint32_t id, std::string_view text, std::uint32_t type = vt::kLpstr);
 
     // None when the section has no property with this id.
-    const CProperty* Get(std::uint32_t id) const;
+    const Property* Get(std::uint32_t id) const;
     // The characters after the length, up to the first zero; none when the
     // property is missing or holds no string.
     std::optional<std::string> GetText(std::uint32_t id) const;
@@ -47,15 +47,15 @@ public:
     std::optional<std::uint64_t> GetInteger(std::uint32_t id, std::uint32_t type) const;
 
     // The section at `offset` of the set; throws DocumentError.
-    static CPropertySection Read(const PropertyStreamReader& set, std::size_t offset,
-                                 const FormatId& formatId);
+    static PropertySection Read(const PropertyStreamReader& set, std::size_t offset,
+                                const FormatId& formatId);
     // Adds an empty dictionary when there is none; updates the size and count.
     void Write(PropertyStreamWriter& out);
 
-    friend bool operator==(const CPropertySection&, const CPropertySection&) = default;
+    friend bool operator==(const PropertySection&, const PropertySection&) = default;
 
 private:
-    CProperty* Find(std::uint32_t id);
+    Property* Find(std::uint32_t id);
 };
 
 }  // namespace quillmark

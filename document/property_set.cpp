@@ -22,25 +22,25 @@ FormatId FormatIdAt(const PropertyStreamReader& in, std::size_t offset, std::str
 
 }  // namespace
 
-CPropertySet::CPropertySet() : m_osVersion(RunningOsVersion()) {}
+PropertySet::PropertySet() : m_osVersion(RunningOsVersion()) {}
 
-CPropertySection* CPropertySet::GetSection(const FormatId& formatId) {
+PropertySection* PropertySet::GetSection(const FormatId& formatId) {
     const auto found =
         std::find_if(m_sections.begin(), m_sections.end(),
-                     [&](const CPropertySection& s) { return s.m_formatId == formatId; });
+                     [&](const PropertySection& s) { return s.m_formatId == formatId; });
     return found == m_sections.end() ? nullptr : &*found;
 }
 
-const CPropertySection* CPropertySet::GetSection(const FormatId& formatId) const {
-    return const_cast<CPropertySet*>(this)->GetSection(formatId);
+const PropertySection* PropertySet::GetSection(const FormatId& formatId) const {
+    return const_cast<PropertySet*>(this)->GetSection(formatId);
 }
 
-CPropertySection& CPropertySet::AddSection(const FormatId& formatId) {
-    if (CPropertySection* section = GetSection(formatId)) return *section;
+PropertySection& PropertySet::AddSection(const FormatId& formatId) {
+    if (PropertySection* section = GetSection(formatId)) return *section;
     return m_sections.emplace_back(formatId);
 }
 
-std::vector<std::uint8_t> CPropertySet::Write() {
+std::vector<std::uint8_t> PropertySet::Write() {
     PropertyStreamWriter out;
     m_sectionCount = PropertyStreamWriter::Field32(m_sections.size());
     out.U16(m_byteOrder);
@@ -60,9 +60,9 @@ std::vector<std::uint8_t> CPropertySet::Write() {
     return out.Take();
 }
 
-void CPropertySet::Read(std::span<const std::uint8_t> bytes) {
+void PropertySet::Read(std::span<const std::uint8_t> bytes) {
     const PropertyStreamReader in(bytes);
-    CPropertySet read;
+    PropertySet read;
     read.m_byteOrder = in.U16(0, "the byte order of the property set");
     if (read.m_byteOrder != kPropertySetByteOrder)
         in.Fail(0, "no property set: it begins with " + std::to_string(read.m_byteOrder & 0xFF) +
@@ -78,7 +78,7 @@ void CPropertySet::Read(std::span<const std::uint8_t> bytes) {
         const std::size_t entry = kHeaderBytes + i * kTableEntryBytes;
         const FormatId formatId = FormatIdAt(in, entry, "a section's format id");
         const std::uint32_t offset = in.U32(entry + 16, "a section offset");
-        read.m_sections.push_back(CPropertySection::Read(in, offset, formatId));
+        read.m_sections.push_back(PropertySection::Read(in, offset, formatId));
     }
     *this = std::move(read);
 }

@@ -13,23 +13,23 @@ namespace quillmark {
 
 inline constexpr std::uint16_t kPropertySetByteOrder = 0xFFFE;
 
-class CPropertySet {
+class PropertySet {
 public:
     // An empty set with this system's version in its header.
-    CPropertySet();
+    PropertySet();
 
     std::uint16_t m_byteOrder = kPropertySetByteOrder;
     std::uint16_t m_formatVersion = 0;
     std::uint32_t m_osVersion = 0;
     FormatId m_classId{};
     std::uint32_t m_sectionCount = 0;  // as last read or written
-    std::vector<CPropertySection> m_sections;
+    std::vector<PropertySection> m_sections;
 
     // The section with this format identifier; none when missing.
-    CPropertySection* GetSection(const FormatId& formatId);
-    const CPropertySection* GetSection(const FormatId& formatId) const;
+    PropertySection* GetSection(const FormatId& formatId);
+    const PropertySection* GetSection(const FormatId& formatId) const;
     // The section with this identifier, appended when missing.
-    CPropertySection& AddSection(const FormatId& formatId);
+    PropertySection& AddSection(const FormatId& formatId);
 
     // The whole set as a stream's bytes; adds an empty dictionary to every
     // section without one and updates the counts and sizes.
@@ -39,7 +39,7 @@ public:
     // is then left as it was.
     void Read(std::span<const std::uint8_t> bytes);
 
-    friend bool operator==(const CPropertySet&, const CPropertySet&) = default;
+    friend bool operator==(const PropertySet&, const PropertySet&) = default;
 };
 
 }  // namespace quillmark

@@ -29,7 +29,7 @@ FileTime SaturatingSum(FileTime a, FileTime b) {
 
 SummaryInfo::SummaryInfo() {
     m_propertySet.m_classId = kSummaryFormatId;
-    CPropertySection& section = m_propertySet.AddSection(kSummaryFormatId);
+    PropertySection& section = m_propertySet.AddSection(kSummaryFormatId);
     section.Set(pid::kCodePage, vt::kI2, LittleEndian(kUtf8CodePage, 2));
     for (const std::uint32_t id : {pid::kTitle, pid::kSubject, pid::kAuthor, pid::kKeywords,
                                    pid::kComments, pid::kTemplate, pid::kLastAuthor})
@@ -44,11 +44,11 @@ SummaryInfo::SummaryInfo() {
     section.Set(pid::kSecurity, vt::kI4, LittleEndian(0, 4));
 }
 
-const CPropertySection& SummaryInfo::Section() const {
+const PropertySection& SummaryInfo::Section() const {
     return *m_propertySet.GetSection(kSummaryFormatId);  // made or checked when read
 }
 
-CPropertySection& SummaryInfo::Section() {
+PropertySection& SummaryInfo::Section() {
     return *m_propertySet.GetSection(kSummaryFormatId);
 }
 
@@ -69,7 +69,7 @@ bool SummaryInfo::SetText(std::uint32_t id, std::string_view text) {
     if (!IsKnownCodePage(codePage)) {
         // ASCII reads the same in any code page we may meet.
         if (IsAscii(text)) return Section().SetText(id, text);
-        for (const CProperty& property : Section().m_properties) {
+        for (const Property& property : Section().m_properties) {
             if (property.m_propertyId == id || !vt::IsStringType(property.m_valueType)) continue;
             if (!IsAscii(Section().GetText(property.m_propertyId).value_or(""))) return false;
         }
@@ -79,9 +79,9 @@ bool SummaryInfo::SetText(std::uint32_t id, std::string_view text) {
 }
 
 void SummaryInfo::MoveToUtf8() {
-    CPropertySection& section = Section();
+    PropertySection& section = Section();
     const std::uint16_t codePage = CodePage();
-    for (CProperty& property : section.m_properties) {
+    for (Property& property : section.m_properties) {
         if (!vt::IsStringType(property.m_valueType)) continue;
         const auto stored = section.GetText(property.m_propertyId);
         if (stored)
@@ -110,8 +110,8 @@ void SummaryInfo::SetCount(std::uint32_t id, std::uint32_t value) {
 }
 
 void SummaryInfo::CopyProperty(std::uint32_t from, std::uint32_t to) {
-    if (const CProperty* source = Section().Get(from)) {
-        const CProperty copy = *source;  // Set may move the list that holds `source`
+    if (const Property* source = Section().Get(from)) {
+        const Property copy = *source;  // Set may move the list that holds `source`
         Section().Set(to, copy.m_valueType, copy.m_valueData);
     } else {
         SetText(to, "");
@@ -136,7 +136,7 @@ std::vector<std::uint8_t> SummaryInfo::Write() {
 }
 
 void SummaryInfo::Read(std::span<const std::uint8_t> stream) {
-    CPropertySet stored;
+    PropertySet stored;
     stored.Read(stream);
     if (!stored.GetSection(kSummaryFormatId))
         throw DocumentError("the property set has no summary-information section");

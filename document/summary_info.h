@@ -44,7 +44,7 @@ public:
     // id and one summary section with empty texts, revision "0" and zeros.
     SummaryInfo();
 
-    CPropertySet m_propertySet;
+    PropertySet m_propertySet;
     FileTime m_editingSince = 0;
 
     // The section's code page (property 1); 0 when it has none.
@@ -82,10 +82,10 @@ public:
     // be read or has no summary section; this summary then stays as it was.
     void Read(std::span<const std::uint8_t> stream);
 
-    const CPropertySection& Section() const;
+    const PropertySection& Section() const;
 
 private:
-    CPropertySection& Section();
+    PropertySection& Section();
     // Every text of the section in UTF-8 and the code page 65001.
     void MoveToUtf8();
 };

@@ -13,8 +13,8 @@ constexpr std::int32_t kVerticalMargin = 40;
 constexpr std::int32_t kRightMargin = 60;
 }  // namespace
 
-void CSignalEngine::AddPoint() {
-    const S_PUNKT point = m_newPoint;
+void SignalEngine::AddPoint() {
+    const ChartPoint point = m_newPoint;
     if (!m_column.empty() && m_column.front().x != point.x) m_column.clear();
     m_column.push_back(point);
     m_points.push_back(point);
@@ -27,7 +27,7 @@ void CSignalEngine::AddPoint() {
 // Scrolling moves the points by whole rows; the grid is laid again around the
 // moved centre so that its rows keep lining up with the points. The points
 // are not re-seated: a fill point carries another row's price.
-void CSignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
+void SignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
     const std::int64_t half = m_chartHeight / 2;
     if (ny > half - kVerticalMargin) {
         const std::int32_t rows = ClampCoordinate(std::abs(ny - half + kVerticalMargin) / m_cell);
@@ -57,9 +57,9 @@ void MoveExtreme(Extreme& extreme, std::int64_t dx, std::int64_t dy) {
 }  // namespace
 
 // The points move by their origin; the column and the extremes are few.
-void CSignalEngine::MoveChart(std::int64_t dx, std::int64_t dy) {
+void SignalEngine::MoveChart(std::int64_t dx, std::int64_t dy) {
     m_points.Move(dx, dy);
-    for (S_PUNKT& point : m_column) {
+    for (ChartPoint& point : m_column) {
         point.x = Offset(point.x, dx);
         point.y = Offset(point.y, dy);
     }
@@ -67,15 +67,15 @@ void CSignalEngine::MoveChart(std::int64_t dx, std::int64_t dy) {
     MoveExtreme(m_low, dx, dy);
 }
 
-void CSignalEngine::ScrollPointsDown(std::int32_t rows) {
+void SignalEngine::ScrollPointsDown(std::int32_t rows) {
     MoveChart(0, -std::int64_t{rows} * m_cell);
 }
 
-void CSignalEngine::ScrollPointsUp(std::int32_t rows) {
+void SignalEngine::ScrollPointsUp(std::int32_t rows) {
     MoveChart(0, std::int64_t{rows} * m_cell);
 }
 
-void CSignalEngine::ScrollPointsLeft() {
+void SignalEngine::ScrollPointsLeft() {
     MoveChart(-std::int64_t{m_cell}, 0);
 }
 

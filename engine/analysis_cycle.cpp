@@ -61,7 +61,7 @@ std::string SymbolFromPath(std::string_view path) {
     return symbol;
 }
 
-void CSignalEngine::ReadPriceTick() {
+void SignalEngine::ReadPriceTick() {
     std::string line;
     if (!ReadFirstLine(m_dataPath, line)) {
         m_host.SetCaption(kDataErrorCaption);
@@ -70,7 +70,7 @@ void CSignalEngine::ReadPriceTick() {
     AnalyseLine(line);
 }
 
-void CSignalEngine::AnalyseLine(std::string_view line) {
+void SignalEngine::AnalyseLine(std::string_view line) {
     if (m_symbol.empty()) m_symbol = SymbolFromPath(m_dataPath);
     const std::size_t pointCount = m_points.size();
 
@@ -120,8 +120,8 @@ void CSignalEngine::AnalyseLine(std::string_view line) {
     }
 }
 
-void CSignalEngine::ShowProgress(std::initializer_list<std::string_view> head,
-                                 std::size_t pointCount) {
+void SignalEngine::ShowProgress(std::initializer_list<std::string_view> head,
+                                std::size_t pointCount) {
     m_caption.clear();
     for (const std::string_view part : head) m_caption += part;
     m_caption += "    analyse progress: ";
@@ -131,22 +131,22 @@ void CSignalEngine::ShowProgress(std::initializer_list<std::string_view> head,
     m_host.SetCaption(m_caption);
 }
 
-void CSignalEngine::DetectInstrumentKind(std::string_view line) {
+void SignalEngine::DetectInstrumentKind(std::string_view line) {
     const InstrumentKind kind = KindFromPriceLine(line);
     if (kind != KIND_UNSET) m_instrumentKind = kind;
 }
 
-void CSignalEngine::LayGrid(int first, int end) {
+void SignalEngine::LayGrid(int first, int end) {
     LayGridRows(first, end);
     ReseatPoints();
 }
 
-void CSignalEngine::ReseatPoints() {
+void SignalEngine::ReseatPoints() {
     std::unordered_map<std::string, std::int32_t> rowOfPrice;
-    for (const S_CENA& row : m_grid)
+    for (const GridRow& row : m_grid)
         rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins
     for (std::size_t i = 0; i < m_points.size(); ++i) {
-        S_PUNKT point = m_points[i];
+        ChartPoint point = m_points[i];
         const auto found = rowOfPrice.find(FormatPrice(point.price));
         if (found == rowOfPrice.end()) continue;
         point.y = found->second;
@@ -154,14 +154,14 @@ void CSignalEngine::ReseatPoints() {
     }
 }
 
-void CSignalEngine::LayGridRows(int first, int end) {
+void SignalEngine::LayGridRows(int first, int end) {
     m_grid.clear();
     if (m_cell <= 0 || end <= first) return;
     const int rows = (end - first + m_cell - 1) / m_cell;
     const int half = rows / 2;
     m_grid.reserve(static_cast<std::size_t>(rows));
     for (int k = 0; k < rows; ++k) {
-        S_CENA row;
+        GridRow row;
         row.price = m_centrePrice + (k - half) * m_boxSize;
         row.y = first + k * m_cell + m_gridTop + m_cell;
         m_grid.push_back(row);

@@ -3,14 +3,14 @@
 
 namespace quillmark {
 
-void CSignalEngine::ShiftChart(std::int32_t dx) {
+void SignalEngine::ShiftChart(std::int32_t dx) {
     m_points.Move(dx, 0);
     m_high.x = Offset(m_high.x, dx);
     m_low.x = Offset(m_low.x, dx);
     m_host.InvalidateView(false);
 }
 
-void CSignalEngine::ToggleCellSize() {
+void SignalEngine::ToggleCellSize() {
     if (m_cell == 5) {
         m_cell = 10;
     } else if (m_cell == 10) {
@@ -23,7 +23,7 @@ void CSignalEngine::ToggleCellSize() {
     m_grid.clear();
     if (m_cell > 0) {
         for (std::int64_t c = 30; c < m_chartHeight - 10; c += m_cell, --n) {
-            S_CENA row;
+            GridRow row;
             row.price = m_centrePrice - static_cast<double>(n) * m_boxSize;
             row.y = static_cast<std::int32_t>(c + m_gridTop);
             m_grid.push_back(row);

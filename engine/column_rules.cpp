@@ -10,13 +10,13 @@
 
 namespace quillmark {
 
-bool CSignalEngine::RowTaken(std::int32_t y) const {
+bool SignalEngine::RowTaken(std::int32_t y) const {
     return std::any_of(m_column.begin(), m_column.end(),
-                       [y](const S_PUNKT& point) { return point.y == y; });
+                       [y](const ChartPoint& point) { return point.y == y; });
 }
 
 // Short: one of the S points before the last one lies in another column.
-bool CSignalEngine::IsShort(std::int32_t lastX) const {
+bool SignalEngine::IsShort(std::int32_t lastX) const {
     const std::int64_t last = PointCount() - 1;
     for (std::int64_t i = last - 1; i >= 0 && i >= last - m_sensitivity; --i) {
         if (ElementAt(m_points, i).x != lastX) return true;
@@ -24,9 +24,9 @@ bool CSignalEngine::IsShort(std::int32_t lastX) const {
     return false;
 }
 
-bool CSignalEngine::FallingRules(Move& move) {
+bool SignalEngine::FallingRules(Move& move) {
     m_newPoint.kind = Down;
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     if (last.kind == Down) {
         if (Gap(last.y, move.ny) != m_cell) Fill(last.x, Offset(last.y, -m_cell), move.ny, Down);
         move.nx = last.x;
@@ -35,8 +35,8 @@ bool CSignalEngine::FallingRules(Move& move) {
     return IsShort(last.x) ? ShortColumnFalls(move) : FullColumnFalls(move);
 }
 
-bool CSignalEngine::ShortColumnFalls(Move& move) {
-    const S_PUNKT& last = move.last;
+bool SignalEngine::ShortColumnFalls(Move& move) {
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     if (RowTaken(move.ny)) {
@@ -55,8 +55,8 @@ bool CSignalEngine::ShortColumnFalls(Move& move) {
     return true;
 }
 
-bool CSignalEngine::FullColumnFalls(Move& move) {
-    const S_PUNKT& last = move.last;
+bool SignalEngine::FullColumnFalls(Move& move) {
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     const std::int64_t gap = Gap(last.y, move.ny);
@@ -92,9 +92,9 @@ bool CSignalEngine::FullColumnFalls(Move& move) {
     return true;
 }
 
-bool CSignalEngine::RisingRules(Move& move) {
+bool SignalEngine::RisingRules(Move& move) {
     m_newPoint.kind = Up;
-    const S_PUNKT& last = move.last;
+    const ChartPoint& last = move.last;
     const std::int64_t gap = Gap(last.y, move.ny);
     if (last.kind == Up) {
         if (gap != m_cell && !FillUntilTaken(last.x, Offset(last.y, m_cell), move.ny, Up))
@@ -113,8 +113,8 @@ bool CSignalEngine::RisingRules(Move& move) {
     return IsShort(last.x) ? ShortColumnRises(move) : FullColumnRises(move);
 }
 
-bool CSignalEngine::ShortColumnRises(Move& move) {
-    const S_PUNKT& last = move.last;
+bool SignalEngine::ShortColumnRises(Move& move) {
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     const std::int64_t gap = Gap(last.y, move.ny);
@@ -139,8 +139,8 @@ bool CSignalEngine::ShortColumnRises(Move& move) {
     return true;
 }
 
-bool CSignalEngine::FullColumnRises(Move& move) {
-    const S_PUNKT& last = move.last;
+bool SignalEngine::FullColumnRises(Move& move) {
+    const ChartPoint& last = move.last;
     const std::int32_t c = m_cell;
     const std::int32_t r = m_reversal;
     const std::int64_t gap = Gap(last.y, move.ny);

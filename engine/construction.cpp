@@ -19,27 +19,27 @@ constexpr double kSameTextWindow = 4e-6;
 
 // The first row whose price prints as `text`. A grid in ascending order
 // (as laid) is searched only near the price; any other grid row by row.
-const S_CENA* FirstRowPrinting(const PriceGrid& grid, double price) {
+const GridRow* FirstRowPrinting(const PriceGrid& grid, double price) {
     auto from = grid.begin();
     auto to = grid.end();
     if (std::isfinite(price) && grid.Ascending()) {
-        from = std::partition_point(grid.begin(), grid.end(), [&](const S_CENA& row) {
+        from = std::partition_point(grid.begin(), grid.end(), [&](const GridRow& row) {
             return row.price < price - kSameTextWindow;
         });
-        to = std::partition_point(from, grid.end(), [&](const S_CENA& row) {
+        to = std::partition_point(from, grid.end(), [&](const GridRow& row) {
             return row.price <= price + kSameTextWindow;
         });
     }
     const auto row =
-        std::find_if(from, to, [price](const S_CENA& r) { return PrintAlike(r.price, price); });
+        std::find_if(from, to, [price](const GridRow& r) { return PrintAlike(r.price, price); });
     return row == to ? nullptr : &*row;
 }
 }  // namespace
 
-void CSignalEngine::PlacePrice() {
+void SignalEngine::PlacePrice() {
     struct Deferral {
-        CSignalEngine& engine;
-        explicit Deferral(CSignalEngine& e) : engine(e) { engine.m_deferComparisons = true; }
+        SignalEngine& engine;
+        explicit Deferral(SignalEngine& e) : engine(e) { engine.m_deferComparisons = true; }
         ~Deferral() {
             engine.m_deferComparisons = false;
             engine.CompleteComparison();
@@ -48,7 +48,7 @@ void CSignalEngine::PlacePrice() {
     try {
         m_priceDisplay.assign(
             Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind)));
-        m_newPoint = S_PUNKT{};
+        m_newPoint = ChartPoint{};
         const auto last = [this] { return ElementAt(m_points, PointCount() - 1); };
         const double price = m_points.empty() ? m_price : Snap(last(), m_price);
         if (!FindRow(price)) return;
@@ -67,7 +67,7 @@ void CSignalEngine::PlacePrice() {
 // Whole boxes from the last point. The tolerance absorbs the rounding of the
 // difference; it is added, not subtracted from the box, so that an 11-step
 // move is 11 boxes and the point never lands beyond the real price.
-double CSignalEngine::Snap(const S_PUNKT& last, double price) const {
+double SignalEngine::Snap(const ChartPoint& last, double price) const {
     const double d = last.price - price;
     if (!(std::fabs(d) > m_boxSize)) return price;
     const auto traits = TraitsOf(m_instrumentKind);
@@ -78,8 +78,8 @@ double CSignalEngine::Snap(const S_PUNKT& last, double price) const {
 // The row of a price by its "%f" text. Past the grid's edges the rows go on
 // for at most the grid's own height, so that a jump does not freeze the chart;
 // the vertical scroll then brings the point back into view.
-bool CSignalEngine::FindRow(double price) {
-    if (const S_CENA* row = FirstRowPrinting(m_grid, price)) {
+bool SignalEngine::FindRow(double price) {
+    if (const GridRow* row = FirstRowPrinting(m_grid, price)) {
         m_newPoint.price = row->price;
         m_newPoint.y = row->y;
         return true;
@@ -87,7 +87,7 @@ bool CSignalEngine::FindRow(double price) {
     if (m_grid.empty()) return false;
     const bool above = price > m_grid.back().price;
     if (!above && !(price < m_grid.front().price)) return false;
-    const S_CENA& edge = above ? m_grid.back() : m_grid.front();
+    const GridRow& edge = above ? m_grid.back() : m_grid.front();
     const double k = std::trunc(std::fabs(price - edge.price) / m_boxSize + 0.5);
     if (!(k >= 1 && k <= static_cast<double>(m_grid.size()))) return false;
     const int sign = above ? 1 : -1;
@@ -99,7 +99,7 @@ bool CSignalEngine::FindRow(double price) {
 }
 
 // Chooses kind and x of the new point after `last`, filling the boxes between.
-bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
+bool SignalEngine::PlaceAfter(const ChartPoint& last, double price) {
     Move move{last, m_newPoint.y};
     const double diff = last.price - price;
     if (const auto traits = TraitsOf(m_instrumentKind)) {
@@ -122,9 +122,9 @@ bool CSignalEngine::PlaceAfter(const S_PUNKT& last, double price) {
     return place;
 }
 
-void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
-    const S_PUNKT before = ElementAt(m_points, PointCount() - 1);
-    const S_PUNKT point{x, y, before.price, kind, before.spare};
+void SignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t kind) {
+    const ChartPoint before = ElementAt(m_points, PointCount() - 1);
+    const ChartPoint point{x, y, before.price, kind, before.spare};
     m_points.push_back(point);
     m_column.push_back(point);
     MatchPatterns();
@@ -134,7 +134,7 @@ void CSignalEngine::AddFillPoint(std::int32_t x, std::int32_t y, std::int16_t ki
 // damaged history can hold points far off the grid; the boxes between them
 // and a new row are no real move, and filling them could take for ever, so
 // such a step ends as one with an index outside the grid does.
-std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const {
+std::int64_t SignalEngine::FillCount(std::int32_t from, std::int32_t to, std::int16_t kind) const {
     const std::int64_t distance = kind == Up ? std::int64_t{to} - from : std::int64_t{from} - to;
     if (distance <= 0 || m_cell <= 0) return 0;
     const std::int64_t rows = (distance + m_cell - 1) / m_cell;
@@ -143,8 +143,8 @@ std::int64_t CSignalEngine::FillCount(std::int32_t from, std::int32_t to, std::i
     return rows;
 }
 
-void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
-                         bool emptyColumnFirst) {
+void SignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std::int16_t kind,
+                        bool emptyColumnFirst) {
     const std::int32_t step = kind == Up ? m_cell : -m_cell;
     const std::int64_t rows = FillCount(from, to, kind);
     for (std::int64_t i = 0; i < rows; ++i) {
@@ -154,8 +154,8 @@ void CSignalEngine::Fill(std::int32_t x, std::int32_t from, std::int32_t to, std
     }
 }
 
-bool CSignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
-                                   std::int16_t kind) {
+bool SignalEngine::FillUntilTaken(std::int32_t x, std::int32_t from, std::int32_t to,
+                                  std::int16_t kind) {
     const std::int32_t step = kind == Up ? m_cell : -m_cell;
     const std::int64_t rows = FillCount(from, to, kind);
     for (std::int64_t i = 0; i < rows; ++i) {

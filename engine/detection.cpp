@@ -57,7 +57,7 @@ std::string RepeatText(const PatternMatch& match) {
     return std::to_string(match.repeatCount);
 }
 
-void CSignalEngine::MatchPatterns() {
+void SignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
     m_dueKinds = m_points.NewestKinds();
@@ -69,7 +69,7 @@ void CSignalEngine::MatchPatterns() {
     if (!m_deferComparisons) CompleteComparison();
 }
 
-void CSignalEngine::CompleteComparison() {
+void SignalEngine::CompleteComparison() {
     if (!m_comparisonDue) return;
     m_comparisonDue = false;
     m_sellMatches.clear();
@@ -80,7 +80,7 @@ void CSignalEngine::CompleteComparison() {
     });
 }
 
-void CSignalEngine::RateSignals() {
+void SignalEngine::RateSignals() {
     CompleteComparison();
     std::int32_t buy = 0;
     std::int32_t sell = 0;
@@ -102,10 +102,10 @@ void CSignalEngine::RateSignals() {
 }
 
 // Each side once per chart position; a changed strength is not new.
-bool CSignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
+bool SignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
     const std::uint8_t isBuy = side == Side::Buy ? 1 : 0;
     if (!m_dynamicSignals.empty()) {
-        const DinamicSygnal& a = m_dynamicSignals.back();
+        const EmittedSignal& a = m_dynamicSignals.back();
         const bool hasB = m_dynamicSignals.size() >= 2;
         const bool bAtPosition =
             hasB && m_dynamicSignals[m_dynamicSignals.size() - 2].pointIndex == position;

@@ -1,6 +1,6 @@
 // The chart state of one instrument: what the engine builds and what the
 // chart layer, the signal window, storage and the tools read. Only the engine
-// changes it; everyone else sees it through CSignalEngine::State().
+// changes it; everyone else sees it through SignalEngine::State().
 #pragma once
 
 #include <array>
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "glossary.h"
 #include "instrument.h"
 #include "point_list.h"
 #include "price_grid.h"
+#include "records.h"
 
 namespace quillmark {
 
@@ -25,7 +25,7 @@ struct EngineState {
     std::int32_t m_patternEnd = 0;
     double m_price = 0.0;
     double m_centrePrice = 0.0;
-    std::vector<DinamicSygnal> m_dynamicSignals;
+    std::vector<EmittedSignal> m_dynamicSignals;
     std::array<std::int32_t, 4> m_sellWeight{1, 4, 8, 16};
     std::array<std::int32_t, 4> m_sellMultiplier{4, 8, 16, 32};
     std::array<std::int32_t, 4> m_buyWeight{1, 4, 8, 16};
@@ -33,19 +33,19 @@ struct EngineState {
     Extreme m_high{};
     Extreme m_low{};
     bool m_lowSet = false;  // m_low has been given a value
-    std::vector<ABDS> m_sellMatches;
+    std::vector<PatternMatch> m_sellMatches;
     std::string m_dataPath;
     std::string m_startDir;
     bool m_gridReady = false;
-    std::vector<ABDB> m_buyMatches;
+    std::vector<PatternMatch> m_buyMatches;
     std::int32_t m_sensitivity = 0;
     std::int32_t m_reversal = 1;
     double m_boxSteps = 0.0;
-    S_PUNKT m_newPoint{};
+    ChartPoint m_newPoint{};
     std::int32_t m_learnRunLimit = 5;
     double m_profitDistance = 0.002;
     PriceGrid m_grid;
-    std::vector<S_PUNKT> m_column;
+    std::vector<ChartPoint> m_column;
     PointList m_points;
     std::vector<std::int32_t> m_columnX;
     std::int32_t m_cell = 5;

@@ -25,7 +25,7 @@ LessonKinds KindsBefore(const PointList& points, std::int32_t end) {
 
 // One record per level of the side, appended and merged in level order
 // 10, 15, 20, 25.
-void RecordLesson(CPatternStores& stores, Side side, const LessonKinds& kinds) {
+void RecordLesson(PatternStores& stores, Side side, const LessonKinds& kinds) {
     ForEachStore(stores, side, [&kinds](const auto& row, auto& store) {
         typename std::decay_t<decltype(row)>::Record record;
         std::copy_n(kinds.begin(), row.kLevel, record.pattern.begin());
@@ -34,12 +34,12 @@ void RecordLesson(CPatternStores& stores, Side side, const LessonKinds& kinds) {
 }
 }  // namespace
 
-Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
-    const S_PUNKT point = ElementAt(m_points, index);
+Extreme SignalEngine::ExtremeAt(std::int32_t index) const {
+    const ChartPoint point = ElementAt(m_points, index);
     return {index, point.x, point.y, point.price};
 }
 
-void CSignalEngine::Learn() {
+void SignalEngine::Learn() {
     // A comparison still due compares with the stores as they are now.
     CompleteComparison();
     const auto s = static_cast<std::int32_t>(m_points.size());

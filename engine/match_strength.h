@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "glossary.h"
+#include "records.h"
 
 namespace quillmark {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "glossary.h"
 #include "pattern_store.h"
+#include "records.h"
 #include "side.h"
 
 namespace quillmark {
@@ -32,7 +32,7 @@ void AppendAndMerge(PatternStore<N>& store, const PatternRecord<N>& record) {
 }
 
 // The eight stores, owned by the application object for the whole run.
-struct CPatternStores {
+struct PatternStores {
     PatternStore<10> m_sellStore10;
     PatternStore<15> m_sellStore15;
     PatternStore<20> m_sellStore20;
@@ -51,7 +51,7 @@ struct StoreRow {
     using Record = PatternRecord<N>;
 
     Side side;
-    PatternStore<N> CPatternStores::*store;
+    PatternStore<N> PatternStores::*store;
     std::string_view labelPrefix;  // of its matches, followed by the record's index
     std::string_view fileName;     // base name of its signal file
 };
@@ -59,14 +59,14 @@ struct StoreRow {
 // In the order every operation visits the stores: buy levels ascending, then
 // sell levels ascending.
 inline constexpr std::tuple kStoreTable{
-    StoreRow<10>{Side::Buy, &CPatternStores::m_buyStore10, "DB|10|", "Signal_By_10"},
-    StoreRow<15>{Side::Buy, &CPatternStores::m_buyStore15, "DB|15|", "Signal_By_15"},
-    StoreRow<20>{Side::Buy, &CPatternStores::m_buyStore20, "DB|20|", "Signal_By_20"},
-    StoreRow<25>{Side::Buy, &CPatternStores::m_buyStore25, "DB|25|", "Signal_By_25"},
-    StoreRow<10>{Side::Sell, &CPatternStores::m_sellStore10, "DS|10|", "Signal_Sell_10"},
-    StoreRow<15>{Side::Sell, &CPatternStores::m_sellStore15, "DS|15|", "Signal_Sell_15"},
-    StoreRow<20>{Side::Sell, &CPatternStores::m_sellStore20, "DS|20|", "Signal_Sell_20"},
-    StoreRow<25>{Side::Sell, &CPatternStores::m_sellStore25, "DS|25|", "Signal_Sell_25"},
+    StoreRow<10>{Side::Buy, &PatternStores::m_buyStore10, "DB|10|", "Signal_By_10"},
+    StoreRow<15>{Side::Buy, &PatternStores::m_buyStore15, "DB|15|", "Signal_By_15"},
+    StoreRow<20>{Side::Buy, &PatternStores::m_buyStore20, "DB|20|", "Signal_By_20"},
+    StoreRow<25>{Side::Buy, &PatternStores::m_buyStore25, "DB|25|", "Signal_By_25"},
+    StoreRow<10>{Side::Sell, &PatternStores::m_sellStore10, "DS|10|", "Signal_Sell_10"},
+    StoreRow<15>{Side::Sell, &PatternStores::m_sellStore15, "DS|15|", "Signal_Sell_15"},
+    StoreRow<20>{Side::Sell, &PatternStores::m_sellStore20, "DS|20|", "Signal_Sell_20"},
+    StoreRow<25>{Side::Sell, &PatternStores::m_sellStore25, "DS|25|", "Signal_Sell_25"},
 };
 
 // Visits every row of the table in its order: f(row).
@@ -100,7 +100,7 @@ constexpr std::string_view LabelPrefix(Side side, int level) {
 }
 
 // What the signal window counts: the records of the two level-25 stores.
-inline int SignalCount(const CPatternStores& stores) {
+inline int SignalCount(const PatternStores& stores) {
     std::size_t count = 0;
     ForEachStore(stores, [&count](const auto& row, const auto& store) {
         if (row.kLevel == 25) count += store.size();

@@ -16,12 +16,12 @@ bool Fits(std::int64_t v) {
 }
 }  // namespace
 
-PointList::PointList(std::vector<S_PUNKT> points) {
+PointList::PointList(std::vector<ChartPoint> points) {
     reserve(points.size());
-    for (const S_PUNKT& point : points) push_back(point);
+    for (const ChartPoint& point : points) push_back(point);
 }
 
-bool PointList::Store(const S_PUNKT& point, S_PUNKT& stored) const {
+bool PointList::Store(const ChartPoint& point, ChartPoint& stored) const {
     const std::int64_t x = point.x - m_originX;
     const std::int64_t y = point.y - m_originY;
     if (!Fits(x) || !Fits(y)) return false;
@@ -31,16 +31,16 @@ bool PointList::Store(const S_PUNKT& point, S_PUNKT& stored) const {
     return true;
 }
 
-void PointList::Widen(const S_PUNKT& stored) {
+void PointList::Widen(const ChartPoint& stored) {
     m_minX = std::min(m_minX, stored.x);
     m_maxX = std::max(m_maxX, stored.x);
     m_minY = std::min(m_minY, stored.y);
     m_maxY = std::max(m_maxY, stored.y);
 }
 
-void PointList::push_back(const S_PUNKT& point) {
+void PointList::push_back(const ChartPoint& point) {
     if (m_size > 0 && point.x < back().x) m_xInOrder = false;
-    S_PUNKT stored;
+    ChartPoint stored;
     if (!Store(point, stored)) {
         Rebase();
         stored = point;
@@ -54,9 +54,9 @@ void PointList::push_back(const S_PUNKT& point) {
     Chunk& points = m_chunks[chunk];
     // A chunk is filled in a huge page at a time (a smaller chunk whole),
     // ahead of its points: one call instead of a fault every 4 KiB.
-    if (const std::size_t offset = points.size() * sizeof(S_PUNKT);
-        offset % kLargePage < sizeof(S_PUNKT)) {
-        const std::size_t room = (ChunkCapacity(chunk) - points.size()) * sizeof(S_PUNKT);
+    if (const std::size_t offset = points.size() * sizeof(ChartPoint);
+        offset % kLargePage < sizeof(ChartPoint)) {
+        const std::size_t room = (ChunkCapacity(chunk) - points.size()) * sizeof(ChartPoint);
         Prefault(points.data() + points.size(), std::min(room, kLargePage));
     }
     points.push_back(stored);
@@ -91,9 +91,9 @@ void PointList::reserve(std::size_t n) {
         m_chunks.emplace_back().reserve(ChunkCapacity(m_chunks.size()));
 }
 
-void PointList::Set(std::size_t i, const S_PUNKT& point) {
+void PointList::Set(std::size_t i, const ChartPoint& point) {
     if (point.x != (*this)[i].x) m_xInOrder = false;
-    S_PUNKT stored;
+    ChartPoint stored;
     if (!Store(point, stored)) {
         Rebase();
         stored = point;
@@ -126,7 +126,7 @@ void PointList::Move(std::int64_t dx, std::int64_t dy) {
     }
     // Some point reaches an edge of the range: each one moves on its own.
     Rebase();
-    ForEachStored([dx, dy](S_PUNKT& point) {
+    ForEachStored([dx, dy](ChartPoint& point) {
         point.x = static_cast<std::int32_t>(std::clamp(point.x + dx, kMin, kMax));
         point.y = static_cast<std::int32_t>(std::clamp(point.y + dy, kMin, kMax));
     });
@@ -143,7 +143,7 @@ void PointList::ResetBounds() {
     if (m_size == 0) return;
     m_minX = m_maxX = Stored(0).x;
     m_minY = m_maxY = Stored(0).y;
-    ForEachStored([this](const S_PUNKT& point) { Widen(point); });
+    ForEachStored([this](const ChartPoint& point) { Widen(point); });
 }
 
 bool PointList::operator==(const PointList& other) const {

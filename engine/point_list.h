@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/large_memory.h"
-#include "glossary.h"
+#include "records.h"
 
 namespace quillmark {
 
@@ -23,14 +23,14 @@ public:
     class const_iterator {
     public:
         using iterator_category = std::random_access_iterator_tag;
-        using value_type = S_PUNKT;
+        using value_type = ChartPoint;
         using difference_type = std::ptrdiff_t;
         using pointer = void;
-        using reference = S_PUNKT;
+        using reference = ChartPoint;
 
         const_iterator() = default;
-        S_PUNKT operator*() const { return (*m_points)[m_index]; }
-        S_PUNKT operator[](difference_type n) const { return *(*this + n); }
+        ChartPoint operator*() const { return (*m_points)[m_index]; }
+        ChartPoint operator[](difference_type n) const { return *(*this + n); }
         const_iterator& operator++() { return ++m_index, *this; }
         const_iterator operator++(int) { return {m_points, m_index++}; }
         const_iterator& operator--() { return --m_index, *this; }
@@ -55,17 +55,19 @@ public:
         std::size_t m_index = 0;
     };
     using iterator = const_iterator;
-    using value_type = S_PUNKT;
+    using value_type = ChartPoint;
     using size_type = std::size_t;
 
     PointList() = default;
-    PointList(std::vector<S_PUNKT> points);  // NOLINT: a plain list of points is a chart's points
-    PointList(std::initializer_list<S_PUNKT> points) : PointList(std::vector<S_PUNKT>(points)) {}
+    PointList(
+        std::vector<ChartPoint> points);  // NOLINT: a plain list of points is a chart's points
+    PointList(std::initializer_list<ChartPoint> points)
+        : PointList(std::vector<ChartPoint>(points)) {}
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    S_PUNKT operator[](std::size_t i) const {
-        S_PUNKT point = Stored(i);
+    ChartPoint operator[](std::size_t i) const {
+        ChartPoint point = Stored(i);
         point.x = static_cast<std::int32_t>(point.x + m_originX);
         point.y = static_cast<std::int32_t>(point.y + m_originY);
         return point;
@@ -82,30 +84,30 @@ public:
         if (m_kindsKnown) return m_newestKinds;
         return GatherNewestKinds();
     }
-    S_PUNKT front() const { return (*this)[0]; }
-    S_PUNKT back() const { return (*this)[size() - 1]; }
+    ChartPoint front() const { return (*this)[0]; }
+    ChartPoint back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    void push_back(const S_PUNKT& point);
+    void push_back(const ChartPoint& point);
     void pop_back();
     void clear();
     void reserve(std::size_t n);
     // Replaces the point at i.
-    void Set(std::size_t i, const S_PUNKT& point);
+    void Set(std::size_t i, const ChartPoint& point);
 
     // Moves every point by dx, dy; a coordinate that would leave the 32-bit
     // range stops at its edge.
     void Move(std::int64_t dx, std::int64_t dy);
 
-    std::vector<S_PUNKT> Vector() const { return {begin(), end()}; }
+    std::vector<ChartPoint> Vector() const { return {begin(), end()}; }
 
     // Whether no point lies left of the one before it, as a chart grows; a
     // painter then finds the points of a page by their x alone.
     bool XInOrder() const { return m_xInOrder; }
 
     bool operator==(const PointList& other) const;
-    friend bool operator==(const PointList& a, const std::vector<S_PUNKT>& b) {
+    friend bool operator==(const PointList& a, const std::vector<ChartPoint>& b) {
         return a == PointList(b);
     }
 
@@ -122,32 +124,32 @@ private:
         const auto chunk = static_cast<std::size_t>(std::bit_width(j) - 1 - kFirstChunkBits);
         return {chunk, j - ChunkCapacity(chunk)};
     }
-    const S_PUNKT& Stored(std::size_t i) const {
+    const ChartPoint& Stored(std::size_t i) const {
         const auto [chunk, at] = Locate(i);
         return m_chunks[chunk][at];
     }
-    S_PUNKT& Stored(std::size_t i) {
+    ChartPoint& Stored(std::size_t i) {
         const auto [chunk, at] = Locate(i);
         return m_chunks[chunk][at];
     }
     template <typename F>
     void ForEachStored(F&& f) {
         for (auto& chunk : m_chunks)
-            for (S_PUNKT& point : chunk) f(point);
+            for (ChartPoint& point : chunk) f(point);
     }
 
     std::optional<std::uint64_t> GatherNewestKinds() const;
 
     // Stores a placed point relative to the origin; false when it does not fit.
-    bool Store(const S_PUNKT& point, S_PUNKT& stored) const;
-    void Widen(const S_PUNKT& stored);
+    bool Store(const ChartPoint& point, ChartPoint& stored) const;
+    void Widen(const ChartPoint& stored);
     void ResetBounds();
     // Places every point and moves the origin to 0.
     void Rebase();
 
     // Chunk k holds points from kFirstChunk * (2^k - 1) on; a chunk is
     // reserved whole, and the chunks after the last point's are empty.
-    using Chunk = std::vector<S_PUNKT, LargeAllocator<S_PUNKT, false>>;
+    using Chunk = std::vector<ChartPoint, LargeAllocator<ChartPoint, false>>;
     std::vector<Chunk> m_chunks;
     std::size_t m_size = 0;
     // NewestKinds() of up to the newest kPackedKinds points, while m_kindsKnown.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "byte_order.h"
-#include "glossary.h"
+#include "records.h"
 
 namespace quillmark {
 
@@ -17,9 +17,9 @@ template <typename T>
 struct RecordCodec;
 
 template <>
-struct RecordCodec<S_PUNKT> {
+struct RecordCodec<ChartPoint> {
     static constexpr std::size_t kSize = 24;
-    static void Encode(const S_PUNKT& p, std::uint8_t* out) {
+    static void Encode(const ChartPoint& p, std::uint8_t* out) {
         StoreLE(out + 0, p.x);
         StoreLE(out + 4, p.y);
         StoreLE(out + 8, p.price);
@@ -27,8 +27,8 @@ struct RecordCodec<S_PUNKT> {
         StoreLE<std::int16_t>(out + 18, 0);  // padding
         StoreLE(out + 20, p.spare);
     }
-    static S_PUNKT Decode(const std::uint8_t* in) {
-        S_PUNKT p;
+    static ChartPoint Decode(const std::uint8_t* in) {
+        ChartPoint p;
         p.x = LoadLE<std::int32_t>(in + 0);
         p.y = LoadLE<std::int32_t>(in + 4);
         p.price = LoadLE<double>(in + 8);
@@ -37,25 +37,25 @@ struct RecordCodec<S_PUNKT> {
         return p;
     }
 };
-static_assert(RecordCodec<S_PUNKT>::kSize == sizeof(S_PUNKT));
+static_assert(RecordCodec<ChartPoint>::kSize == sizeof(ChartPoint));
 
 template <>
-struct RecordCodec<S_CENA> {
+struct RecordCodec<GridRow> {
     static constexpr std::size_t kSize = 16;
-    static void Encode(const S_CENA& r, std::uint8_t* out) {
+    static void Encode(const GridRow& r, std::uint8_t* out) {
         StoreLE(out + 0, r.price);
         StoreLE(out + 8, r.y);
         StoreLE(out + 12, r.spare);
     }
-    static S_CENA Decode(const std::uint8_t* in) {
-        S_CENA r;
+    static GridRow Decode(const std::uint8_t* in) {
+        GridRow r;
         r.price = LoadLE<double>(in + 0);
         r.y = LoadLE<std::int32_t>(in + 8);
         r.spare = LoadLE<std::int32_t>(in + 12);
         return r;
     }
 };
-static_assert(RecordCodec<S_CENA>::kSize == sizeof(S_CENA));
+static_assert(RecordCodec<GridRow>::kSize == sizeof(GridRow));
 
 // reserved at 0, repeatCount at 8, pattern at 12, zero padding to a multiple of 8.
 template <int N>

@@ -1,6 +1,6 @@
 // The engine's plain records. Their field order and widths are those of the
 // program's files; record_codec.h reads and writes the file forms.
-// glossary.h gives them the names the program's documents use.
+// glossary.h lists the names older files and notes give them.
 #pragma once
 
 #include <array>
@@ -51,7 +51,7 @@ static_assert(sizeof(PatternRecord<25>) == 112);
 
 // One pattern match of the latest comparison: which record of which store
 // matched, with the record's count. Its label ("DS|10|7") is made for
-// display only (match_label.h).
+// display only (MatchLabel, match_strength.h).
 struct PatternMatch {
     std::int32_t patternIndex = 0;  // the record's position in its store
     std::uint8_t matched = 0;       // always 1

@@ -9,24 +9,24 @@ constexpr std::size_t kReplayFrom = 41;
 constexpr int kPriceDisplayChars = 6;
 }  // namespace
 
-bool CSignalEngine::RestoreChart(const SavedChart& chart) {
+bool SignalEngine::RestoreChart(const SavedChart& chart) {
     return RestoreChart(chart, [this] {
         MatchPatterns();
         RateSignals();
     });
 }
 
-bool CSignalEngine::RestoreChart(const SavedChart& chart, const std::function<void()>& replayStep) {
+bool SignalEngine::RestoreChart(const SavedChart& chart, const std::function<void()>& replayStep) {
     if (chart.points) {
         m_points.clear();
         m_points.reserve(chart.points->size());
-        for (const S_PUNKT& point : *chart.points) {
+        for (const ChartPoint& point : *chart.points) {
             m_points.push_back(point);
             if (m_points.size() >= kReplayFrom) replayStep();
         }
     }
     if (chart.points && !chart.points->empty()) {
-        const S_PUNKT& last = chart.points->back();
+        const ChartPoint& last = chart.points->back();
         m_price = last.price;
         m_centrePrice = last.price;
         m_priceDisplay = Leading(FormatPrice(m_price), kPriceDisplayChars);

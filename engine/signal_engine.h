@@ -29,9 +29,9 @@ struct EngineAccess;
 // A saved chart: its points, its current column and its price grid; a part
 // that could not be read is absent.
 struct SavedChart {
-    std::optional<std::vector<S_PUNKT>> points;
-    std::optional<std::vector<S_PUNKT>> column;
-    std::optional<std::vector<S_CENA>> grid;
+    std::optional<std::vector<ChartPoint>> points;
+    std::optional<std::vector<ChartPoint>> column;
+    std::optional<std::vector<GridRow>> grid;
 };
 
 // A saved chart opens only with a grid of at least this many rows.
@@ -39,13 +39,13 @@ inline constexpr std::size_t kMinSavedGridRows = 75;
 // The newest points are compared with the patterns once the chart holds this many.
 inline constexpr std::size_t kMinPointsToMatch = 40;
 
-class CSignalEngine : private EngineState {
+class SignalEngine : private EngineState {
 public:
     // startDir: the folder of the settings, signal and export files; the
     // current directory when empty.
-    CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir = {});
-    CSignalEngine(const CSignalEngine&) = delete;
-    CSignalEngine& operator=(const CSignalEngine&) = delete;
+    SignalEngine(PatternStores& stores, EngineHost& host, std::string startDir = {});
+    SignalEngine(const SignalEngine&) = delete;
+    SignalEngine& operator=(const SignalEngine&) = delete;
 
     // Chart geometry from the document's page size in page units.
     void LayOutChart(int cx, int cy);
@@ -111,10 +111,10 @@ public:
 
     // Everything the engine holds, for reading.
     const EngineState& State() const { return *this; }
-    const CPatternStores& Stores() const { return *m_stores; }
+    const PatternStores& Stores() const { return *m_stores; }
     // The stores to match against and learn into from now on; the chart
     // stays as it is.
-    void UseStores(CPatternStores& stores) { m_stores = &stores; }
+    void UseStores(PatternStores& stores) { m_stores = &stores; }
 
     // How many times the newest points were compared with the stores.
     std::uint64_t ComparisonCount() const { return m_comparisons; }
@@ -122,13 +122,13 @@ public:
 private:
     friend struct testing::EngineAccess;  // tests arrange the state directly
 
-    CPatternStores* m_stores;
+    PatternStores* m_stores;
     EngineHost& m_host;
 
     // One placement in progress: the last point before it, the new row, the
     // move count in price units and the x chosen so far (0 until set).
     struct Move {
-        S_PUNKT last;
+        ChartPoint last;
         std::int32_t ny = 0;
         std::int32_t n = 0;
         std::int32_t nx = 0;
@@ -142,9 +142,9 @@ private:
     void ReseatPoints();
 
     // Construction; each rule returns false when the step ends without a point.
-    double Snap(const S_PUNKT& last, double price) const;
+    double Snap(const ChartPoint& last, double price) const;
     bool FindRow(double price);
-    bool PlaceAfter(const S_PUNKT& last, double price);
+    bool PlaceAfter(const ChartPoint& last, double price);
     bool FallingRules(Move& move);
     bool ShortColumnFalls(Move& move);
     bool FullColumnFalls(Move& move);

@@ -24,7 +24,7 @@ const T& ElementAt(const std::vector<T>& items, std::int64_t index) {
     return items[static_cast<std::size_t>(index)];
 }
 
-inline S_PUNKT ElementAt(const PointList& points, std::int64_t index) {
+inline ChartPoint ElementAt(const PointList& points, std::int64_t index) {
     if (index < 0 || static_cast<std::uint64_t>(index) >= points.size())
         throw StepEnds("index outside the chart");
     return points[static_cast<std::size_t>(index)];

@@ -18,7 +18,7 @@ void Contents(Input input) {
 
 void PropertySet(Input input) {
     try {
-        CPropertySet set;
+        quillmark::PropertySet set;
         set.Read(input);
         set.Write();
     } catch (const DocumentError&) {

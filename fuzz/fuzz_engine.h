@@ -18,8 +18,8 @@ public:
         engine.LayOutChart(1000, 700);
     }
 
-    CPatternStores stores;
-    CSignalEngine engine{stores, *this};
+    PatternStores stores;
+    SignalEngine engine{stores, *this};
 
 private:
     void SetCaption(const std::string&) override {}

@@ -11,8 +11,8 @@ void History(Input input) {
     const Input grid = input;
     FuzzEngine fuzz(UsualSettings());
     fuzz.engine.AnalyseLine("1.19300");
-    fuzz.engine.RestoreChart({DecodeRecords<S_PUNKT>(points), DecodeRecords<S_PUNKT>(column),
-                              DecodeRecords<S_CENA>(grid)});
+    fuzz.engine.RestoreChart({DecodeRecords<ChartPoint>(points), DecodeRecords<ChartPoint>(column),
+                              DecodeRecords<GridRow>(grid)});
     // The cycle goes on with the restored chart.
     for (const char* line : {"1.19300", "1.19500", "1.18900", "1.19300"})
         fuzz.engine.AnalyseLine(line);

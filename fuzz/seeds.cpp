@@ -103,7 +103,7 @@ void DocumentSeeds(std::vector<Seed>& out) {
     summary.SetCount(pid::kPageCount, 1);
     const std::vector<std::uint8_t> summaryBytes = summary.Write();
     out.push_back({"property_set", "summary", summaryBytes});
-    out.push_back({"property_set", "empty-set", CPropertySet().Write()});
+    out.push_back({"property_set", "empty-set", quillmark::PropertySet().Write()});
 
     DrawingFile drawing;
     drawing.contents.m_paperColour = 0x00FF8040;

@@ -28,7 +28,7 @@ ChartSession::~ChartSession() {
     End();
 }
 
-CPatternStores& ChartSession::Stores() {
+PatternStores& ChartSession::Stores() {
     return m_set ? m_set->Stores() : m_ownStores;
 }
 

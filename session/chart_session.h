@@ -41,10 +41,10 @@ public:
     // The board that shows the session's caption and signals; none: nothing shown.
     void SetBoard(SessionBoard* board) { m_board = board; }
 
-    CSignalEngine& Engine() { return m_engine; }
-    const CSignalEngine& Engine() const { return m_engine; }
+    SignalEngine& Engine() { return m_engine; }
+    const SignalEngine& Engine() const { return m_engine; }
     // The stores of the session's set; its own empty ones until it has a set.
-    CPatternStores& Stores();
+    PatternStores& Stores();
     StoreSet* Set() const { return m_set.get(); }
     // Whether the signal files were loaded: their settings then stay fixed.
     bool SignalFilesLoaded() const { return !m_signalFiles.m_firstLoadPending; }
@@ -120,8 +120,8 @@ private:
     void ShowCaption();
 
     StoreRegistry& m_registry;
-    CPatternStores m_ownStores;  // before the set is known; never saved
-    CSignalEngine m_engine;
+    PatternStores m_ownStores;  // before the set is known; never saved
+    SignalEngine m_engine;
     std::shared_ptr<StoreSet> m_set;
     SignalFiles m_signalFiles;
     SignalExport m_export;

@@ -20,7 +20,7 @@ namespace quillmark {
 
 // A copy of the stores and where they go.
 struct SaveJob {
-    CPatternStores stores;
+    PatternStores stores;
     SignalFiles files;
     ChartSettings settings;
     std::uint64_t sequence = 0;     // the owner's count of its saves

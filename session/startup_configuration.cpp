@@ -18,7 +18,7 @@ void TakeEngineIdentity(const EngineState& state, ChartSettings& settings) {
 
 }  // namespace
 
-bool ConfigureStartup(CSignalEngine& engine, const StartupTargets& targets,
+bool ConfigureStartup(SignalEngine& engine, const StartupTargets& targets,
                       const std::function<bool()>& showSettingsDialog,
                       const std::function<void()>& startTimer) {
     const EngineState& state = engine.State();

@@ -26,7 +26,7 @@ struct StartupTargets {
 // folder is made ready (created when missing), the signal files are opened,
 // the price step is applied and the timer started. Returns whether the user
 // confirmed.
-bool ConfigureStartup(CSignalEngine& engine, const StartupTargets& targets,
+bool ConfigureStartup(SignalEngine& engine, const StartupTargets& targets,
                       const std::function<bool()>& showSettingsDialog,
                       const std::function<void()>& startTimer);
 

@@ -42,8 +42,8 @@ public:
              SaveQueue::Writer write = {});
     ~StoreSet() override;  // finishes every queued save
 
-    CPatternStores& Stores() { return m_stores; }
-    const CPatternStores& Stores() const { return m_stores; }
+    PatternStores& Stores() { return m_stores; }
+    const PatternStores& Stores() const { return m_stores; }
     const std::string& Folder() const { return m_folder; }
     std::string Suffix() const;
     // The set's files are this program's to load and save.
@@ -82,7 +82,7 @@ private:
     // only appended or absorbed into another's repeat count.
     std::uint64_t Fingerprint() const;
 
-    CPatternStores m_stores;
+    PatternStores m_stores;
     SignalFiles m_files;
     ChartSettings m_settings;
     std::string m_symbol;

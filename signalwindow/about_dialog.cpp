@@ -31,7 +31,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     notice->setGeometry(units.Rect(40, 25, 119, 19));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("control1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     ok->setGeometry(units.Rect(176, 6, 32, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

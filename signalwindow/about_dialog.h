@@ -1,4 +1,4 @@
-// The about box of the program (dialog 100).
+// The about box of the program.
 #pragma once
 
 #include <QDialog>

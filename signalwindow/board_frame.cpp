@@ -5,7 +5,7 @@
 namespace quillmark {
 
 CBoardFrame::CBoardFrame(CChartDialog& window) : QWidget(&window), m_window(window) {
-    setObjectName(QStringLiteral("control137"));
+    setObjectName(QStringLiteral("boardFrame"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel
 }

@@ -1,4 +1,4 @@
-// Control 137: the black frame that fills the signal window and shows the
+// The black frame that fills the signal window and shows the
 // board. Mouse events pass through to the window, which drags the board.
 #pragma once
 

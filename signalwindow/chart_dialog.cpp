@@ -26,7 +26,7 @@ namespace quillmark {
 
 namespace {
 constexpr const char* kStartSound = "./Musik/B2.WAV";
-constexpr int kTemplateHeight = 137;  // template 128, dialog units
+constexpr int kTemplateHeight = 137;  // the window's laid-out height, dialog units
 }  // namespace
 
 CChartDialog::CChartDialog(QWidget* parent)
@@ -47,7 +47,7 @@ CChartDialog::CChartDialog(QWidget* parent)
     m_board = new CBoardFrame(*this);
     // Hidden and out of reach, like in the template; it opens the forum page.
     m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
-    m_forumButton->setObjectName(QStringLiteral("control140"));
+    m_forumButton->setObjectName(QStringLiteral("forumButton"));
     m_forumButton->setFlat(true);
     m_forumButton->setAutoDefault(false);
     m_forumButton->setGeometry(DialogUnits(font()).Rect(38, 12, 42, 8));

@@ -149,7 +149,7 @@ private:
     int m_leftOutSignals = 0;
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
-    CBoardFrame* m_board = nullptr;  // control 137
+    CBoardFrame* m_board = nullptr;
     QPushButton* m_forumButton = nullptr;
     CTrayIcon* m_tray = nullptr;
 };

@@ -58,23 +58,23 @@ void CChartSettingsDlg::BuildControls() {
     auto group = [&](const char* title, int x, int y, int w, int h) {
         (new QGroupBox(QString::fromLatin1(title), this))->setGeometry(du.Rect(x, y, w, h));
     };
-    auto button = [&](const char* text, int id, int x, int y, int w, int h) {
+    auto button = [&](const char* text, const char* name, int x, int y, int w, int h) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QStringLiteral("control%1").arg(id));
+        b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(du.Rect(x, y, w, h));
         // A focused button takes Enter, so Enter on Cancel cancels.
         b->setAutoDefault(true);
         return b;
     };
-    auto spin = [&](int id, int editX, int y, int editWidth, int min, int max) {
+    auto spin = [&](const char* name, int editX, int y, int editWidth, int min, int max) {
         auto* s = new ClampingSpinBox(min, max, min < 0, this);
-        s->setObjectName(QStringLiteral("spin%1").arg(id));
+        s->setObjectName(QString::fromLatin1(name));
         s->setGeometry(du.Rect(editX, y, editWidth + kSpinWidth, 12));
         return s;
     };
-    auto check = [&](const char* text, int id, int x, int y, int w, int h) {
+    auto check = [&](const char* text, const char* name, int x, int y, int w, int h) {
         auto* c = new QCheckBox(QString::fromLatin1(text), this);
-        c->setObjectName(QStringLiteral("control%1").arg(id));
+        c->setObjectName(QString::fromLatin1(name));
         c->setGeometry(du.Rect(x, y, w, h));
         return c;
     };
@@ -89,26 +89,26 @@ void CChartSettingsDlg::BuildControls() {
 
     (new QLabel(QStringLiteral("Path to data :"), this))->setGeometry(du.Rect(27, 17, 69, 8));
     m_dataPath = new QLineEdit(this);
-    m_dataPath->setObjectName(QStringLiteral("control147"));
+    m_dataPath->setObjectName(QStringLiteral("dataPath"));
     m_dataPath->setReadOnly(true);
     m_dataPath->setGeometry(du.Rect(26, 26, 222, 12));
-    button("Browse", 145, 213, 38, 44, 12)->hide();  // kept hidden: no function
-    m_showPrice = check("Show current price with signal", 142, 26, 49, 115, 10);
-    m_signalExport = check("Sygnal exports", 143, 26, 60, 64, 10);
+    button("Browse", "browseButton", 213, 38, 44, 12)->hide();  // kept hidden: no function
+    m_showPrice = check("Show current price with signal", "showPrice", 26, 49, 115, 10);
+    m_signalExport = check("Sygnal exports", "signalExport", 26, 60, 64, 10);
     m_signalExport->hide();
 
-    m_sensitivity = spin(104, 194, 60, 43, 1, 50);
-    m_alarmLevel = spin(106, 196, 95, 41, 1, 1500);
-    m_divisor = spin(105, 197, 128, 40, 1, 32);
-    m_profitLevel = spin(108, 105, 95, 41, 10, 5000);
-    m_timeCorrector = spin(107, 105, 128, 41, -23, 23);
+    m_sensitivity = spin("sensitivity", 194, 60, 43, 1, 50);
+    m_alarmLevel = spin("alarmLevel", 196, 95, 41, 1, 1500);
+    m_divisor = spin("divisor", 197, 128, 40, 1, 32);
+    m_profitLevel = spin("profitLevel", 105, 95, 41, 10, 5000);
+    m_timeCorrector = spin("timeCorrector", 105, 128, 41, -23, 23);
 
-    QPushButton* ok = button("OK", 1, 18, 157, 44, 12);
+    QPushButton* ok = button("OK", "okButton", 18, 157, 44, 12);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CChartSettingsDlg::accept);
-    connect(button("Cancel", 2, 213, 157, 43, 12), &QPushButton::clicked, this,
+    connect(button("Cancel", "cancelButton", 213, 157, 43, 12), &QPushButton::clicked, this,
             &CChartSettingsDlg::reject);
-    button("Set Font", 146, 119, 157, 43, 12)->hide();  // kept hidden: no function
+    button("Set Font", "setFontButton", 119, 157, 43, 12)->hide();  // kept hidden: no function
 }
 
 void CChartSettingsDlg::FillFromSettings() {

@@ -32,18 +32,18 @@ bool SaveHistory(const EngineState& chart, const std::string& mainPath) {
     if (chart.m_points.empty()) return true;
     // Each file is tried, whatever became of the one before.
     const bool main =
-        WriteFileAtomically(mainPath, EncodeRecords<S_PUNKT>(chart.m_points.Vector()));
+        WriteFileAtomically(mainPath, EncodeRecords<ChartPoint>(chart.m_points.Vector()));
     const bool column = WriteFileAtomically(JoinPath(chart.m_startDir, kColumnCompanion),
-                                            EncodeRecords<S_PUNKT>(chart.m_column));
+                                            EncodeRecords<ChartPoint>(chart.m_column));
     const bool grid = WriteFileAtomically(JoinPath(chart.m_startDir, kGridCompanion),
-                                          EncodeRecords<S_CENA>(chart.m_grid));
+                                          EncodeRecords<GridRow>(chart.m_grid));
     return main && column && grid;
 }
 
 SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath) {
-    return {ReadRecords<S_PUNKT>(mainPath),
-            ReadRecords<S_PUNKT>(JoinPath(startDir, kColumnCompanion)),
-            ReadRecords<S_CENA>(JoinPath(startDir, kGridCompanion))};
+    return {ReadRecords<ChartPoint>(mainPath),
+            ReadRecords<ChartPoint>(JoinPath(startDir, kColumnCompanion)),
+            ReadRecords<GridRow>(JoinPath(startDir, kGridCompanion))};
 }
 
 std::string HistoryFault(const std::string& mainPath) {
@@ -56,14 +56,14 @@ std::string HistoryFault(const std::string& mainPath) {
                (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string()) + ".";
     }
     if (bytes->empty()) return refusal + "the file is empty.";
-    const std::size_t pointSize = RecordCodec<S_PUNKT>::kSize;
+    const std::size_t pointSize = RecordCodec<ChartPoint>::kSize;
     if (bytes->size() < pointSize) {
         return refusal + "its " + std::to_string(bytes->size()) + " bytes hold no whole point of " +
                std::to_string(pointSize) + " bytes.";
     }
-    const std::vector<S_PUNKT> points = DecodeRecords<S_PUNKT>(*bytes);
+    const std::vector<ChartPoint> points = DecodeRecords<ChartPoint>(*bytes);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const S_PUNKT& point = points[i];
+        const ChartPoint& point = points[i];
         const bool kindKnown = point.kind == Start || point.kind == Down || point.kind == Up;
         if (kindKnown && std::isfinite(point.price) && point.price > 0) continue;
         return refusal + "point " + std::to_string(i + 1) + " of " + std::to_string(points.size()) +
@@ -73,11 +73,11 @@ std::string HistoryFault(const std::string& mainPath) {
     return {};
 }
 
-bool OpenHistory(CSignalEngine& engine, const std::string& mainPath) {
+bool OpenHistory(SignalEngine& engine, const std::string& mainPath) {
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath));
 }
 
-bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
+bool OpenHistory(SignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep) {
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
 }

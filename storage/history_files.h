@@ -31,12 +31,12 @@ SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath)
 std::string HistoryFault(const std::string& mainPath);
 
 // Reads the history and restores it into the engine, replaying matching and
-// rating (see CSignalEngine::RestoreChart); false when its grid is too short.
-bool OpenHistory(CSignalEngine& engine, const std::string& mainPath);
+// rating (see SignalEngine::RestoreChart); false when its grid is too short.
+bool OpenHistory(SignalEngine& engine, const std::string& mainPath);
 
 // The same with the step run for each replayed point in place of the
 // engine's matching and rating.
-bool OpenHistory(CSignalEngine& engine, const std::string& mainPath,
+bool OpenHistory(SignalEngine& engine, const std::string& mainPath,
                  const std::function<void()>& replayStep);
 
 // Why the history cannot be opened whole: the main file's fault (see

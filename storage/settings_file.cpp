@@ -17,7 +17,7 @@ bool SaveSettings(std::string_view startDir, std::string_view symbol, ChartSetti
     return SaveSettingsFile(SettingsFilePath(startDir, symbol), settings);
 }
 
-void ApplySettings(CSignalEngine& engine, const ChartSettings& settings) {
+void ApplySettings(SignalEngine& engine, const ChartSettings& settings) {
     engine.ApplyPriceStep(settings.sensitivity, settings.profitLevel);
 }
 

@@ -19,7 +19,7 @@ bool LoadSettings(std::string_view startDir, std::string_view symbol, ChartSetti
 bool SaveSettings(std::string_view startDir, std::string_view symbol, ChartSettings& settings);
 
 // Box size and profit distance from the settings; nothing while the kind is unset.
-void ApplySettings(CSignalEngine& engine, const ChartSettings& settings);
+void ApplySettings(SignalEngine& engine, const ChartSettings& settings);
 
 // The program's folder of signal folders, one per symbol: "signals" in the
 // start directory.

@@ -35,7 +35,7 @@ std::string SignalFilePath(std::string_view folder, std::string_view baseName,
     return JoinPath(folder, std::string(baseName) + std::string(suffix) + ".sig");
 }
 
-SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
+SaveOutcome SaveSignals(const SignalFiles& files, const PatternStores& stores,
                         const ChartSettings& settings) {
     SaveOutcome outcome;
     const std::string& folder = files.m_signalFolder;
@@ -57,7 +57,7 @@ SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
     return outcome;
 }
 
-void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings& settings) {
+void LoadSignals(SignalFiles& files, PatternStores& stores, const ChartSettings& settings) {
     if (settings.sensitivity == kLegacySensitivity && settings.profitLevel == kLegacyProfitLevel &&
         files.m_firstLoadPending)
         MigrateLegacySignalFiles(files.m_signalFolder);

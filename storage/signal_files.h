@@ -37,14 +37,14 @@ struct SaveOutcome {
 // Writes every non-empty store to its file of the settings in force; an empty
 // store leaves its file as it was. Nothing happens without a signal folder.
 // A file that cannot be written does not keep the others from being written.
-SaveOutcome SaveSignals(const SignalFiles& files, const CPatternStores& stores,
+SaveOutcome SaveSignals(const SignalFiles& files, const PatternStores& stores,
                         const ChartSettings& settings);
 
 // Merges the files of the settings in force into the stores, after the legacy
 // files on the first load with sensitivity 3 and profit level 20, and clears
 // m_firstLoadPending. The window's signal count and the repaints are the
 // caller's.
-void LoadSignals(SignalFiles& files, CPatternStores& stores, const ChartSettings& settings);
+void LoadSignals(SignalFiles& files, PatternStores& stores, const ChartSettings& settings);
 
 // Moves the records of the unsuffixed files of an older version in `folder`
 // into the files of sensitivity 3 and profit level 20, which they were learned

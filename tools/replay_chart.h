@@ -17,7 +17,7 @@ public:
     // asked before the replay runs; empty when one can.
     virtual std::string TypeError(const std::string& path) = 0;
     // Writes the chart for the page size; throws std::runtime_error when it cannot.
-    virtual void Write(const std::string& path, CSignalEngine& engine, int pageWidth,
+    virtual void Write(const std::string& path, SignalEngine& engine, int pageWidth,
                        int pageHeight) = 0;
 };
 

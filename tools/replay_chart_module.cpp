@@ -10,7 +10,7 @@ namespace {
 class ModuleReplayChart : public ReplayChart {
 public:
     std::string TypeError(const std::string& path) override { return m_chart.TypeError(path); }
-    void Write(const std::string& path, CSignalEngine& engine, int pageWidth,
+    void Write(const std::string& path, SignalEngine& engine, int pageWidth,
                int pageHeight) override {
         m_chart.Get().Write(path, engine, pageWidth, pageHeight);
     }

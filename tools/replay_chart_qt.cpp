@@ -17,7 +17,7 @@ public:
         return ChartPictureTypeError(QString::fromStdString(path)).toStdString();
     }
 
-    void Write(const std::string& path, CSignalEngine& engine, int pageWidth,
+    void Write(const std::string& path, SignalEngine& engine, int pageWidth,
                int pageHeight) override {
         m_application.Ensure();
         const QString error =

@@ -9,7 +9,7 @@ namespace quillmark {
 
 namespace {
 
-std::size_t Records(const CPatternStores& stores, Side side) {
+std::size_t Records(const PatternStores& stores, Side side) {
     std::size_t records = 0;
     ForEachStore(stores, side,
                  [&records](const auto&, const auto& store) { records += store.size(); });
@@ -18,15 +18,15 @@ std::size_t Records(const CPatternStores& stores, Side side) {
 
 }  // namespace
 
-void WritePoints(std::ostream& out, const CSignalEngine& engine) {
-    for (const S_PUNKT& point : engine.State().m_points) {
+void WritePoints(std::ostream& out, const SignalEngine& engine) {
+    for (const ChartPoint& point : engine.State().m_points) {
         out << point.x << ',' << point.y << ',' << PriceText(point.price).view() << ','
             << point.kind << '\n';
     }
 }
 
 // Each store is named by its side and level, "buy10".
-void WriteStores(std::ostream& out, const CPatternStores& stores) {
+void WriteStores(std::ostream& out, const PatternStores& stores) {
     ForEachStore(stores, [&out](const auto& row, const auto& store) {
         for (std::size_t j = 0; j < store.size(); ++j) {
             out << SideName(row.side) << row.kLevel << ',' << j << ',' << store[j].repeatCount
@@ -39,7 +39,7 @@ void WriteStores(std::ostream& out, const CPatternStores& stores) {
 
 std::string SummaryLine(const ReplaySession& session, double seconds,
                         const SignalEvaluation* evaluation) {
-    const CPatternStores& s = session.Stores();
+    const PatternStores& s = session.Stores();
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", seconds);
     std::string line = "ticks=" + std::to_string(session.Ticks()) +

@@ -9,11 +9,11 @@
 namespace quillmark {
 
 // One line per point: x,y,price,kind (price printed as "%f").
-void WritePoints(std::ostream& out, const CSignalEngine& engine);
+void WritePoints(std::ostream& out, const SignalEngine& engine);
 
 // One line per record of buy10 .. buy25, sell10 .. sell25:
 // store,index,repeatCount,kinds (the pattern's values, the first one first).
-void WriteStores(std::ostream& out, const CPatternStores& stores);
+void WriteStores(std::ostream& out, const PatternStores& stores);
 
 // With an evaluation, the hit rates, their intervals and base rates, the
 // open signals and the results come before the time; the evaluation counts

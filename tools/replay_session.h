@@ -54,10 +54,10 @@ public:
     // Judges every signal from here on; may be null.
     void Evaluate(SignalEvaluation* evaluation) { m_host.evaluation = evaluation; }
 
-    const CSignalEngine& Engine() const { return m_engine; }
+    const SignalEngine& Engine() const { return m_engine; }
     // Drawing the chart lays out its geometry again, an engine operation.
-    CSignalEngine& Engine() { return m_engine; }
-    const CPatternStores& Stores() const { return m_stores; }
+    SignalEngine& Engine() { return m_engine; }
+    const PatternStores& Stores() const { return m_stores; }
     std::size_t Ticks() const { return m_ticks; }
     std::size_t Signals() const { return m_host.signals; }
     const ReplayOptions& Options() const { return m_host.options; }
@@ -77,8 +77,8 @@ private:
         void AddSignal(Side side, int strength) override;
         void ExportSignal(int, int) override {}
 
-        CSignalEngine* engine = nullptr;
-        CPatternStores* stores = nullptr;
+        SignalEngine* engine = nullptr;
+        PatternStores* stores = nullptr;
         ReplayOptions options;
         ChartSettings settings;
         SignalFiles signalFiles;
@@ -97,9 +97,9 @@ private:
     void Analyse(std::string_view line);
     void OpenHistoryFile();
 
-    CPatternStores m_stores;
+    PatternStores m_stores;
     Host m_host;
-    CSignalEngine m_engine;
+    SignalEngine m_engine;
     std::size_t m_ticks = 0;
 };
 

@@ -236,11 +236,11 @@ void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
 void DrawViewTest::loadSignalCountsTheLevel25Stores() {
     QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
     StartWithPriceFile();
-    CPatternStores& stores = m_fixture.View()->Session().Stores();
-    T_P_B_25 buy;
+    PatternStores& stores = m_fixture.View()->Session().Stores();
+    PatternRecord<25> buy;
     buy.pattern[0] = Up;
     stores.m_buyStore25.push_back(buy);
-    stores.m_sellStore25.push_back(T_P_S_25{});
+    stores.m_sellStore25.push_back(PatternRecord<25>{});
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SaveSignal));
     QVERIFY(QFileInfo::exists(m_fixture.Path("signals/EURUSD/Signal_By_25_s1p20.sig")));
 

@@ -27,8 +27,8 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-std::vector<S_CENA> Grid(int rows) {
-    std::vector<S_CENA> grid;
+std::vector<GridRow> Grid(int rows) {
+    std::vector<GridRow> grid;
     for (int i = 0; i < rows; ++i) grid.push_back({1.2 + 0.0001 * i, 5 * i - 395, 0});
     return grid;
 }
@@ -80,10 +80,10 @@ private:
             return files->result();
         };
     }
-    void WriteHistory(const std::vector<S_PUNKT>& points, int gridRows) {
+    void WriteHistory(const std::vector<ChartPoint>& points, int gridRows) {
         m_fixture.Write("h.his", Bytes(points));
         m_fixture.Write(kColumnCompanion,
-                        Bytes(std::vector<S_PUNKT>(points.end() - 2, points.end())));
+                        Bytes(std::vector<ChartPoint>(points.end() - 2, points.end())));
         m_fixture.Write(kGridCompanion, Bytes(Grid(gridRows)));
     }
     const EngineState& Chart() { return m_fixture.View()->Engine().State(); }
@@ -131,7 +131,7 @@ void HistoryCommandsTest::commandsWithoutAnAnswerWriteNothing() {
     QFETCH(int, dialogs);
     if (withPoints) {
         StartWithPriceFile();
-        WriteHistory(std::vector<S_PUNKT>(3, S_PUNKT{}),
+        WriteHistory(std::vector<ChartPoint>(3, ChartPoint{}),
                      80);  // what a cancelled open must not read
     } else {
         m_fixture.Start();
@@ -148,10 +148,10 @@ void HistoryCommandsTest::commandsWithoutAnAnswerWriteNothing() {
 // the 41st on: the open signals at 41 and 42 on the board and in the export.
 void HistoryCommandsTest::openReplacesTheChartAndReplaysItsSignals() {
     StartWithPriceFile();
-    T_P_B_10 allDown;
+    PatternRecord<10> allDown;
     allDown.pattern.fill(Down);
     m_fixture.View()->Session().Stores().m_buyStore10.push_back(allDown);
-    std::vector<S_PUNKT> points(42, S_PUNKT{-400, 100, 1.2101, Down, 0});
+    std::vector<ChartPoint> points(42, ChartPoint{-400, 100, 1.2101, Down, 0});
     WriteHistory(points, 160);
     Choose(m_fixture.Path("h.his"));
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
@@ -170,7 +170,7 @@ void HistoryCommandsTest::openReplacesTheChartAndReplaysItsSignals() {
 
 void HistoryCommandsTest::shortGridIsReportedAndTheProgramGoesOn() {
     StartWithPriceFile();
-    WriteHistory(std::vector<S_PUNKT>(5, S_PUNKT{-400, 100, 1.2101, Down, 0}), 74);
+    WriteHistory(std::vector<ChartPoint>(5, ChartPoint{-400, 100, 1.2101, Down, 0}), 74);
     Choose(m_fixture.Path("h.his"));
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
 
@@ -198,7 +198,7 @@ void HistoryCommandsTest::fileWithoutAChartIsRefusedAndTheChartStays() {
     // The file dialog opens a folder instead of choosing it.
     if (bad.shape == testing::BadHistory::Folder) QSKIP("a folder cannot be chosen");
     StartWithPriceFile();
-    WriteHistory(std::vector<S_PUNKT>(5, S_PUNKT{-400, 100, 1.2101, Down, 0}), 80);
+    WriteHistory(std::vector<ChartPoint>(5, ChartPoint{-400, 100, 1.2101, Down, 0}), 80);
     const auto points = Chart().m_points;
     const auto column = Chart().m_column;
     const auto grid = Chart().m_grid;
@@ -262,7 +262,7 @@ void HistoryCommandsTest::replayOfTheSameHistoryEmitsWhatTheViewEmits() {
     Choose(history);
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
     QStringList emitted;
-    for (const DinamicSygnal& signal : Chart().m_dynamicSignals) {
+    for (const EmittedSignal& signal : Chart().m_dynamicSignals) {
         emitted << QStringLiteral("-1,%1,%2,%3")
                        .arg(signal.pointIndex)
                        .arg(signal.isBuy ? "buy" : "sell")

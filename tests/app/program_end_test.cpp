@@ -35,7 +35,7 @@ private:
         QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
         m_fixture.priceFileAnswer = m_fixture.Write("EURUSD.dat", "1.3834\n");
         m_fixture.Start();
-        T_P_B_25 learned;
+        PatternRecord<25> learned;
         learned.pattern[0] = Up;
         m_fixture.View()->Session().Stores().m_buyStore25.push_back(learned);
     }
@@ -106,7 +106,7 @@ void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
     });
     m_fixture.Start();
     QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);  // still there after the dialog
-    m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
+    m_fixture.View()->Session().Stores().m_buyStore25.push_back(PatternRecord<25>{});
     m_fixture.app.reset();
     QCOMPARE(QFileInfo(SignalFile()).size(), 112);
 }
@@ -115,7 +115,7 @@ void ProgramEndTest::endingDuringTheSettingsDialogWaitsForIt() {
 // not write the shared stores under a sensitivity and profit level of 0.
 void ProgramEndTest::viewWithoutSettingsWritesNoSignalFiles() {
     m_fixture.Start();  // the price file prompt is cancelled
-    m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
+    m_fixture.View()->Session().Stores().m_buyStore25.push_back(PatternRecord<25>{});
     Q_EMIT m_fixture.Window()->exitRequested();
     QVERIFY(m_fixture.Frame()->DocumentFrames().isEmpty());
     for (const QString& folder : {m_fixture.Path("."), QDir::rootPath()}) {
@@ -131,12 +131,13 @@ void ProgramEndTest::learningReachesTheFilesWhileTheProgramRuns() {
     set.SetCheckInterval(std::chrono::milliseconds(20));
     QTRY_COMPARE(QFileInfo(SignalFile()).size(), 112);
 
-    m_fixture.View()->Session().Stores().m_buyStore25.push_back(T_P_B_25{});
+    m_fixture.View()->Session().Stores().m_buyStore25.push_back(PatternRecord<25>{});
     QTRY_COMPARE(QFileInfo(SignalFile()).size(), 224);
     auto& store = m_fixture.View()->Session().Stores().m_buyStore25;
     store[store.size() - 1].repeatCount = 5;
-    QTRY_VERIFY(ReadFileBytes(SignalFile().toStdString()).value_or(std::vector<std::uint8_t>{}) ==
-                EncodeRecords<T_P_B_25>(m_fixture.View()->Session().Stores().m_buyStore25));
+    QTRY_VERIFY(
+        ReadFileBytes(SignalFile().toStdString()).value_or(std::vector<std::uint8_t>{}) ==
+        EncodeRecords<PatternRecord<25>>(m_fixture.View()->Session().Stores().m_buyStore25));
 
     // Nothing changed: nothing is written.
     set.StopChecks();

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     summary.StartEditingPeriod(FileTimeNow());
     const QString page = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (page == QLatin1String("1251")) {
-        CPropertySection& section = *summary.m_propertySet.GetSection(kSummaryFormatId);
+        PropertySection& section = *summary.m_propertySet.GetSection(kSummaryFormatId);
         section.Set(pid::kCodePage, vt::kI2, {0xE3, 0x04});
         // "Вася Пупкин", "Недельный график" as Windows-1251 bytes.
         section.SetText(pid::kAuthor, "\xC2\xE0\xF1\xFF \xCF\xF3\xEF\xEA\xE8\xED");

@@ -243,7 +243,7 @@ void SummarySheetTest::cancelChangesNothing() {
     StartWithClock();
     SummaryInfo& summary = Document().Summary().Info();
     summary.SetText(pid::kTitle, "Kept");
-    const CPropertySet before = summary.m_propertySet;
+    const PropertySet before = summary.m_propertySet;
     SheetAnswer answer;
     answer.texts = Texts{"x", "x", "x", "x", "x", "x"};
     answer.ok = false;
@@ -256,7 +256,7 @@ void SummarySheetTest::cancelChangesNothing() {
     // OK with nothing typed keeps even texts that do not survive a round
     // trip through the edits; it still marks the document modified.
     summary.SetText(pid::kKeywords, "\xFF\xFE not UTF-8");
-    const CPropertySet shown = summary.m_propertySet;
+    const PropertySet shown = summary.m_propertySet;
     answer.texts.reset();
     answer.ok = true;
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::SummaryInfo));
@@ -456,7 +456,7 @@ void SummarySheetTest::textsKeepTheirCodePage() {
         QSKIP("/usr/bin/python3 has no olefile (python3-olefile)");
 
     SummaryInfo stored;
-    CPropertySection& section = *stored.m_propertySet.GetSection(kSummaryFormatId);
+    PropertySection& section = *stored.m_propertySet.GetSection(kSummaryFormatId);
     section.Set(pid::kCodePage, vt::kI2,
                 {static_cast<std::uint8_t>(codePage), static_cast<std::uint8_t>(codePage >> 8)});
     section.SetText(pid::kAuthor, storedAuthor.toStdString());

@@ -18,7 +18,7 @@
 namespace quillmark::testing {
 
 struct ChartCanvas : EngineFixture {
-    CChartLayer layer;
+    ChartLayer layer;
     QSize page{1000, 700};
     QColor paper = Qt::black;
     QImage image;

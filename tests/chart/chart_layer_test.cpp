@@ -108,14 +108,14 @@ TEST(ChartLayer, WithoutPointsShowsTwoEmptyBarsAndZeroSumsInTheLabelFont) {
     const long labelInk = c.Weight(qGreen, sellText);
 
     // One point and no matches: the same 0, now in the bold match font.
-    c.state.m_points = {S_PUNKT{-479, 5, 1.0, Up, 0}};
+    c.state.m_points = {ChartPoint{-479, 5, 1.0, Up, 0}};
     c.Paint();
     EXPECT_GT(c.Weight(qGreen, sellText), labelInk * 5 / 4);
 }
 
 TEST(ChartLayer, BarsAreAsLongAsTheSumsAndMatchesAreListedTwice) {
     ChartCanvas c;
-    c.state.m_points = {S_PUNKT{-479, 5, 1.0, Start, 0}, S_PUNKT{-474, 10, 1.0, Up, 0}};
+    c.state.m_points = {ChartPoint{-479, 5, 1.0, Start, 0}, ChartPoint{-474, 10, 1.0, Up, 0}};
     c.state.m_priceDisplay = "1.3834";
     // Level 20 adds 8 + 3 x 16 = 56 per match; level 10 adds 1 + 5 x 4 = 21.
     c.state.m_sellMatches = {ChartCanvas::Match("DS|20|7", "3"),
@@ -189,8 +189,8 @@ TEST(ChartLayer, MusicButtonRectLiesNearTheBottomLeft) {
 // the strength: nothing overflows, and what lies on the page is still drawn.
 TEST(ChartLayer, ExtremeCoordinatesAndSumsStayOnThePage) {
     ChartCanvas c;
-    c.state.m_points = {S_PUNKT{2147483647, -2147483647 - 1, 1.0, Down, 0},
-                        S_PUNKT{2147483647, 2147483647, 1.0, Up, 0}};
+    c.state.m_points = {ChartPoint{2147483647, -2147483647 - 1, 1.0, Down, 0},
+                        ChartPoint{2147483647, 2147483647, 1.0, Up, 0}};
     c.state.m_sellMatches = {ChartCanvas::Match("DS|25|1", "2147483647")};
     c.Paint();
     EXPECT_EQ(c.Ink(colours::kPrice, c.Page()).count, 0);

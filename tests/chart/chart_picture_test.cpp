@@ -15,7 +15,9 @@ namespace {
 using testing::EngineFixture;
 
 struct Picture : EngineFixture {
-    Picture() { state.m_points = {S_PUNKT{-479, 5, 1.0, Start, 0}, S_PUNKT{-474, 10, 1.0, Up, 0}}; }
+    Picture() {
+        state.m_points = {ChartPoint{-479, 5, 1.0, Start, 0}, ChartPoint{-474, 10, 1.0, Up, 0}};
+    }
     QString Path(const char* name) const { return QString::fromStdString(dir / name); }
 };
 

@@ -23,8 +23,8 @@ TEST_P(ChartPoints, SitInsideTheirCellsInColoursThatStandOut) {
     ChartCanvas c;
     c.paper = GetParam();
     // Columns lie one unit right of the vertical lines, rows on the horizontal ones.
-    c.state.m_points = {S_PUNKT{-479, 5, 1.0, Start, 0}, S_PUNKT{-474, 10, 1.0, Up, 0},
-                        S_PUNKT{-469, 5, 1.0, Down, 0}};
+    c.state.m_points = {ChartPoint{-479, 5, 1.0, Start, 0}, ChartPoint{-474, 10, 1.0, Up, 0},
+                        ChartPoint{-469, 5, 1.0, Down, 0}};
     c.Paint();
     const PointColours colours = PointColoursOn(c.paper);
     for (const QColor& colour : {colours.rising, colours.falling, colours.start})
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Papers, ChartPoints,
 TEST(ChartPoints, RisingIsACrossAndFallingARing) {
     ChartCanvas c;
     c.engine.ToggleCellSize();
-    c.state.m_points = {S_PUNKT{-479, 10, 1.0, Up, 0}, S_PUNKT{-469, 0, 1.0, Down, 0}};
+    c.state.m_points = {ChartPoint{-479, 10, 1.0, Up, 0}, ChartPoint{-469, 0, 1.0, Down, 0}};
     c.Paint();
     const PointColours colours = PointColoursOn(c.paper);
     const auto rising = c.Ink(colours.rising, c.Page());
@@ -74,8 +74,8 @@ TEST(ChartPoints, RisingIsACrossAndFallingARing) {
 
 TEST(ChartPoints, OnlyThoseOnThePageAreDrawn) {
     ChartCanvas c;
-    c.state.m_points = {S_PUNKT{-600, 5, 1.0, Up, 0}, S_PUNKT{100, 900, 1.0, Up, 0},
-                        S_PUNKT{-2147483647 - 1, 5, 1.0, Down, 0}};
+    c.state.m_points = {ChartPoint{-600, 5, 1.0, Up, 0}, ChartPoint{100, 900, 1.0, Up, 0},
+                        ChartPoint{-2147483647 - 1, 5, 1.0, Down, 0}};
     c.Paint();
     const PointColours colours = PointColoursOn(c.paper);
     EXPECT_EQ(c.Ink(colours.rising, c.Page()).count, 0);
@@ -86,9 +86,9 @@ TEST(ChartPoints, OnlyThoseOnThePageAreDrawn) {
 // page after points far right and far left of it is still drawn.
 TEST(ChartPoints, PointsOutOfOrderAreFoundOnThePage) {
     ChartCanvas c;
-    c.state.m_points = {S_PUNKT{-600, 5, 1.0, Down, 0}, S_PUNKT{900, 5, 1.0, Down, 0},
-                        S_PUNKT{-479, 10, 1.0, Up, 0}, S_PUNKT{-2000, 5, 1.0, Down, 0},
-                        S_PUNKT{100, 20, 1.0, Up, 0}};
+    c.state.m_points = {ChartPoint{-600, 5, 1.0, Down, 0}, ChartPoint{900, 5, 1.0, Down, 0},
+                        ChartPoint{-479, 10, 1.0, Up, 0}, ChartPoint{-2000, 5, 1.0, Down, 0},
+                        ChartPoint{100, 20, 1.0, Up, 0}};
     c.Paint();
     const PointColours colours = PointColoursOn(c.paper);
     EXPECT_GT(c.Ink(colours.rising, ChartCanvas::Area(-479, -475, 5, 10)).count, 0);

@@ -38,7 +38,7 @@ std::size_t Allowance(std::size_t streamSize) {
                 g_peak = g_live;
                 info.Read(bytes);
             } else {
-                CPropertySet set;
+                PropertySet set;
                 set.Read(bytes);
             }
         } catch (const DocumentError&) {
@@ -59,7 +59,7 @@ ByteVector RealStream() {
     summary.SetText(pid::kTitle, "Weekly chart");
     summary.SetText(pid::kComments, "First line\nSecond line");
     UpdateSummaryForSave(summary, 133'500'000'600'000'000);
-    CPropertySection& other = summary.m_propertySet.AddSection(testing::kOtherFormatId);
+    PropertySection& other = summary.m_propertySet.AddSection(testing::kOtherFormatId);
     other.m_sectionName = "Theirs";
     other.m_nameToId = {{"Names", 2}, {"Scores", 3}};
     other.Set(2, 0x101E, Concat({U32(2), U32(2), Bytes({'a', 0}), U32(3), Bytes({'b', 'c', 0})}));
@@ -73,11 +73,11 @@ TEST(PropertySetFuzz, EveryPrefixOfARealStreamIsRefused) {
     const ByteVector stream = RealStream();
     for (std::size_t size = 0; size < stream.size(); ++size) {
         const ByteVector prefix(stream.begin(), stream.begin() + size);
-        CPropertySet set;
+        PropertySet set;
         EXPECT_THROW(set.Read(prefix), DocumentError) << size;
         EXPECT_TRUE(ReadsOrRefuses(prefix)) << size;
     }
-    CPropertySet set;
+    PropertySet set;
     const std::size_t before = g_live;
     set.Read(stream);
     EXPECT_GT(g_live, before + stream.size() / 2);  // the count sees what a read holds

@@ -153,8 +153,8 @@ class VariantTypeTest : public ::testing::TestWithParam<VariantCase> {};
 // multiple of 4, and read back the same; a refused type fails a read.
 TEST_P(VariantTypeTest, IsStoredByTheSizeTable) {
     const VariantCase& c = GetParam();
-    CPropertySet set;
-    CPropertySection& section = set.AddSection(kOtherFormatId);
+    PropertySet set;
+    PropertySection& section = set.AddSection(kOtherFormatId);
     section.SetText(2, "before");
     ASSERT_EQ(section.Set(7, c.type, c.stored), c.accepted);
     EXPECT_EQ(section.Get(7) != nullptr, c.accepted);
@@ -162,7 +162,7 @@ TEST_P(VariantTypeTest, IsStoredByTheSizeTable) {
         if (vt::LayoutOf(c.type & ~vt::kVector)) return;  // the bytes were at fault, not the type
         const ByteVector stream = testing::OneSectionSet(
             kOtherFormatId, {{7, Concat({U32(c.type), c.stored, ByteVector(16, 0)})}});
-        EXPECT_TRUE(testing::FailsWith([&] { CPropertySet().Read(stream); }, "variant type"));
+        EXPECT_TRUE(testing::FailsWith([&] { PropertySet().Read(stream); }, "variant type"));
         return;
     }
     const ByteVector stream = set.Write();
@@ -173,7 +173,7 @@ TEST_P(VariantTypeTest, IsStoredByTheSizeTable) {
     EXPECT_EQ(Slice(stream, table[1].second, padded.size()), padded);
     EXPECT_EQ(table[2].second, table[1].second + padded.size());
 
-    CPropertySet read;
+    PropertySet read;
     read.Read(stream);
     EXPECT_EQ(read, set);
     EXPECT_EQ(read.Write(), stream);
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Types, VariantTypeTest, ::testing::ValuesIn(VariantCase
                          });
 
 TEST(PropertyDictionary, NamesAreCutTo255BytesOnWriteAndRefusedBeyond256OnRead) {
-    CPropertySet set;
-    CPropertySection& section = set.AddSection(kOtherFormatId);
+    PropertySet set;
+    PropertySection& section = set.AddSection(kOtherFormatId);
     section.m_sectionName = "Main";
     section.m_nameToId = {{"short", 5}, {std::string(300, 'x'), 6}, {std::string(254, 'y'), 7}};
     const ByteVector stream = set.Write();
@@ -198,9 +198,9 @@ TEST(PropertyDictionary, NamesAreCutTo255BytesOnWriteAndRefusedBeyond256OnRead) 
                       U32(6), U32(255), Bytes(std::string(255, 'x')),     // no zero
                       U32(7), U32(255), Bytes(std::string(254, 'y')), Bytes({0})}));
 
-    CPropertySet read;
+    PropertySet read;
     read.Read(stream);
-    const CPropertySection& back = *read.GetSection(kOtherFormatId);
+    const PropertySection& back = *read.GetSection(kOtherFormatId);
     EXPECT_EQ(back.m_sectionName, "Main");
     EXPECT_EQ(back.m_nameToId,
               (std::map<std::string, std::uint32_t, std::less<>>{
@@ -215,11 +215,11 @@ TEST(PropertyDictionary, NamesAreCutTo255BytesOnWriteAndRefusedBeyond256OnRead) 
                          U32(9), U32(length), Bytes(std::string(length, 'n'))})}});
     };
     read.Read(dictionary(256));
-    const CPropertySection& named = *read.GetSection(kOtherFormatId);
+    const PropertySection& named = *read.GetSection(kOtherFormatId);
     EXPECT_EQ(named.m_sectionName, "");
     EXPECT_EQ(named.m_nameToId, (std::map<std::string, std::uint32_t, std::less<>>{
                                     {"a", 4}, {"b", 0}, {std::string(256, 'n'), 9}}));
-    EXPECT_TRUE(testing::FailsWith([&] { CPropertySet().Read(dictionary(257)); },
+    EXPECT_TRUE(testing::FailsWith([&] { PropertySet().Read(dictionary(257)); },
                                    "a dictionary name of 257 bytes; names have at most 256"));
 }
 
@@ -235,10 +235,10 @@ TEST(PropertySetRead, FindsPropertiesAndSectionsByTheirOffsets) {
                                        Bytes({0xEE, 0xEE, 0xEE, 0xEE}), subject, title});
     const ByteVector stream =
         Concat({testing::SetHeader({{kSummaryFormatId, 52}}), Bytes({1, 2, 3, 4}), section});
-    CPropertySet set;
+    PropertySet set;
     set.Read(stream);
     ASSERT_EQ(set.m_sections.size(), 1u);
-    const CPropertySection& read = set.m_sections[0];
+    const PropertySection& read = set.m_sections[0];
     EXPECT_EQ(read.GetText(2), "title");
     EXPECT_EQ(read.GetText(3), "subject");
     EXPECT_EQ(read.m_properties[0].m_propertyId, 2u);
@@ -247,29 +247,29 @@ TEST(PropertySetRead, FindsPropertiesAndSectionsByTheirOffsets) {
 }
 
 TEST(PropertySetRead, KeepsEverySectionAndPropertyOfAnotherProgram) {
-    CPropertySet set;
+    PropertySet set;
     set.m_osVersion = 0x00020005;
     set.m_formatVersion = 1;
-    CPropertySection& summary = set.AddSection(kSummaryFormatId);
+    PropertySection& summary = set.AddSection(kSummaryFormatId);
     summary.SetText(pid::kTitle, "theirs");
     summary.Set(0x1234, 0x101E, Concat({U32(1), U32(2), Bytes({'q', 0})}));
-    CPropertySection& other = set.AddSection(kOtherFormatId);
+    PropertySection& other = set.AddSection(kOtherFormatId);
     other.m_sectionName = "Their section";
     other.m_nameToId = {{"Colour", 2}};
     other.Set(2, vt::kI4, U32(0x00FF8040));
     const ByteVector stream = set.Write();
 
-    CPropertySet read;
+    PropertySet read;
     read.Read(stream);
     EXPECT_EQ(read, set);
     EXPECT_EQ(read.Write(), stream);
 }
 
 TEST(PropertySetRead, AFailedReadLeavesTheSetAsItWas) {
-    CPropertySet set;
+    PropertySet set;
     set.AddSection(kOtherFormatId).SetText(2, "kept");
     ByteVector stream = set.Write();
-    const CPropertySet before = set;
+    const PropertySet before = set;
     stream.resize(stream.size() - 1);
     EXPECT_THROW(set.Read(stream), DocumentError);
     EXPECT_EQ(set, before);
@@ -360,7 +360,7 @@ class BadStreamTest : public ::testing::TestWithParam<BadStream> {};
 
 TEST_P(BadStreamTest, IsRefusedWithAClearError) {
     const BadStream& c = GetParam();
-    CPropertySet set;
+    PropertySet set;
     EXPECT_TRUE(testing::FailsWith([&] { set.Read(c.bytes); }, c.error));
 }
 

@@ -14,7 +14,7 @@ namespace {
 // A summary whose section declares `codePage`, its author stored as `author`.
 SummaryInfo Declaring(std::uint16_t codePage, const std::string& author) {
     SummaryInfo summary;
-    CPropertySection& section = *summary.m_propertySet.GetSection(kSummaryFormatId);
+    PropertySection& section = *summary.m_propertySet.GetSection(kSummaryFormatId);
     section.Set(pid::kCodePage, vt::kI2,
                 {static_cast<std::uint8_t>(codePage), static_cast<std::uint8_t>(codePage >> 8)});
     section.SetText(pid::kAuthor, author);

@@ -22,7 +22,7 @@ constexpr FileTime kMinute = kFileTimeUnitsPerMinute;
 
 std::vector<std::uint32_t> Ids(const SummaryInfo& summary) {
     std::vector<std::uint32_t> ids;
-    for (const CProperty& property : summary.Section().m_properties)
+    for (const Property& property : summary.Section().m_properties)
         ids.push_back(property.m_propertyId);
     return ids;
 }
@@ -109,7 +109,7 @@ TEST(SummaryEvents, TheRevisionIsTheLeadingDecimalNumberPlusOne) {
 
 TEST(SummaryEvents, LastSavedByCopiesTheAuthorWhateverItsType) {
     SummaryInfo summary = NewDocumentSummary(kStart);
-    CPropertySection& section = summary.m_propertySet.m_sections[0];
+    PropertySection& section = summary.m_propertySet.m_sections[0];
     const ByteVector wide = Concat({U32(3), testing::Bytes({'A', 0, 'l', 0, 0, 0})});
     ASSERT_TRUE(section.Set(pid::kAuthor, vt::kLpwstr, wide));
     UpdateSummaryForSave(summary, kStart);

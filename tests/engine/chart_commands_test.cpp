@@ -32,7 +32,7 @@ TEST(ShiftChart, MovesEveryPointAndTheExtremesSideways) {
 
 TEST(ShiftChart, StopsAtTheEdgeOfTheCoordinates) {
     ChartFixture f;
-    f.state.m_points = {S_PUNKT{2147483600, 0, 1.0, Up, 0}};
+    f.state.m_points = {ChartPoint{2147483600, 0, 1.0, Up, 0}};
     f.engine.ShiftChart(100);
     EXPECT_EQ(f.state.m_points[0].x, 2147483647);
 }
@@ -56,8 +56,8 @@ TEST(ToggleCellSize, LaysTheGridOnTheRowsOfTheNewCell) {
 
 TEST(ToggleCellSize, ReseatsPointsByTheirPriceTextOnly) {
     ChartFixture f;
-    f.state.m_points = {S_PUNKT{1, 11, kP0 + 2 * f.state.m_boxSize, Up, 0},
-                        S_PUNKT{2, 22, 99.0, Down, 0}};  // no row has this price
+    f.state.m_points = {ChartPoint{1, 11, kP0 + 2 * f.state.m_boxSize, Up, 0},
+                        ChartPoint{2, 22, 99.0, Down, 0}};  // no row has this price
     f.engine.ToggleCellSize();
     const auto& grid = f.state.m_grid;
     EXPECT_EQ(f.state.m_points[0].y, grid[33 + 2].y);

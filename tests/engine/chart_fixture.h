@@ -30,7 +30,7 @@ struct ChartFixture : EngineFixture {
         engine.PlacePrice();
     }
 
-    S_PUNKT Last() const { return state.m_points.back(); }
+    ChartPoint Last() const { return state.m_points.back(); }
     std::size_t Count() const { return state.m_points.size(); }
 
     int x0 = 0;

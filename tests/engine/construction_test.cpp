@@ -18,7 +18,7 @@ using Shape = std::vector<std::tuple<int, int, int>>;
 
 Shape ShapeOf(const ChartFixture& f) {
     Shape shape;
-    for (const S_PUNKT& p : f.state.m_points) shape.emplace_back(p.x - f.x0, p.y - f.y0, p.kind);
+    for (const ChartPoint& p : f.state.m_points) shape.emplace_back(p.x - f.x0, p.y - f.y0, p.kind);
     return shape;
 }
 
@@ -239,7 +239,7 @@ TEST(PlacePrice, LastPointFarOffTheGridEndsTheStep) {
     for (const int farY : {2'000'000'000, -2'000'000'000}) {
         ChartFixture f;
         f.Place(kP0);
-        S_PUNKT last = f.Last();
+        ChartPoint last = f.Last();
         last.y = farY;
         f.state.m_points.Set(0, last);
         f.state.m_column.back().y = farY;

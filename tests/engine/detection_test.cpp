@@ -157,7 +157,7 @@ TEST(RateSignals, EmptyChartRatesNothing) {
 
 TEST(RegisterSignal, EachDirectionOncePerPosition) {
     testing::EngineFixture f;
-    CSignalEngine& e = f.engine;
+    SignalEngine& e = f.engine;
     EXPECT_TRUE(e.RegisterSignal(Side::Buy, 5, 10));
     EXPECT_FALSE(e.RegisterSignal(Side::Buy, 5, 99));  // a changed strength is not new
     EXPECT_TRUE(e.RegisterSignal(Side::Sell, 5, 10));

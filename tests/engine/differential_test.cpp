@@ -59,8 +59,8 @@ void ExpectSameChart(const EnginePair& p) {
     ASSERT_TRUE(testing::SameExtreme(a.m_low, b.m_low));
     ASSERT_EQ(a.m_patternEnd, b.m_patternEnd);
     for (std::size_t i = 0; i < b.m_dynamicSignals.size(); ++i) {
-        const DinamicSygnal& x = a.m_dynamicSignals[i];
-        const DinamicSygnal& y = b.m_dynamicSignals[i];
+        const EmittedSignal& x = a.m_dynamicSignals[i];
+        const EmittedSignal& y = b.m_dynamicSignals[i];
         ASSERT_TRUE(x.pointIndex == y.pointIndex && x.isBuy == y.isBuy &&
                     x.strength == y.strength && x.valid == y.valid)
             << i;
@@ -179,18 +179,18 @@ constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
 // prices, scrolling and shifting then stop coordinates at the range's edges
 // instead of wrapping them around, in both forms alike.
 TEST(CoordinateRange, PointsAtTheEdgesStopThere) {
-    const S_PUNKT edges[] = {{0, kTop - 2, 1.2345, Up, 0},
-                             {0, kBottom + 2, 1.2345, Down, 0},
-                             {kTop - 2, 0, 1.2345, Up, 0},
-                             {kBottom + 2, 0, 1.2345, Down, 0}};
-    for (const S_PUNKT& edge : edges) {
+    const ChartPoint edges[] = {{0, kTop - 2, 1.2345, Up, 0},
+                                {0, kBottom + 2, 1.2345, Down, 0},
+                                {kTop - 2, 0, 1.2345, Up, 0},
+                                {kBottom + 2, 0, 1.2345, Down, 0}};
+    for (const ChartPoint& edge : edges) {
         EnginePair p(ChartSetup{1, 20, 1000, 700, "EURUSD.dat"});
         p.Both([](auto& e) { e.AnalyseLine("1.2345"); });
-        std::vector<S_PUNKT> points;
+        std::vector<ChartPoint> points;
         for (int i = 0; i < 60; ++i) points.push_back({i * 5, (i % 7) * 5, 1.2345, Up, 0});
         points.push_back(edge);
         p.Both([&](auto& e) {
-            e.RestoreChart(SavedChart{points, std::vector<S_PUNKT>{edge}, {}});
+            e.RestoreChart(SavedChart{points, std::vector<ChartPoint>{edge}, {}});
         });
         for (const char* line : {"1.2395", "1.2296", "1.2297", "1.2500"})
             p.Both([&](auto& e) { e.AnalyseLine(line); });
@@ -206,7 +206,7 @@ TEST(CoordinateRange, PointsAtTheEdgesStopThere) {
 TEST(CoordinateRange, AScrollPastTheEdgeStopsAtIt) {
     EnginePair p(ChartSetup{});
     p.Both([](auto& e) { e.AnalyseLine("1.2345"); });
-    const std::vector<S_PUNKT> points{{0, 0, 1.2345, Up, 0}, {5, kTop - 2, 1.2345, Up, 0}};
+    const std::vector<ChartPoint> points{{0, 0, 1.2345, Up, 0}, {5, kTop - 2, 1.2345, Up, 0}};
     p.Both([&](auto& e) { e.RestoreChart(SavedChart{points, {}, {}}); });
     p.Both([](auto& e) { e.ScrollPointsUp(10); });
     EXPECT_EQ(p.fast.State().m_points[1].y, kTop);
@@ -245,7 +245,7 @@ TEST(CollidingStores, EngineAndLiteralFormAgree) {
         for (const unsigned seed : {31u, 32u}) {
             EnginePair p(ChartSetup{1, 20, 1000, 700, "EURUSD.dat"});
             p.Both([](auto& e) { e.AnalyseLine("1.2345"); });
-            std::vector<S_PUNKT> points;
+            std::vector<ChartPoint> points;
             for (int i = 0; i < 70; ++i) {
                 const auto kind = static_cast<std::int16_t>(i % 9 == 4 ? damagedKind : 1 + i % 2);
                 points.push_back({i * 5, (i % 7) * 5, 1.2345, kind, 0});

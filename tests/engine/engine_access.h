@@ -7,7 +7,7 @@
 namespace quillmark::testing {
 
 struct EngineAccess {
-    static EngineState& State(CSignalEngine& engine) { return engine; }
+    static EngineState& State(SignalEngine& engine) { return engine; }
 };
 
 }  // namespace quillmark::testing

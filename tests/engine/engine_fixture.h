@@ -10,9 +10,9 @@ namespace quillmark::testing {
 
 struct EngineFixture {
     TempDir dir;
-    CPatternStores stores;
+    PatternStores stores;
     FakeHost host;
-    CSignalEngine engine{stores, host, dir.path().string()};
+    SignalEngine engine{stores, host, dir.path().string()};
     EngineState& state = EngineAccess::State(engine);
 };
 

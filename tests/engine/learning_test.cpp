@@ -45,7 +45,7 @@ TEST(Learning, BuyLessonAtPoint29TakesPoints28DownTo4) {
     f.Seed(29);
     f.state.m_low = LearningFixture::At(5, 1.0);
     f.Add(1.0025);
-    const CPatternStores& s = f.stores;
+    const PatternStores& s = f.stores;
     ASSERT_EQ(s.m_buyStore10.size(), 1u);
     ASSERT_EQ(s.m_buyStore25.size(), 1u);
     EXPECT_EQ(Pattern(s.m_buyStore25[0]), KindsFrom<25>(28));
@@ -65,7 +65,7 @@ TEST(Learning, SellLessonWithTheHighAt40TakesPoints39DownTo15) {
     f.state.m_high = LearningFixture::At(40, 1.01);
     f.state.m_low = LearningFixture::At(41, 2.0);
     f.Add(1.0, Down);
-    const CPatternStores& s = f.stores;
+    const PatternStores& s = f.stores;
     ASSERT_EQ(s.m_sellStore25.size(), 1u);
     EXPECT_EQ(Pattern(s.m_sellStore25[0]), KindsFrom<25>(39));
     EXPECT_EQ(Pattern(s.m_sellStore10[0]), KindsFrom<10>(39));

@@ -15,8 +15,8 @@ namespace {
 
 using oracle::AppendAndMerge;
 
-T_P_B_10 Record(int first, int repeatCount = 0) {
-    T_P_B_10 r;
+PatternRecord<10> Record(int first, int repeatCount = 0) {
+    PatternRecord<10> r;
     r.pattern.fill(1);
     r.pattern[0] = first;
     r.repeatCount = repeatCount;
@@ -54,8 +54,8 @@ TEST(PatternStores, HugeStoredCountsWrapInsteadOfOverflowing) {
 }
 
 TEST(PatternStores, ReservedAndCountTakeNoPartInEquality) {
-    T_P_B_10 a = Record(1, 0);
-    T_P_B_10 b = Record(1, 9);
+    PatternRecord<10> a = Record(1, 0);
+    PatternRecord<10> b = Record(1, 9);
     b.reserved = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_TRUE(SamePattern(a, b));
     PatternStore<10> store{a};
@@ -86,9 +86,9 @@ void FollowEveryChange(unsigned seed, NextRecord&& nextRecord) {
     std::mt19937 random(seed);
     const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
     PatternStore<10> store;
-    std::vector<T_P_B_10> literal;
+    std::vector<PatternRecord<10>> literal;
     for (int step = 0; step < 3000; ++step) {
-        const T_P_B_10 record = nextRecord();
+        const PatternRecord<10> record = nextRecord();
         switch (pick(8)) {
             case 0:
                 store.push_back(record);
@@ -132,7 +132,7 @@ TEST(PatternStoreIndex, FollowsEveryChange) {
     std::mt19937 random(5);
     const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
     FollowEveryChange(5, [&] {
-        T_P_B_10 r;
+        PatternRecord<10> r;
         // Now and then a value only a damaged file holds.
         for (auto& v : r.pattern) v = pick(50) == 0 ? pick(11) - 5 : pick(2);
         r.repeatCount = pick(3);
@@ -155,10 +155,10 @@ TEST(PatternStoreIndex, FollowsEveryChangeOfCollidingRecords) {
 TEST(PatternStoreIndex, BigStoreFindsEveryRecord) {
     constexpr std::size_t kRecords = 150'000;
     std::mt19937 random(21);
-    std::vector<T_P_B_10> records(kRecords);
+    std::vector<PatternRecord<10>> records(kRecords);
     for (auto& r : records)
         for (auto& v : r.pattern) v = static_cast<std::int32_t>(random() % 4);
-    const auto keyOf = [](const T_P_B_10& r) {
+    const auto keyOf = [](const PatternRecord<10>& r) {
         PatternStore<10>::Key key;
         std::copy_n(r.pattern.begin(), key.size(), key.begin());
         return key;
@@ -168,7 +168,7 @@ TEST(PatternStoreIndex, BigStoreFindsEveryRecord) {
         PatternStore<10> store;
         // The merge rule by a map of whole patterns: the literal merge would
         // take minutes at this size.
-        std::vector<T_P_B_10> literal;
+        std::vector<PatternRecord<10>> literal;
         std::map<std::array<std::int32_t, 10>, std::size_t> firstOf;
         if (reserved) store.reserve(kRecords);
         for (const auto& r : records) {
@@ -202,11 +202,11 @@ TEST(PatternStoreIndex, DamagedKeysCompareEveryComparedValue) {
     const Case cases[] = {{0, false}, {4, false}, {7, false}, {8, false}, {9, true}};
     for (const std::int32_t damaged : {4, -1, 255, std::numeric_limits<std::int32_t>::max()}) {
         for (const std::size_t damagedAt : {std::size_t{0}, std::size_t{8}}) {
-            T_P_B_10 base = Record(1);
+            PatternRecord<10> base = Record(1);
             base.pattern[damagedAt] = damaged;
             PatternStore<10> store;
             for (const Case& c : cases) {
-                T_P_B_10 differs = base;
+                PatternRecord<10> differs = base;
                 differs.pattern[c.position] = differs.pattern[c.position] == 2 ? 0 : 2;
                 store.push_back(differs);
             }

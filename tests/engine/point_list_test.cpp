@@ -16,7 +16,7 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // The newest kinds gathered one by one, as the list must report them.
-std::optional<std::uint64_t> GatheredKinds(const std::vector<S_PUNKT>& points) {
+std::optional<std::uint64_t> GatheredKinds(const std::vector<ChartPoint>& points) {
     if (points.size() < PointList::kPackedKinds) return std::nullopt;
     std::vector<std::int32_t> kinds;
     for (std::size_t i = 0; i < PointList::kPackedKinds; ++i)
@@ -33,7 +33,7 @@ TEST(PointList, HoldsWhatAPlainListHolds) {
         return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(n));
     };
     const auto randomPoint = [&] {
-        S_PUNKT p;
+        ChartPoint p;
         p.x = static_cast<std::int32_t>(pick(2001) - 1000);
         p.y = static_cast<std::int32_t>(pick(2001) - 1000);
         p.price = static_cast<double>(pick(1000)) / 7;
@@ -42,12 +42,12 @@ TEST(PointList, HoldsWhatAPlainListHolds) {
         return p;
     };
     PointList points;
-    std::vector<S_PUNKT> plain;
+    std::vector<ChartPoint> plain;
     std::size_t longest = 0;
     for (int step = 0; step < 60000; ++step) {
         const std::int64_t op = pick(1000);
         if (op < 900 || plain.empty()) {
-            const S_PUNKT p = randomPoint();
+            const ChartPoint p = randomPoint();
             points.push_back(p);
             plain.push_back(p);
         } else if (op < 960) {
@@ -55,7 +55,7 @@ TEST(PointList, HoldsWhatAPlainListHolds) {
             plain.pop_back();
         } else if (op < 980) {
             const auto i = static_cast<std::size_t>(pick(static_cast<std::int64_t>(plain.size())));
-            const S_PUNKT p = randomPoint();
+            const ChartPoint p = randomPoint();
             points.Set(i, p);
             plain[i] = p;
         } else if (op < 999) {
@@ -64,7 +64,7 @@ TEST(PointList, HoldsWhatAPlainListHolds) {
             const std::int64_t dx = pick(41) - 20 + far;
             const std::int64_t dy = pick(41) - 20 - far;
             points.Move(dx, dy);
-            for (S_PUNKT& p : plain) {
+            for (ChartPoint& p : plain) {
                 p.x = static_cast<std::int32_t>(std::clamp(p.x + dx, kMin, kMax));
                 p.y = static_cast<std::int32_t>(std::clamp(p.y + dy, kMin, kMax));
             }
@@ -86,7 +86,7 @@ TEST(PointList, HoldsWhatAPlainListHolds) {
 
 bool XSorted(const PointList& points) {
     return std::is_sorted(points.begin(), points.end(),
-                          [](const S_PUNKT& a, const S_PUNKT& b) { return a.x < b.x; });
+                          [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
 }
 
 // A chart grows to the right and scrolls as a whole, so its points stay in
@@ -98,7 +98,7 @@ TEST(PointList, KnowsWhileItsPointsAreInOrderOfX) {
     points.Move(-kMax, 0);  // the oldest points stop at the edge of the range
     points.Move(kMax - 20000, 7);
     points.pop_back();
-    S_PUNKT same = points[5];
+    ChartPoint same = points[5];
     same.y += 5;
     points.Set(5, same);
     points.push_back(points.back());
@@ -106,13 +106,13 @@ TEST(PointList, KnowsWhileItsPointsAreInOrderOfX) {
     EXPECT_TRUE(points.XInOrder());
 
     PointList behind = points;
-    S_PUNKT left = behind.back();
+    ChartPoint left = behind.back();
     --left.x;
     behind.push_back(left);
     EXPECT_FALSE(behind.XInOrder());
 
     PointList moved = points;
-    S_PUNKT far = moved[3];
+    ChartPoint far = moved[3];
     far.x += 100000;
     moved.Set(3, far);
     ASSERT_FALSE(XSorted(moved));
@@ -125,13 +125,13 @@ TEST(PointList, KnowsWhileItsPointsAreInOrderOfX) {
 }
 
 TEST(PointList, CopiesKeepEveryPoint) {
-    std::vector<S_PUNKT> plain;
+    std::vector<ChartPoint> plain;
     for (int i = 0; i < 13000; ++i)
         plain.push_back({i, -i, i * 0.5, static_cast<std::int16_t>(i % 3), 0});
     PointList points(plain);
     points.Move(5, -5);
     const PointList copy = points;
-    for (S_PUNKT& p : plain) p.x += 5, p.y -= 5;
+    for (ChartPoint& p : plain) p.x += 5, p.y -= 5;
     EXPECT_EQ(copy.Vector(), plain);
     EXPECT_EQ(copy.NewestKinds(), GatheredKinds(plain));
 }

@@ -9,9 +9,9 @@ namespace quillmark {
 namespace {
 
 TEST(RecordCodec, PointFieldsSitAtTheirOffsets) {
-    S_PUNKT p{-479, 0x01020304, 1.3834, Up, -7};
+    ChartPoint p{-479, 0x01020304, 1.3834, Up, -7};
     std::vector<std::uint8_t> bytes(24, 0xEE);
-    RecordCodec<S_PUNKT>::Encode(p, bytes.data());
+    RecordCodec<ChartPoint>::Encode(p, bytes.data());
 
     EXPECT_EQ(bytes[0], 0x21);  // -479 little-endian: 21 FE FF FF
     EXPECT_EQ(bytes[1], 0xFE);
@@ -25,21 +25,22 @@ TEST(RecordCodec, PointFieldsSitAtTheirOffsets) {
     EXPECT_EQ(bytes[18], 0);  // padding is written as zero
     EXPECT_EQ(bytes[19], 0);
     EXPECT_EQ(bytes[20], 0xF9);
-    EXPECT_EQ(RecordCodec<S_PUNKT>::Decode(bytes.data()), p);
+    EXPECT_EQ(RecordCodec<ChartPoint>::Decode(bytes.data()), p);
 }
 
 TEST(RecordCodec, GridRowFieldsSitAtTheirOffsets) {
-    S_CENA row{0.9871, -345, 3};
+    GridRow row{0.9871, -345, 3};
     std::vector<std::uint8_t> bytes(16);
-    RecordCodec<S_CENA>::Encode(row, bytes.data());
+    RecordCodec<GridRow>::Encode(row, bytes.data());
     EXPECT_EQ(bytes[8], 0xA7);  // -345 = A7 FE FF FF
     EXPECT_EQ(bytes[12], 3);
-    EXPECT_EQ(RecordCodec<S_CENA>::Decode(bytes.data()), row);
+    EXPECT_EQ(RecordCodec<GridRow>::Decode(bytes.data()), row);
 }
 
 template <typename Record>
 class PatternCodec : public ::testing::Test {};
-using PatternTypes = ::testing::Types<T_P_B_10, T_P_B_15, T_P_B_20, T_P_B_25>;
+using PatternTypes =
+    ::testing::Types<PatternRecord<10>, PatternRecord<15>, PatternRecord<20>, PatternRecord<25>>;
 TYPED_TEST_SUITE(PatternCodec, PatternTypes);
 
 TYPED_TEST(PatternCodec, RoundTripKeepsReservedBytesAndZeroesPadding) {
@@ -66,17 +67,17 @@ TYPED_TEST(PatternCodec, RoundTripKeepsReservedBytesAndZeroesPadding) {
 TEST(RecordCodec, TrailingBytesFillNoRecord) {
     std::vector<std::uint8_t> bytes(60, 0);  // one level-10 record and 4 bytes
     bytes[8] = 5;
-    const auto records = DecodeRecords<T_P_B_10>(bytes);
+    const auto records = DecodeRecords<PatternRecord<10>>(bytes);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].repeatCount, 5);
-    EXPECT_TRUE(DecodeRecords<S_PUNKT>(std::vector<std::uint8_t>(23)).empty());
+    EXPECT_TRUE(DecodeRecords<ChartPoint>(std::vector<std::uint8_t>(23)).empty());
 }
 
 TEST(RecordCodec, EncodeRecordsConcatenatesInOrder) {
-    const std::vector<S_PUNKT> points{{1, 2, 0.5, Start, 0}, {3, 4, 0.25, Down, 0}};
-    const auto bytes = EncodeRecords<S_PUNKT>(points);
+    const std::vector<ChartPoint> points{{1, 2, 0.5, Start, 0}, {3, 4, 0.25, Down, 0}};
+    const auto bytes = EncodeRecords<ChartPoint>(points);
     ASSERT_EQ(bytes.size(), 48u);
-    EXPECT_EQ(DecodeRecords<S_PUNKT>(bytes), points);
+    EXPECT_EQ(DecodeRecords<ChartPoint>(bytes), points);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr std::int32_t kVerticalMargin = 40;
 constexpr std::int32_t kRightMargin = 60;
 }  // namespace
 
-void CSignalEngine::AddPoint() {
-    const S_PUNKT point = m_newPoint;
+void SignalEngine::AddPoint() {
+    const ChartPoint point = m_newPoint;
     if (!m_column.empty() && m_column.front().x != point.x) m_column.clear();
     m_column.push_back(point);
     m_points.push_back(point);
@@ -27,7 +27,7 @@ void CSignalEngine::AddPoint() {
 // Scrolling moves the points by whole rows; the grid is laid again around the
 // moved centre so that its rows keep lining up with the points. The points
 // are not re-seated: a fill point carries another row's price.
-void CSignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
+void SignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
     const std::int64_t half = m_chartHeight / 2;
     if (ny > half - kVerticalMargin) {
         const std::int32_t rows = ClampCoordinate(std::abs(ny - half + kVerticalMargin) / m_cell);
@@ -51,28 +51,28 @@ void CSignalEngine::ScrollIntoView(std::int32_t ny, std::int32_t nx) {
 
 namespace {
 template <typename F>
-void MoveAll(std::vector<S_PUNKT>& points, std::vector<S_PUNKT>& column, Extreme& high,
+void MoveAll(std::vector<ChartPoint>& points, std::vector<ChartPoint>& column, Extreme& high,
              Extreme& low, F&& move) {
-    for (S_PUNKT& point : points) move(point.x, point.y);
-    for (S_PUNKT& point : column) move(point.x, point.y);
+    for (ChartPoint& point : points) move(point.x, point.y);
+    for (ChartPoint& point : column) move(point.x, point.y);
     move(high.x, high.y);
     move(low.x, low.y);
 }
 }  // namespace
 
-void CSignalEngine::ScrollPointsDown(std::int32_t rows) {
+void SignalEngine::ScrollPointsDown(std::int32_t rows) {
     const std::int64_t dy = std::int64_t{rows} * m_cell;
     MoveAll(m_points, m_column, m_high, m_low,
             [dy](std::int32_t&, std::int32_t& y) { y = Offset(y, -dy); });
 }
 
-void CSignalEngine::ScrollPointsUp(std::int32_t rows) {
+void SignalEngine::ScrollPointsUp(std::int32_t rows) {
     const std::int64_t dy = std::int64_t{rows} * m_cell;
     MoveAll(m_points, m_column, m_high, m_low,
             [dy](std::int32_t&, std::int32_t& y) { y = Offset(y, dy); });
 }
 
-void CSignalEngine::ScrollPointsLeft() {
+void SignalEngine::ScrollPointsLeft() {
     const std::int32_t dx = m_cell;
     MoveAll(m_points, m_column, m_high, m_low,
             [dx](std::int32_t& x, std::int32_t&) { x = Offset(x, -dx); });

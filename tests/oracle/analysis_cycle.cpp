@@ -32,7 +32,7 @@ bool ReadFirstLine(const std::string& path, std::string& line) {
 
 }  // namespace
 
-void CSignalEngine::ReadPriceTick() {
+void SignalEngine::ReadPriceTick() {
     std::string line;
     if (!ReadFirstLine(m_dataPath, line)) {
         m_host.SetCaption(kDataErrorCaption);
@@ -41,7 +41,7 @@ void CSignalEngine::ReadPriceTick() {
     AnalyseLine(line);
 }
 
-void CSignalEngine::AnalyseLine(std::string_view line) {
+void SignalEngine::AnalyseLine(std::string_view line) {
     if (m_symbol.empty()) m_symbol = SymbolFromPath(m_dataPath);
     const std::string pointCount = std::to_string(m_points.size());
 
@@ -92,34 +92,34 @@ void CSignalEngine::AnalyseLine(std::string_view line) {
     }
 }
 
-void CSignalEngine::DetectInstrumentKind(std::string_view line) {
+void SignalEngine::DetectInstrumentKind(std::string_view line) {
     const InstrumentKind kind = KindFromPriceLine(line);
     if (kind != KIND_UNSET) m_instrumentKind = kind;
 }
 
-void CSignalEngine::LayGrid(int first, int end) {
+void SignalEngine::LayGrid(int first, int end) {
     LayGridRows(first, end);
     ReseatPoints();
 }
 
-void CSignalEngine::ReseatPoints() {
+void SignalEngine::ReseatPoints() {
     std::unordered_map<std::string, std::int32_t> rowOfPrice;
-    for (const S_CENA& row : m_grid)
+    for (const GridRow& row : m_grid)
         rowOfPrice[FormatPrice(row.price)] = row.y;  // a later row wins
-    for (S_PUNKT& point : m_points) {
+    for (ChartPoint& point : m_points) {
         const auto found = rowOfPrice.find(FormatPrice(point.price));
         if (found != rowOfPrice.end()) point.y = found->second;
     }
 }
 
-void CSignalEngine::LayGridRows(int first, int end) {
+void SignalEngine::LayGridRows(int first, int end) {
     m_grid.clear();
     if (m_cell <= 0 || end <= first) return;
     const int rows = (end - first + m_cell - 1) / m_cell;
     const int half = rows / 2;
     m_grid.reserve(static_cast<std::size_t>(rows));
     for (int k = 0; k < rows; ++k) {
-        S_CENA row;
+        GridRow row;
         row.price = m_centrePrice + (k - half) * m_boxSize;
         row.y = first + k * m_cell + m_gridTop + m_cell;
         m_grid.push_back(row);

@@ -29,7 +29,7 @@ std::string_view TextOf(const std::array<char, N>& field) {
 // The newest point is compared with the first stored value; the oldest
 // stored value takes no part.
 template <int N>
-void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<S_PUNKT>& points,
+void MatchStore(const std::vector<PatternRecord<N>>& store, const std::vector<ChartPoint>& points,
                 std::string_view label, std::vector<LiteralMatch>& matches) {
     const std::size_t newest = points.size() - 1;
     for (std::size_t j = 0; j < store.size(); ++j) {
@@ -69,7 +69,7 @@ std::int32_t LiteralMatchStrength(const std::vector<LiteralMatch>& matches,
     return static_cast<std::int32_t>(sum);
 }
 
-void CSignalEngine::MatchPatterns() {
+void SignalEngine::MatchPatterns() {
     ++m_comparisons;
     if (m_points.size() < kMinPointsToMatch) return;
     m_sellMatches.clear();
@@ -84,7 +84,7 @@ void CSignalEngine::MatchPatterns() {
     MatchStore(m_stores.m_buyStore25, m_points, "DB|25|", m_buyMatches);
 }
 
-void CSignalEngine::RateSignals() {
+void SignalEngine::RateSignals() {
     std::int32_t buy = 0;
     std::int32_t sell = 0;
     if (!m_points.empty()) {
@@ -105,10 +105,10 @@ void CSignalEngine::RateSignals() {
 }
 
 // Each direction once per chart position; a changed strength is not new.
-bool CSignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
+bool SignalEngine::RegisterSignal(Side side, std::int32_t position, std::int32_t strength) {
     const std::uint8_t isBuy = side == Side::Buy ? 1 : 0;
     if (!m_dynamicSignals.empty()) {
-        const DinamicSygnal& a = m_dynamicSignals.back();
+        const EmittedSignal& a = m_dynamicSignals.back();
         const bool hasB = m_dynamicSignals.size() >= 2;
         const bool bAtPosition =
             hasB && m_dynamicSignals[m_dynamicSignals.size() - 2].pointIndex == position;

@@ -42,12 +42,12 @@ struct EnginePair {
         f(literal);
     }
 
-    CPatternStores fastStores;
-    oracle::CPatternStores literalStores;
+    PatternStores fastStores;
+    oracle::PatternStores literalStores;
     FakeHost fastHost;
     FakeHost literalHost;
-    CSignalEngine fast{fastStores, fastHost, "/"};
-    oracle::CSignalEngine literal{literalStores, literalHost, "/"};
+    SignalEngine fast{fastStores, fastHost, "/"};
+    oracle::SignalEngine literal{literalStores, literalHost, "/"};
 };
 
 // The engine's match shows the literal form's texts.
@@ -75,7 +75,7 @@ bool SameStore(const PatternStore<N>& fast, const std::vector<PatternRecord<N>>&
 }
 
 // The eight stores, record for record.
-inline bool SameStores(const CPatternStores& fast, const oracle::CPatternStores& literal) {
+inline bool SameStores(const PatternStores& fast, const oracle::PatternStores& literal) {
     return SameStore(fast.m_buyStore10, literal.m_buyStore10) &&
            SameStore(fast.m_buyStore15, literal.m_buyStore15) &&
            SameStore(fast.m_buyStore20, literal.m_buyStore20) &&

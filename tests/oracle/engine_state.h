@@ -25,7 +25,7 @@ struct EngineState {
     std::int32_t m_patternEnd = 0;
     double m_price = 0.0;
     double m_centrePrice = 0.0;
-    std::vector<DinamicSygnal> m_dynamicSignals;
+    std::vector<EmittedSignal> m_dynamicSignals;
     std::array<std::int32_t, 4> m_sellWeight{1, 4, 8, 16};
     std::array<std::int32_t, 4> m_sellMultiplier{4, 8, 16, 32};
     std::array<std::int32_t, 4> m_buyWeight{1, 4, 8, 16};
@@ -41,12 +41,12 @@ struct EngineState {
     std::int32_t m_sensitivity = 0;
     std::int32_t m_reversal = 1;
     double m_boxSteps = 0.0;
-    S_PUNKT m_newPoint{};
+    ChartPoint m_newPoint{};
     std::int32_t m_learnRunLimit = 5;
     double m_profitDistance = 0.002;
-    std::vector<S_CENA> m_grid;
-    std::vector<S_PUNKT> m_column;
-    std::vector<S_PUNKT> m_points;
+    std::vector<GridRow> m_grid;
+    std::vector<ChartPoint> m_column;
+    std::vector<ChartPoint> m_points;
     std::vector<std::int32_t> m_columnX;
     std::int32_t m_cell = 5;
     std::int32_t m_gridTop = 0;

@@ -15,7 +15,7 @@ using LessonKinds = std::array<std::int32_t, kLessonDepth>;
 
 // The kinds of the points before `end`, nearest first. A lesson reaching
 // before the first point throws, so nothing of it is recorded.
-LessonKinds KindsBefore(const std::vector<S_PUNKT>& points, std::int32_t end) {
+LessonKinds KindsBefore(const std::vector<ChartPoint>& points, std::int32_t end) {
     LessonKinds kinds{};
     for (int i = 0; i < kLessonDepth; ++i) {
         kinds[i] = ElementAt(points, end - 1 - i).kind;
@@ -34,12 +34,12 @@ auto Recorder(const LessonKinds& kinds) {
 }
 }  // namespace
 
-Extreme CSignalEngine::ExtremeAt(std::int32_t index) const {
-    const S_PUNKT& point = ElementAt(m_points, index);
+Extreme SignalEngine::ExtremeAt(std::int32_t index) const {
+    const ChartPoint& point = ElementAt(m_points, index);
     return {index, point.x, point.y, point.price};
 }
 
-void CSignalEngine::Learn() {
+void SignalEngine::Learn() {
     const auto s = static_cast<std::int32_t>(m_points.size());
     const double p = ElementAt(m_points, s - 1).price;
 

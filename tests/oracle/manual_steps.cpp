@@ -11,7 +11,7 @@ constexpr int kStepsPerDirection = 50;
 }  // namespace
 
 // Construction and rating at the current price; the price file is not read.
-void CSignalEngine::StepRight() {
+void SignalEngine::StepRight() {
     const std::string pointCount = std::to_string(m_points.size());
     m_priceText = Leading(PriceText(m_price).view(), PriceTextLength(m_instrumentKind));
     m_host.SetPriceText(m_priceText);
@@ -20,11 +20,11 @@ void CSignalEngine::StepRight() {
     RateSignals();
 }
 
-void CSignalEngine::StepLeft() {
+void SignalEngine::StepLeft() {
     StepRight();
 }
 
-void CSignalEngine::ReplayRun() {
+void SignalEngine::ReplayRun() {
     for (int round = 0; round < kReplayRounds; ++round) {
         for (int i = 0; i < kStepsPerDirection; ++i) StepLeft();
         for (int i = 0; i < kStepsPerDirection; ++i) StepRight();

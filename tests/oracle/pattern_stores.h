@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/glossary.h"
+#include "engine/records.h"
 
 namespace quillmark::oracle {
 
@@ -34,15 +34,15 @@ void AppendAndMerge(std::vector<PatternRecord<N>>& store, const PatternRecord<N>
     MergeNewest(store);
 }
 
-struct CPatternStores {
-    std::vector<T_P_S_10> m_sellStore10;
-    std::vector<T_P_S_15> m_sellStore15;
-    std::vector<T_P_S_20> m_sellStore20;
-    std::vector<T_P_S_25> m_sellStore25;
-    std::vector<T_P_B_10> m_buyStore10;
-    std::vector<T_P_B_15> m_buyStore15;
-    std::vector<T_P_B_20> m_buyStore20;
-    std::vector<T_P_B_25> m_buyStore25;
+struct PatternStores {
+    std::vector<PatternRecord<10>> m_sellStore10;
+    std::vector<PatternRecord<15>> m_sellStore15;
+    std::vector<PatternRecord<20>> m_sellStore20;
+    std::vector<PatternRecord<25>> m_sellStore25;
+    std::vector<PatternRecord<10>> m_buyStore10;
+    std::vector<PatternRecord<15>> m_buyStore15;
+    std::vector<PatternRecord<20>> m_buyStore20;
+    std::vector<PatternRecord<25>> m_buyStore25;
 
     template <typename F>
     void ForEachSellStore(F&& f) {

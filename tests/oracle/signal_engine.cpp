@@ -11,7 +11,7 @@ namespace {
 constexpr double kInitialPriceStep = 0.0001;
 }  // namespace
 
-CSignalEngine::CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir)
+SignalEngine::SignalEngine(PatternStores& stores, EngineHost& host, std::string startDir)
     : m_stores(stores), m_host(host) {
     if (startDir.empty()) {
         std::error_code ec;
@@ -21,19 +21,19 @@ CSignalEngine::CSignalEngine(CPatternStores& stores, EngineHost& host, std::stri
     DeriveBoxValues(kInitialPriceStep);
 }
 
-void CSignalEngine::SetStartDir(std::string_view dir) {
+void SignalEngine::SetStartDir(std::string_view dir) {
     m_startDir = std::string(dir.substr(0, kStartDirCapacity - 1));
 }
 
-void CSignalEngine::SetDataPath(std::string path) {
+void SignalEngine::SetDataPath(std::string path) {
     m_dataPath = std::move(path);
 }
 
-void CSignalEngine::SetSymbol(std::string symbol) {
+void SignalEngine::SetSymbol(std::string symbol) {
     m_symbol = std::move(symbol);
 }
 
-void CSignalEngine::ApplyPriceStep(int sensitivity, int profitLevel) {
+void SignalEngine::ApplyPriceStep(int sensitivity, int profitLevel) {
     const auto traits = TraitsOf(m_instrumentKind);
     if (!traits) return;
     m_boxSize = sensitivity * traits->priceStep;
@@ -43,7 +43,7 @@ void CSignalEngine::ApplyPriceStep(int sensitivity, int profitLevel) {
 
 // Plain double arithmetic on purpose: 0.0049 / 0.0001 truncates to 48, and the
 // stored signal files depend on the values this gives.
-void CSignalEngine::DeriveBoxValues(double priceStep) {
+void SignalEngine::DeriveBoxValues(double priceStep) {
     m_boxSteps = m_boxSize / priceStep;
     m_reversal = 1;
     m_sensitivity = static_cast<std::int32_t>(m_boxSteps * m_reversal);
@@ -51,7 +51,7 @@ void CSignalEngine::DeriveBoxValues(double priceStep) {
     m_learnRunLimit = 5;
 }
 
-void CSignalEngine::LayOutChart(int cx, int cy) {
+void SignalEngine::LayOutChart(int cx, int cy) {
     const int left = -(cx / 2);
     m_chartWidth = cx;
     m_chartHeight = cy;

@@ -16,13 +16,13 @@
 
 namespace quillmark::oracle {
 
-class CSignalEngine : private EngineState {
+class SignalEngine : private EngineState {
 public:
     // startDir: the folder of the settings, signal and export files; the
     // current directory when empty.
-    CSignalEngine(CPatternStores& stores, EngineHost& host, std::string startDir = {});
-    CSignalEngine(const CSignalEngine&) = delete;
-    CSignalEngine& operator=(const CSignalEngine&) = delete;
+    SignalEngine(PatternStores& stores, EngineHost& host, std::string startDir = {});
+    SignalEngine(const SignalEngine&) = delete;
+    SignalEngine& operator=(const SignalEngine&) = delete;
 
     // Chart geometry from the document's page size in page units.
     void LayOutChart(int cx, int cy);
@@ -89,19 +89,19 @@ public:
     // Everything the engine holds, for reading.
     const EngineState& State() const { return *this; }
     EngineState& MutableState() { return *this; }
-    const CPatternStores& Stores() const { return m_stores; }
+    const PatternStores& Stores() const { return m_stores; }
 
     // How many times the newest points were compared with the stores.
     std::uint64_t ComparisonCount() const { return m_comparisons; }
 
 private:
-    CPatternStores& m_stores;
+    PatternStores& m_stores;
     EngineHost& m_host;
 
     // One placement in progress: the last point before it, the new row, the
     // move count in price units and the x chosen so far (0 until set).
     struct Move {
-        S_PUNKT last;
+        ChartPoint last;
         std::int32_t ny = 0;
         std::int32_t n = 0;
         std::int32_t nx = 0;
@@ -115,9 +115,9 @@ private:
     void ReseatPoints();
 
     // Construction; each rule returns false when the step ends without a point.
-    double Snap(const S_PUNKT& last, double price) const;
+    double Snap(const ChartPoint& last, double price) const;
     bool FindRow(double price);
-    bool PlaceAfter(const S_PUNKT& last, double price);
+    bool PlaceAfter(const ChartPoint& last, double price);
     bool FallingRules(Move& move);
     bool ShortColumnFalls(Move& move);
     bool FullColumnFalls(Move& move);

@@ -155,12 +155,12 @@ void ChartSessionTest::instrumentsLearnAndSaveAsIfAlone() {
 // Two views of one instrument and settings learn into one set: what one
 // learns the other matches, and the files are read once.
 void ChartSessionTest::sessionsOfOneSetShareTheirStores() {
-    T_P_B_25 stored{};
+    PatternRecord<25> stored{};
     stored.pattern[0] = Up;
     const auto storeOne = [&stored] {
         std::filesystem::create_directories("signals/USDCHF");
         QVERIFY(WriteFileAtomically("signals/USDCHF/Signal_By_25_s5p20.sig",
-                                    EncodeRecords<T_P_B_25>(std::vector{stored})));
+                                    EncodeRecords<PatternRecord<25>>(std::vector{stored})));
     };
     const auto prices = quillmark::testing::BundledPrices(0, 2000);
     int alone = 0;
@@ -206,7 +206,7 @@ void ChartSessionTest::failedSaveIsShownRetriedAndLands() {
     a.Start("1.1930");
     StoreSet* set = a.session.Set();
     QVERIFY(set);
-    a.session.Stores().m_buyStore25.push_back(T_P_B_25{});
+    a.session.Stores().m_buyStore25.push_back(PatternRecord<25>{});
     const std::string file = a.Folder() + "/Signal_By_25_s1p20.sig";
     {
         testing::FileSizeLimit full(16);
@@ -250,10 +250,11 @@ void ChartSessionTest::faultStopsOnlyItsSession() {
     QVERIFY(a.board.caption.starts_with("analysis stopped: injected fault"));
     QVERIFY(!a.session.AnalysisTimerActive());
     // Saved at the fault, every record of the set.
-    QCOMPARE(Read(a.Folder() + "/Signal_By_25_s5p20.sig"),
-             std::string(reinterpret_cast<const char*>(
-                             EncodeRecords<T_P_B_25>(a.session.Stores().m_buyStore25).data()),
-                         a.session.Stores().m_buyStore25.size() * 112));
+    QCOMPARE(
+        Read(a.Folder() + "/Signal_By_25_s5p20.sig"),
+        std::string(reinterpret_cast<const char*>(
+                        EncodeRecords<PatternRecord<25>>(a.session.Stores().m_buyStore25).data()),
+                    a.session.Stores().m_buyStore25.size() * 112));
 
     const std::size_t stopped = a.session.Engine().State().m_points.size();
     const std::size_t before = b.session.Engine().State().m_points.size();
@@ -269,7 +270,8 @@ void ChartSessionTest::faultStopsOnlyItsSession() {
 // Another program holds the set: this one shows it and keeps off its files.
 void ChartSessionTest::setInUseByAnotherProgramIsNeitherLoadedNorSaved() {
     std::filesystem::create_directories("signals/USDCHF");
-    const std::vector<std::uint8_t> stored = EncodeRecords<T_P_B_25>(std::vector{T_P_B_25{}});
+    const std::vector<std::uint8_t> stored =
+        EncodeRecords<PatternRecord<25>>(std::vector{PatternRecord<25>{}});
     QVERIFY(WriteFileAtomically("signals/USDCHF/Signal_By_25_s1p20.sig", stored));
     SetLock other(SetLockPath("signals/USDCHF", "_s1p20"));
     QCOMPARE(other.Result(), SetLock::State::Held);
@@ -282,8 +284,8 @@ void ChartSessionTest::setInUseByAnotherProgramIsNeitherLoadedNorSaved() {
         QVERIFY2(a.board.caption.starts_with(
                      "signals _s1p20 of USDCHF are in use by another program | working..."),
                  a.board.caption.c_str());
-        a.session.Stores().m_buyStore25.push_back(T_P_B_25{});
-        a.session.Stores().m_buyStore25.push_back(T_P_B_25{});
+        a.session.Stores().m_buyStore25.push_back(PatternRecord<25>{});
+        a.session.Stores().m_buyStore25.push_back(PatternRecord<25>{});
     }
     QCOMPARE(*ReadFileBytes("signals/USDCHF/Signal_By_25_s1p20.sig"), stored);
 }

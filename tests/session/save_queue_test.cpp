@@ -71,7 +71,7 @@ void SaveQueueTest::backgroundSaveHeldBackNeverLandsAfterALaterSave() {
     release.join();
 
     const std::string file = dir + "/Signal_By_25_s1p20.sig";
-    const auto newest = EncodeRecords<T_P_B_25>(std::vector{Record(1), Record(2)});
+    const auto newest = EncodeRecords<PatternRecord<25>>(std::vector{Record(1), Record(2)});
     QCOMPARE(*ReadFileBytes(file), newest);
     QTest::qWait(50);  // the held-back save's report arrives late
     QCOMPARE(*ReadFileBytes(file), newest);
@@ -89,7 +89,7 @@ void SaveQueueTest::failedBackgroundSaveIsRetriedUntilItLands() {
         return SaveSignals(job.files, job.stores, job.settings);
     });
     QSignalSpy noticed(&set, &StoreSet::noticeChanged);
-    set.Stores().m_sellStore10.AppendAndMerge(T_P_S_10{});
+    set.Stores().m_sellStore10.AppendAndMerge(PatternRecord<10>{});
     set.SetCheckInterval(std::chrono::milliseconds(5));
     QTRY_COMPARE(set.Notice(), std::string("cannot save signals: a.sig: Read-only file system"));
     QTRY_VERIFY(attempts >= 3);    // the stores did not change; the save is tried again

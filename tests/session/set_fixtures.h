@@ -1,14 +1,14 @@
 // Records and settings of the signal-file sets the session tests make.
 #pragma once
 
-#include "engine/glossary.h"
+#include "engine/records.h"
 #include "storage/chart_settings.h"
 
 namespace quillmark::testing {
 
 // A buy record of level 25 told apart by its first kind.
-inline T_P_B_25 Record(int first) {
-    T_P_B_25 record{};
+inline PatternRecord<25> Record(int first) {
+    PatternRecord<25> record{};
     record.pattern[0] = first;
     return record;
 }

@@ -29,7 +29,7 @@ std::vector<int> FirstKinds(const std::string& path) {
     std::vector<int> kinds;
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return kinds;
-    for (const T_P_B_25& record : DecodeRecords<T_P_B_25>(*bytes))
+    for (const PatternRecord<25>& record : DecodeRecords<PatternRecord<25>>(*bytes))
         kinds.push_back(record.pattern[0]);
     std::sort(kinds.begin(), kinds.end());
     return kinds;
@@ -63,7 +63,7 @@ void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree() {
     QTemporaryDir folder;
     const std::string file = folder.filePath("Signal_By_25_s1p20.sig").toStdString();
     const std::string lockPath = SetLockPath(folder.path().toStdString(), "_s1p20");
-    QVERIFY(WriteFileAtomically(file, EncodeRecords<T_P_B_25>(std::vector{Record(1)})));
+    QVERIFY(WriteFileAtomically(file, EncodeRecords<PatternRecord<25>>(std::vector{Record(1)})));
     std::unique_ptr<SetLock> other;
     if (held) {
         other = std::make_unique<SetLock>(lockPath);

@@ -287,7 +287,7 @@ private Q_SLOTS:
         for (const QString& scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
         MenuAction(QStringLiteral(" Zel forum"))->trigger();
-        window->findChild<QPushButton*>(QStringLiteral("control140"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("forumButton"))->click();
         for (const QString& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
         QFETCH(QString, opened);
         QCOMPARE(catcher.opened,

@@ -36,9 +36,9 @@ public:
     }
 
     TempDir dir;
-    CPatternStores stores;
+    PatternStores stores;
     FakeHost host;
-    CSignalEngine engine{stores, host, dir.path().string()};
+    SignalEngine engine{stores, host, dir.path().string()};
     std::vector<int> events;
 };
 

@@ -26,12 +26,12 @@ private:
     std::unique_ptr<FakeView> view;
     std::unique_ptr<CChartDialog> window;
 
-    static QSpinBox* Spin(QDialog& dialog, int id) {
-        return dialog.findChild<QSpinBox*>(QStringLiteral("spin%1").arg(id));
+    static QSpinBox* Spin(QDialog& dialog, const QString& name) {
+        return dialog.findChild<QSpinBox*>(name);
     }
     template <typename T>
-    static T* Control(QDialog& dialog, int id) {
-        return dialog.findChild<T*>(QStringLiteral("control%1").arg(id));
+    static T* Control(QDialog& dialog, const QString& name) {
+        return dialog.findChild<T*>(name);
     }
     static void Type(QSpinBox* spin, const QString& text) {
         auto* edit = spin->findChild<QLineEdit*>();
@@ -66,8 +66,8 @@ private Q_SLOTS:
         testing::EditSettings(*window, [&](ChartSettings& s) { s.profitLevel = -5; });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.timeCorrector = -4; });
         CChartSettingsDlg dialog(*window);
-        QCOMPARE(Spin(dialog, 104)->value(), 1);
-        QCOMPARE(Spin(dialog, 107)->value(), -4);
+        QCOMPARE(Spin(dialog, "sensitivity")->value(), 1);
+        QCOMPARE(Spin(dialog, "timeCorrector")->value(), -4);
         dialog.reject();
         const ChartSettings& s = window->Settings();
         QCOMPARE(s.sensitivity, 1);
@@ -84,16 +84,15 @@ private Q_SLOTS:
         testing::EditSettings(*window, [&](ChartSettings& s) { s.showPrice = 1; });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.alarmLevel = 250; });
         CChartSettingsDlg dialog(*window);
-        auto* path = Control<QLineEdit>(dialog, 147);
+        auto* path = Control<QLineEdit>(dialog, "dataPath");
         QCOMPARE(path->text(), QStringLiteral("/data/EURUSD.dat"));
         QVERIFY(path->isReadOnly());
-        QVERIFY(Control<QCheckBox>(dialog, 142)->isChecked());
-        QCOMPARE(Spin(dialog, 106)->value(), 250);
-        QCOMPARE(Spin(dialog, 108)->minimum(), 10);
-        QCOMPARE(Spin(dialog, 108)->maximum(), 5000);
-        for (int hidden : {143, 145, 146}) {
-            QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("control%1").arg(hidden))
-                         ->isVisibleTo(&dialog));
+        QVERIFY(Control<QCheckBox>(dialog, "showPrice")->isChecked());
+        QCOMPARE(Spin(dialog, "alarmLevel")->value(), 250);
+        QCOMPARE(Spin(dialog, "profitLevel")->minimum(), 10);
+        QCOMPARE(Spin(dialog, "profitLevel")->maximum(), 5000);
+        for (const char* hidden : {"signalExport", "browseButton", "setFontButton"}) {
+            QVERIFY(!Control<QWidget>(dialog, hidden)->isVisibleTo(&dialog));
         }
     }
 
@@ -102,14 +101,14 @@ private Q_SLOTS:
         view->engine.DetectInstrumentKind("1.3834");  // kind 0, price step 0.0001
         QCOMPARE(view->engine.State().m_instrumentKind, InstrumentKind(0));
         CChartSettingsDlg dialog(*window);
-        Spin(dialog, 104)->setValue(3);
-        Spin(dialog, 106)->setValue(7);
-        Spin(dialog, 105)->setValue(2);
-        Spin(dialog, 108)->setValue(40);
-        Control<QCheckBox>(dialog, 142)->setChecked(true);
-        Control<QCheckBox>(dialog, 143)->setChecked(true);  // hidden, never read back
-        for (int i = 0; i < 3; ++i) QTest::keyClick(Spin(dialog, 107), Qt::Key_Down);
-        QCOMPARE(Spin(dialog, 107)->text(), QStringLiteral("-3"));
+        Spin(dialog, "sensitivity")->setValue(3);
+        Spin(dialog, "alarmLevel")->setValue(7);
+        Spin(dialog, "divisor")->setValue(2);
+        Spin(dialog, "profitLevel")->setValue(40);
+        Control<QCheckBox>(dialog, "showPrice")->setChecked(true);
+        Control<QCheckBox>(dialog, "signalExport")->setChecked(true);  // hidden, never read back
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Spin(dialog, "timeCorrector"), Qt::Key_Down);
+        QCOMPARE(Spin(dialog, "timeCorrector")->text(), QStringLiteral("-3"));
         dialog.accept();
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -132,13 +131,13 @@ private Q_SLOTS:
     // empty edit keeps the value it showed.
     // Enter presses the focused button; on Cancel that cancels and saves nothing.
     void enterPressesTheFocusedButton_data() {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
-        QTest::newRow("OK") << 1 << int(QDialog::Accepted);
-        QTest::newRow("Cancel") << 2 << int(QDialog::Rejected);
+        QTest::newRow("OK") << "okButton" << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << "cancelButton" << int(QDialog::Rejected);
     }
     void enterPressesTheFocusedButton() {
-        QFETCH(int, button);
+        QFETCH(QString, button);
         QFETCH(int, result);
         CChartSettingsDlg dialog(*window);
         dialog.show();
@@ -151,34 +150,45 @@ private Q_SLOTS:
     }
 
     void typedValuesAreClamped_data() {
-        QTest::addColumn<int>("spin");
+        QTest::addColumn<QString>("spin");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
-        QTest::newRow("sensitivity above") << 104 << "60" << 50;
-        QTest::newRow("sensitivity 0") << 104 << "0" << 1;
-        QTest::newRow("alarm level huge") << 106 << "99999999999999999999999" << 1500;
-        QTest::newRow("divisor above") << 105 << "33" << 32;
-        QTest::newRow("profit below") << 108 << "5" << 10;
-        QTest::newRow("profit empty") << 108 << "" << 20;
-        QTest::newRow("time typed minus") << 107 << "-3" << -3;
-        QTest::newRow("time typed plus") << 107 << "+5" << 5;
-        QTest::newRow("time below") << 107 << "-30" << -23;
-        QTest::newRow("time above") << 107 << "24" << 23;
-        QTest::newRow("time sign only") << 107 << "-" << 0;
+        QTest::newRow("sensitivity above") << "sensitivity"
+                                           << "60" << 50;
+        QTest::newRow("sensitivity 0") << "sensitivity"
+                                       << "0" << 1;
+        QTest::newRow("alarm level huge") << "alarmLevel"
+                                          << "99999999999999999999999" << 1500;
+        QTest::newRow("divisor above") << "divisor"
+                                       << "33" << 32;
+        QTest::newRow("profit below") << "profitLevel"
+                                      << "5" << 10;
+        QTest::newRow("profit empty") << "profitLevel"
+                                      << "" << 20;
+        QTest::newRow("time typed minus") << "timeCorrector"
+                                          << "-3" << -3;
+        QTest::newRow("time typed plus") << "timeCorrector"
+                                         << "+5" << 5;
+        QTest::newRow("time below") << "timeCorrector"
+                                    << "-30" << -23;
+        QTest::newRow("time above") << "timeCorrector"
+                                    << "24" << 23;
+        QTest::newRow("time sign only") << "timeCorrector"
+                                        << "-" << 0;
     }
     void typedValuesAreClamped() {
-        QFETCH(int, spin);
+        QFETCH(QString, spin);
         QFETCH(QString, typed);
         CChartSettingsDlg dialog(*window);
         Type(Spin(dialog, spin), typed);
         QCOMPARE(Spin(dialog, spin)->text(), typed);  // the edit keeps what was typed
         dialog.accept();
         const ChartSettings& s = window->Settings();
-        const std::map<int, int> stored{{104, s.sensitivity},
-                                        {106, s.alarmLevel},
-                                        {105, s.strengthDivisor},
-                                        {108, s.profitLevel},
-                                        {107, s.timeCorrector}};
+        const std::map<QString, int> stored{{"sensitivity", s.sensitivity},
+                                            {"alarmLevel", s.alarmLevel},
+                                            {"divisor", s.strengthDivisor},
+                                            {"profitLevel", s.profitLevel},
+                                            {"timeCorrector", s.timeCorrector}};
         QTEST(stored.at(spin), "stored");
     }
 
@@ -193,9 +203,10 @@ private Q_SLOTS:
         window->SetSignalFilesLoaded(!firstLoadPending);
         testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 4; });
         CChartSettingsDlg dialog(*window);
-        QCOMPARE(Spin(dialog, 104)->isEnabled(), firstLoadPending);
-        QCOMPARE(Spin(dialog, 108)->isEnabled(), firstLoadPending);
-        for (int other : {105, 106, 107}) QVERIFY(Spin(dialog, other)->isEnabled());
+        QCOMPARE(Spin(dialog, "sensitivity")->isEnabled(), firstLoadPending);
+        QCOMPARE(Spin(dialog, "profitLevel")->isEnabled(), firstLoadPending);
+        for (const char* other : {"divisor", "alarmLevel", "timeCorrector"})
+            QVERIFY(Spin(dialog, other)->isEnabled());
         dialog.accept();
         QCOMPARE(window->Settings().sensitivity, 4);
     }
@@ -204,7 +215,7 @@ private Q_SLOTS:
         window->m_symbol.clear();
         const double boxSize = view->engine.State().m_boxSize;
         CChartSettingsDlg dialog(*window);
-        Spin(dialog, 104)->setValue(9);
+        Spin(dialog, "sensitivity")->setValue(9);
         dialog.accept();
         QCOMPARE(SavedFile("_st.zel").sensitivity, 9);
         QCOMPARE(view->engine.State().m_boxSize, boxSize);  // no instrument kind yet

@@ -77,7 +77,7 @@ private Q_SLOTS:
     void newSignalCountRepaintsTheBoard() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        auto* board = window->findChild<QWidget*>(QStringLiteral("control137"));
+        auto* board = window->findChild<QWidget*>(QStringLiteral("boardFrame"));
         QVERIFY(board);
         QTest::qWait(50);
         class PaintCount : public QObject {
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void paintThroughItsBitmapShowsTheBoard() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        auto* board = window->findChild<QWidget*>(QStringLiteral("control137"));
+        auto* board = window->findChild<QWidget*>(QStringLiteral("boardFrame"));
         QVERIFY(board);
         AddAged(0, 50, 10);
         AddAged(1, 20, 5);

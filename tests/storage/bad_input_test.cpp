@@ -51,7 +51,7 @@ TEST_P(BadInput, SignalFilesAndLegacyFilesLoadTheirWholeRecords) {
 }
 
 TEST_P(BadInput, HistoryFilesLoadTheirWholeRecords) {
-    state.m_points = {S_PUNKT{}};
+    state.m_points = {ChartPoint{}};
     dir.Write(kColumnCompanion, content);
     dir.Write(kGridCompanion, content);
     std::size_t steps = 0;

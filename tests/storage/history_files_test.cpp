@@ -13,16 +13,16 @@ namespace {
 
 using testing::Bytes;
 
-std::vector<S_PUNKT> Points(int count, int firstX = 0) {
-    std::vector<S_PUNKT> points;
+std::vector<ChartPoint> Points(int count, int firstX = 0) {
+    std::vector<ChartPoint> points;
     for (int i = 0; i < count; ++i)
         points.push_back(
             {firstX + 5 * i, -5 * i, 1.25 + 0.0001 * i, static_cast<std::int16_t>(i % 3), i});
     return points;
 }
 
-std::vector<S_CENA> Grid(int rows) {
-    std::vector<S_CENA> grid;
+std::vector<GridRow> Grid(int rows) {
+    std::vector<GridRow> grid;
     for (int i = 0; i < rows; ++i) grid.push_back({1.2 + 0.0003 * i, 5 * i, 0});
     return grid;
 }
@@ -71,9 +71,9 @@ TEST_F(HistoryFiles, SavedChartOpensEqual) {
     state.m_grid = Grid(160);
     SaveHistory(state, dir / "a.his");
 
-    CPatternStores otherStores;
+    PatternStores otherStores;
     testing::FakeHost otherHost;
-    CSignalEngine otherEngine(otherStores, otherHost, state.m_startDir);
+    SignalEngine otherEngine(otherStores, otherHost, state.m_startDir);
     EngineState& other = testing::EngineAccess::State(otherEngine);
     other.m_high.index = 3;
     other.m_high.price = 9.5;
@@ -173,12 +173,12 @@ TEST_F(HistoryFiles, ColumnCompanionReplacesTheColumnWithItsWholeRecords) {
 // The real replay: a stored buy pattern that the newest points match emits a
 // signal once the 41st point is loaded, and not with 40.
 TEST_F(HistoryFiles, ReplayWithTheEngineEmitsFromTheFortyFirstPoint) {
-    T_P_B_10 allDown;
+    PatternRecord<10> allDown;
     allDown.pattern.fill(Down);
     stores.m_buyStore10.push_back(allDown);
-    std::vector<S_PUNKT> points(41, S_PUNKT{0, 0, 1.25, Down, 0});
+    std::vector<ChartPoint> points(41, ChartPoint{0, 0, 1.25, Down, 0});
 
-    const std::vector<S_PUNKT> firstForty(points.begin(), points.end() - 1);
+    const std::vector<ChartPoint> firstForty(points.begin(), points.end() - 1);
     EXPECT_TRUE(OpenHistory(engine, dir.Write("forty.his", Bytes(firstForty))));
     EXPECT_TRUE(host.signals.empty());
 
@@ -191,19 +191,19 @@ TEST_F(HistoryFiles, ReplayWithTheEngineEmitsFromTheFortyFirstPoint) {
 // not signalled twice), the matches, the kind, the grid state, and whether
 // m_low was ever set, although its position is written.
 TEST_F(HistoryFiles, OpenKeepsSignalsMatchesKindAndTheLowRule) {
-    T_P_B_10 allDown;
+    PatternRecord<10> allDown;
     allDown.pattern.fill(Down);
     stores.m_buyStore10.push_back(allDown);
     state.m_instrumentKind = 0;
     state.m_gridReady = true;
     state.m_dynamicSignals.push_back({41, 1, 1, 1});
-    ABDS sell;
+    PatternMatch sell;
     sell.patternIndex = 7;
     state.m_sellMatches = {sell};
-    std::vector<S_PUNKT> points(42, S_PUNKT{0, 0, 1.25, Down, 0});
+    std::vector<ChartPoint> points(42, ChartPoint{0, 0, 1.25, Down, 0});
     points.back().x = 35;
 
-    const std::vector<S_PUNKT> firstForty(points.begin(), points.begin() + 40);
+    const std::vector<ChartPoint> firstForty(points.begin(), points.begin() + 40);
     EXPECT_TRUE(OpenHistory(engine, dir.Write("forty.his", Bytes(firstForty))));
     ASSERT_EQ(state.m_sellMatches.size(), 1u);
     EXPECT_EQ(state.m_sellMatches[0].patternIndex, 7);
@@ -227,9 +227,9 @@ struct LiveChart {
               std::vector<std::string>::const_iterator to) {
         for (; from != to; ++from) engine.AnalyseLine(*from);
     }
-    CPatternStores stores;
+    PatternStores stores;
     testing::FakeHost host;
-    CSignalEngine engine;
+    SignalEngine engine;
 };
 
 // A rising zigzag that scrolls the chart up every few columns.
@@ -333,7 +333,7 @@ TEST(HistoryProblem, NamesTheFirstPartThatCannotBeOpened) {
         if (c.main) dir.Write("h.his", *c.main ? testing::HistoryBytes(Points(3)) : "");
         if (c.column) dir.Write("COLHistori1.col", testing::HistoryBytes(Points(1)));
         if (c.gridRows >= 0) {
-            const auto grid = EncodeRecords<S_CENA>(Grid(c.gridRows));
+            const auto grid = EncodeRecords<GridRow>(Grid(c.gridRows));
             dir.Write("CENHistori1.cen", std::string(grid.begin(), grid.end()));
         }
         std::string expected = c.problem;

@@ -47,8 +47,8 @@ void FillVersion(PatternStore<N>& store, std::int32_t v) {
     }
 }
 
-CPatternStores Version(std::int32_t v) {
-    CPatternStores stores;
+PatternStores Version(std::int32_t v) {
+    PatternStores stores;
     FillVersion(stores.m_buyStore10, v);
     FillVersion(stores.m_buyStore15, v);
     FillVersion(stores.m_buyStore20, v);
@@ -74,7 +74,7 @@ std::int32_t VersionOf(const PatternStore<N>& store) {
     return v;
 }
 
-std::array<std::int32_t, 8> VersionsOf(const CPatternStores& s) {
+std::array<std::int32_t, 8> VersionsOf(const PatternStores& s) {
     return {VersionOf(s.m_buyStore10),  VersionOf(s.m_buyStore15),  VersionOf(s.m_buyStore20),
             VersionOf(s.m_buyStore25),  VersionOf(s.m_sellStore10), VersionOf(s.m_sellStore15),
             VersionOf(s.m_sellStore20), VersionOf(s.m_sellStore25)};
@@ -148,7 +148,7 @@ TEST(KillDuringSave, EveryFileIsAWholeVersionAndLoads) {
         ::close(report[0]);
 
         // A restart loads what the files hold.
-        CPatternStores loaded;
+        PatternStores loaded;
         SignalFiles restart{files.m_signalFolder, false};
         LoadSignals(restart, loaded, settings);
         const auto now = VersionsOf(loaded);

@@ -22,7 +22,7 @@ TEST(SignalFileSuffix, IsSensitivityAndProfitLevelInPlainDecimal) {
 struct StoreFile {
     const char* name;
     std::size_t recordSize;
-    void (*fill)(CPatternStores&);  // puts two different records in the store
+    void (*fill)(PatternStores&);  // puts two different records in the store
     friend void PrintTo(const StoreFile& x, std::ostream* out) { *out << x.name; }
 };
 
@@ -46,15 +46,15 @@ TEST_P(SignalFileNames, EachStoreHasItsFileInTheInstrumentFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, SignalFileNames,
     ::testing::Values(
-        StoreFile{"Signal_By_10_s3p20.sig", 56, [](CPatternStores& s) { Fill(s.m_buyStore10); }},
-        StoreFile{"Signal_By_15_s3p20.sig", 72, [](CPatternStores& s) { Fill(s.m_buyStore15); }},
-        StoreFile{"Signal_By_20_s3p20.sig", 96, [](CPatternStores& s) { Fill(s.m_buyStore20); }},
-        StoreFile{"Signal_By_25_s3p20.sig", 112, [](CPatternStores& s) { Fill(s.m_buyStore25); }},
-        StoreFile{"Signal_Sell_10_s3p20.sig", 56, [](CPatternStores& s) { Fill(s.m_sellStore10); }},
-        StoreFile{"Signal_Sell_15_s3p20.sig", 72, [](CPatternStores& s) { Fill(s.m_sellStore15); }},
-        StoreFile{"Signal_Sell_20_s3p20.sig", 96, [](CPatternStores& s) { Fill(s.m_sellStore20); }},
+        StoreFile{"Signal_By_10_s3p20.sig", 56, [](PatternStores& s) { Fill(s.m_buyStore10); }},
+        StoreFile{"Signal_By_15_s3p20.sig", 72, [](PatternStores& s) { Fill(s.m_buyStore15); }},
+        StoreFile{"Signal_By_20_s3p20.sig", 96, [](PatternStores& s) { Fill(s.m_buyStore20); }},
+        StoreFile{"Signal_By_25_s3p20.sig", 112, [](PatternStores& s) { Fill(s.m_buyStore25); }},
+        StoreFile{"Signal_Sell_10_s3p20.sig", 56, [](PatternStores& s) { Fill(s.m_sellStore10); }},
+        StoreFile{"Signal_Sell_15_s3p20.sig", 72, [](PatternStores& s) { Fill(s.m_sellStore15); }},
+        StoreFile{"Signal_Sell_20_s3p20.sig", 96, [](PatternStores& s) { Fill(s.m_sellStore20); }},
         StoreFile{"Signal_Sell_25_s3p20.sig", 112,
-                  [](CPatternStores& s) { Fill(s.m_sellStore25); }}),
+                  [](PatternStores& s) { Fill(s.m_sellStore25); }}),
     [](const auto& info) {
         const std::string name = info.param.name;
         return name.substr(0, name.find('.'));
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SignalFiles, RecordIsWrittenByteByByte) {
     testing::StorageFixture f;
-    T_P_B_10 record = Pattern<10>({2, 1, 0, 1, 2, 1, 1, 2, 2, 1}, 7);
+    PatternRecord<10> record = Pattern<10>({2, 1, 0, 1, 2, 1, 1, 2, 2, 1}, 7);
     record.reserved = {1, 2, 3, 4, 5, 6, 7, 8};
     f.stores.m_buyStore10 = {record};
     SaveSignals(f.files, f.stores, f.settings);
@@ -135,7 +135,7 @@ TEST(SignalFiles, SavedStoresLoadBackEqual) {
     f.stores.m_sellStore20[1].reserved[5] = 9;  // carried through unchanged
     SaveSignals(f.files, f.stores, f.settings);
 
-    CPatternStores loaded;
+    PatternStores loaded;
     SignalFiles other{f.files.m_signalFolder};
     LoadSignals(other, loaded, f.settings);
     ASSERT_EQ(loaded.m_sellStore20.size(), 2u);

@@ -30,9 +30,9 @@ TEST_P(FailingWrite, LeavesTheOldFiles) {
     for (const char* file : GetParam().files) dir.Write(file, GetParam().old);
     stores.m_buyStore10 = {Pattern<10>({1})};
     stores.m_sellStore25 = {Pattern<25>({2})};
-    state.m_points = {S_PUNKT{}, S_PUNKT{}};
-    state.m_column = {S_PUNKT{}};
-    state.m_grid = {S_CENA{}, S_CENA{}};
+    state.m_points = {ChartPoint{}, ChartPoint{}};
+    state.m_column = {ChartPoint{}};
+    state.m_grid = {GridRow{}, GridRow{}};
     engine.SetDataPath(dir / "EURUSD.dat");
     const auto before = testing::FilesBelow(dir.path());
     {

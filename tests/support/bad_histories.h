@@ -31,16 +31,16 @@ inline std::string MakeBadHistory(const BadHistory& history, const std::filesyst
     return path.string();
 }
 
-inline std::string HistoryBytes(const std::vector<S_PUNKT>& points) {
-    const auto bytes = EncodeRecords<S_PUNKT>(points);
+inline std::string HistoryBytes(const std::vector<ChartPoint>& points) {
+    const auto bytes = EncodeRecords<ChartPoint>(points);
     return std::string(bytes.begin(), bytes.end());
 }
 
 inline const std::vector<BadHistory>& BadHistories() {
     static const std::vector<BadHistory> histories = [] {
-        const S_PUNKT good{-400, 100, 1.2101, Down, 0};
+        const ChartPoint good{-400, 100, 1.2101, Down, 0};
         const auto with = [&](std::int16_t kind, double price) {
-            S_PUNKT bad = good;
+            ChartPoint bad = good;
             bad.kind = kind;
             bad.price = price;
             return HistoryBytes({good, good, bad, good});

@@ -88,12 +88,12 @@ class HistoryOpen : public ::testing::TestWithParam<OpenCase> {};
 TEST_P(HistoryOpen, ReplaysFromTheFortyFirstPointWithTickMinusOne) {
     const OpenCase& c = GetParam();
     testing::TempDir dir;
-    T_P_B_10 allDown;
+    PatternRecord<10> allDown;
     allDown.pattern.fill(Down);
     dir.Write("signals/EURUSD/Signal_By_10_s1p20.sig", Bytes(std::vector{allDown}));
-    dir.Write("h.his", Bytes(std::vector<S_PUNKT>(static_cast<std::size_t>(c.points),
-                                                  S_PUNKT{-400, 100, 1.2101, Down, 0})));
-    std::vector<S_CENA> grid;
+    dir.Write("h.his", Bytes(std::vector<ChartPoint>(static_cast<std::size_t>(c.points),
+                                                     ChartPoint{-400, 100, 1.2101, Down, 0})));
+    std::vector<GridRow> grid;
     for (int i = 0; i < c.gridRows; ++i) grid.push_back({1.2 + 0.0001 * i, 5 * i - 395, 0});
     dir.Write(kGridCompanion, Bytes(grid));
 
@@ -124,8 +124,8 @@ class ReplayOfABadHistory : public ::testing::TestWithParam<testing::BadHistory>
 // run or written: the companions of the last good history stay as they are.
 TEST_P(ReplayOfABadHistory, IsRefusedAndWritesNothing) {
     testing::TempDir dir;
-    const std::string column = dir.Write(kColumnCompanion, Bytes(std::vector<S_PUNKT>(2)));
-    const std::string grid = dir.Write(kGridCompanion, Bytes(std::vector<S_CENA>(80)));
+    const std::string column = dir.Write(kColumnCompanion, Bytes(std::vector<ChartPoint>(2)));
+    const std::string grid = dir.Write(kGridCompanion, Bytes(std::vector<GridRow>(80)));
     const std::string path = testing::MakeBadHistory(GetParam(), dir.path());
     for (const bool withPrices : {false, true}) {
         std::vector<std::string> args{
@@ -139,8 +139,8 @@ TEST_P(ReplayOfABadHistory, IsRefusedAndWritesNothing) {
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(std::filesystem::exists(dir / "points"));
         EXPECT_FALSE(std::filesystem::exists(dir / "again.his"));
-        EXPECT_EQ(ReadFile(column), Bytes(std::vector<S_PUNKT>(2)));
-        EXPECT_EQ(ReadFile(grid), Bytes(std::vector<S_CENA>(80)));
+        EXPECT_EQ(ReadFile(column), Bytes(std::vector<ChartPoint>(2)));
+        EXPECT_EQ(ReadFile(grid), Bytes(std::vector<GridRow>(80)));
     }
 }
 
