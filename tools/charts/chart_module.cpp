@@ -2,9 +2,9 @@
 // quillmark-replay and quillmark-sweep only when --chart asks for a picture.
 #include <type_traits>
 
-#include "replay_chart.h"
-#include "sweep_chart.h"
-#include "tool_chart_plugin.h"
+#include "tools/charts/chart_plugin.h"
+#include "tools/replay/replay_chart.h"
+#include "tools/sweep/sweep_chart.h"
 
 extern "C" {
 

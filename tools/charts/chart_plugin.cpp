@@ -1,4 +1,4 @@
-#include "tool_chart_plugin.h"
+#include "tools/charts/chart_plugin.h"
 
 #include <dlfcn.h>
 

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <string>
 
-#include "tools/feed_price.h"
+#include "tools/feed/feed_price.h"
 
 namespace quillmark {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "tools/price_series.h"
+#include "tools/common/price_series.h"
 
 namespace quillmark {
 

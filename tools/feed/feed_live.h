@@ -1,8 +1,8 @@
 // The live sources: a pipe, a growing file, an HTTP ticker, a WebSocket.
 #pragma once
 
-#include "tools/feed_headers.h"
-#include "tools/feed_options.h"
+#include "tools/feed/feed_headers.h"
+#include "tools/feed/feed_options.h"
 
 namespace quillmark {
 

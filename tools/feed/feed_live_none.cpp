@@ -1,7 +1,7 @@
 // A build without Qt has the series replay only.
 #include <cstdio>
 
-#include "tools/feed_live.h"
+#include "tools/feed/feed_live.h"
 
 namespace quillmark {
 

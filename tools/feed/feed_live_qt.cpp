@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "tools/feed_live.h"
-#include "tools/feed_network.h"
-#include "tools/feed_output.h"
-#include "tools/feed_sources.h"
-#include "tools/feed_stop.h"
-#include "tools/printable_text.h"
+#include "tools/common/printable_text.h"
+#include "tools/feed/feed_live.h"
+#include "tools/feed/feed_network.h"
+#include "tools/feed/feed_output.h"
+#include "tools/feed/feed_sources.h"
+#include "tools/feed/feed_stop.h"
 
 namespace quillmark {
 

@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <string>
 
-#include "tools/feed_headers.h"
-#include "tools/feed_options.h"
+#include "tools/feed/feed_headers.h"
+#include "tools/feed/feed_options.h"
 
 namespace quillmark {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "printable_text.h"
+#include "tools/common/printable_text.h"
 
 namespace quillmark {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "tools/feed_jump.h"
-#include "tools/feed_price.h"
+#include "tools/feed/feed_jump.h"
+#include "tools/feed/feed_price.h"
 
 namespace quillmark {
 

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "base/file_io.h"
-#include "tools/feed_stop.h"
-#include "tools/price_series.h"
+#include "tools/common/price_series.h"
+#include "tools/feed/feed_stop.h"
 
 namespace quillmark {
 

@@ -1,7 +1,7 @@
 // The series replay: each price of a series file in turn becomes OUT.dat.
 #pragma once
 
-#include "tools/feed_options.h"
+#include "tools/feed/feed_options.h"
 
 namespace quillmark {
 

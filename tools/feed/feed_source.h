@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/feed_headers.h"
-#include "tools/feed_options.h"
-#include "tools/feed_price.h"
+#include "tools/feed/feed_headers.h"
+#include "tools/feed/feed_options.h"
+#include "tools/feed/feed_price.h"
 
 namespace quillmark {
 

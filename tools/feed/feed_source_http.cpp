@@ -4,9 +4,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include "tools/feed_json.h"
-#include "tools/feed_network.h"
-#include "tools/feed_sources.h"
+#include "tools/feed/feed_json.h"
+#include "tools/feed/feed_network.h"
+#include "tools/feed/feed_sources.h"
 
 namespace quillmark {
 

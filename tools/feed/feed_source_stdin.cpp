@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/feed_lines.h"
-#include "tools/feed_sources.h"
+#include "tools/feed/feed_lines.h"
+#include "tools/feed/feed_sources.h"
 
 namespace quillmark {
 

@@ -1,9 +1,9 @@
 // Prices from a file that another program appends to.
 #include <QTimer>
 
-#include "tools/feed_lines.h"
-#include "tools/feed_sources.h"
-#include "tools/feed_tail.h"
+#include "tools/feed/feed_lines.h"
+#include "tools/feed/feed_sources.h"
+#include "tools/feed/feed_tail.h"
 
 namespace quillmark {
 

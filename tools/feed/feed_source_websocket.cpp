@@ -2,9 +2,9 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include "tools/feed_json.h"
-#include "tools/feed_network.h"
-#include "tools/feed_sources.h"
+#include "tools/feed/feed_json.h"
+#include "tools/feed/feed_network.h"
+#include "tools/feed/feed_sources.h"
 
 namespace quillmark {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "tools/feed_source.h"
+#include "tools/feed/feed_source.h"
 
 namespace quillmark {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/feed_lines.h"
+#include "tools/feed/feed_lines.h"
 
 namespace quillmark {
 

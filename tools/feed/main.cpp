@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <variant>
 
-#include "tools/feed_headers.h"
-#include "tools/feed_live.h"
-#include "tools/feed_options.h"
-#include "tools/feed_series.h"
-#include "tools/tool_version.h"
+#include "tools/common/tool_version.h"
+#include "tools/feed/feed_headers.h"
+#include "tools/feed/feed_live.h"
+#include "tools/feed/feed_options.h"
+#include "tools/feed/feed_series.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillmark;

@@ -1,7 +1,7 @@
 // quillmark-replay's chart pictures from the module that holds them, loaded
 // on the first question about a picture.
 #include "replay_chart.h"
-#include "tool_chart_plugin.h"
+#include "tools/charts/chart_plugin.h"
 
 namespace quillmark {
 

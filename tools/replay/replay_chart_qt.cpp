@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "chart/chart_picture.h"
-#include "offscreen_application.h"
 #include "replay_chart.h"
+#include "tools/common/offscreen_application.h"
 
 namespace quillmark {
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "price_series.h"
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
 #include "series_times.h"
 #include "storage/history_files.h"
-#include "tool_version.h"
+#include "tools/common/price_series.h"
+#include "tools/common/tool_version.h"
 
 namespace quillmark {
 

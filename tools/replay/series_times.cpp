@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "price_series.h"
 #include "storage/event_line.h"
+#include "tools/common/price_series.h"
 
 namespace quillmark {
 

@@ -1,7 +1,7 @@
 // quillmark-sweep's heat maps from the module that holds them, loaded on the
 // first question about a picture.
 #include "sweep_chart.h"
-#include "tool_chart_plugin.h"
+#include "tools/charts/chart_plugin.h"
 
 namespace quillmark {
 

@@ -17,9 +17,9 @@
 #include <tuple>
 #include <utility>
 
-#include "offscreen_application.h"
 #include "sweep_chart.h"
 #include "sweep_verdict.h"
+#include "tools/common/offscreen_application.h"
 
 namespace quillmark {
 

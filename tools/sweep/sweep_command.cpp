@@ -12,15 +12,15 @@
 
 #include "base/file_io.h"
 #include "evaluation/signal_evaluation.h"
-#include "price_series.h"
-#include "replay_options.h"
 #include "sweep_chart.h"
 #include "sweep_options.h"
 #include "sweep_record.h"
 #include "sweep_runner.h"
 #include "sweep_table.h"
 #include "sweep_verdict.h"
-#include "tool_version.h"
+#include "tools/common/price_series.h"
+#include "tools/common/tool_version.h"
+#include "tools/replay/replay_options.h"
 
 namespace quillmark {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "replay_options.h"
+#include "tools/replay/replay_options.h"
 
 namespace quillmark {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "replay_options.h"
 #include "sweep_options.h"
 #include "sweep_runner.h"
+#include "tools/replay/replay_options.h"
 
 namespace quillmark {
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "evaluation/signal_evaluation.h"
-#include "replay_session.h"
+#include "tools/replay/replay_session.h"
 
 namespace quillmark {
 

@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "evaluation/signal_evaluation.h"
-#include "price_series.h"
+#include "tools/common/price_series.h"
 
 namespace quillmark {
 

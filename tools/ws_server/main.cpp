@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/price_series.h"
+#include "tools/common/price_series.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "tools/replay_chart.h"
-#include "tools/replay_command.h"
+#include "tools/replay/replay_chart.h"
+#include "tools/replay/replay_command.h"
 
 namespace quillmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/price_series.h"
+#include "tools/common/price_series.h"
 
 #include <gtest/gtest.h>
 

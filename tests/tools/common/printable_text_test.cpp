@@ -1,4 +1,4 @@
-#include "tools/printable_text.h"
+#include "tools/common/printable_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/feed_headers.h"
+#include "tools/feed/feed_headers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/feed_jump.h"
+#include "tools/feed/feed_jump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/feed_lines.h"
+#include "tools/feed/feed_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/feed_options.h"
+#include "tools/feed/feed_options.h"
 
 #include <gtest/gtest.h>
 

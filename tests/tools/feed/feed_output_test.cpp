@@ -1,4 +1,4 @@
-#include "tools/feed_output.h"
+#include "tools/feed/feed_output.h"
 
 #include <gtest/gtest.h>
 

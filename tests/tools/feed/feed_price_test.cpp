@@ -1,4 +1,4 @@
-#include "tools/feed_price.h"
+#include "tools/feed/feed_price.h"
 
 #include <gtest/gtest.h>
 

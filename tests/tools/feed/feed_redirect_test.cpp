@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/feed_network.h"
+#include "tools/feed/feed_network.h"
 
 namespace quillmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/feed_tail.h"
+#include "tools/feed/feed_tail.h"
 
 #include <gtest/gtest.h>
 

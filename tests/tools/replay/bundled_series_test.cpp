@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "oracle/engine_pair.h"
-#include "tools/price_series.h"
+#include "tools/common/price_series.h"
 
 namespace quillmark {
 namespace {

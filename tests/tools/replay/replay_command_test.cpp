@@ -1,4 +1,4 @@
-#include "tools/replay_command.h"
+#include "tools/replay/replay_command.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "replay_run.h"
 #include "storage/chart_settings.h"
 #include "support/temp_dir.h"
-#include "tools/replay_session.h"
+#include "tools/replay/replay_session.h"
 
 namespace quillmark {
 namespace {

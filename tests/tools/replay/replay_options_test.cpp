@@ -1,4 +1,4 @@
-#include "tools/replay_options.h"
+#include "tools/replay/replay_options.h"
 
 #include <gtest/gtest.h>
 

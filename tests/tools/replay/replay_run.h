@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/replay_command.h"
+#include "tools/replay/replay_command.h"
 
 namespace quillmark::testing {
 

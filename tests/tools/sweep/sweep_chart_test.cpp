@@ -8,10 +8,10 @@
 #include <string>
 
 #include "support/temp_dir.h"
-#include "tools/sweep_chart.h"
-#include "tools/sweep_command.h"
-#include "tools/sweep_record.h"
-#include "tools/sweep_table.h"
+#include "tools/sweep/sweep_chart.h"
+#include "tools/sweep/sweep_command.h"
+#include "tools/sweep/sweep_record.h"
+#include "tools/sweep/sweep_table.h"
 
 namespace quillmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/sweep_command.h"
+#include "tools/sweep/sweep_command.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "replay_run.h"
 #include "support/temp_dir.h"
-#include "tools/sweep_record.h"
-#include "tools/sweep_table.h"
+#include "tools/replay/replay_run.h"
+#include "tools/sweep/sweep_record.h"
+#include "tools/sweep/sweep_table.h"
 
 namespace quillmark {
 namespace {

@@ -1,11 +1,11 @@
-#include "tools/sweep_options.h"
+#include "tools/sweep/sweep_options.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "tools/replay_options.h"
-#include "tools/sweep_record.h"
+#include "tools/replay/replay_options.h"
+#include "tools/sweep/sweep_record.h"
 
 namespace quillmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/sweep_verdict.h"
+#include "tools/sweep/sweep_verdict.h"
 
 #include <gtest/gtest.h>
 
