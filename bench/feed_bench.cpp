@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "tools/feed_test_servers.h"
+#include "tools/feed/feed_test_servers.h"
 
 extern char** environ;
 

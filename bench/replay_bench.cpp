@@ -6,8 +6,8 @@
 #include "bench_data.h"
 #include "null_host.h"
 #include "oracle/signal_engine.h"
-#include "tools/price_series.h"
-#include "tools/replay_session.h"
+#include "tools/common/price_series.h"
+#include "tools/replay/replay_session.h"
 
 namespace quillmark {
 namespace {

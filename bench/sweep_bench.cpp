@@ -2,8 +2,8 @@
 // sensitivities 1 to 30, profit levels 20, 50, 100 and 150, on two jobs.
 #include <benchmark/benchmark.h>
 
-#include "tools/price_series.h"
-#include "tools/sweep_runner.h"
+#include "tools/common/price_series.h"
+#include "tools/sweep/sweep_runner.h"
 
 namespace quillmark {
 namespace {

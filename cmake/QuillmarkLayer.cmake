@@ -2,10 +2,13 @@
 # holds one link named after the layer. A target that links a layer sees
 # "layer/..." headers of that layer and of nothing it does not link, so an
 # include across the layering fails to build.
+# A layer in a subfolder ("tools/feed") is included as "tools/feed/...".
 function(quillmark_include_root target layer)
-    set(root ${PROJECT_BINARY_DIR}/include-roots/${layer})
+    string(REPLACE "/" "-" root_name ${layer})
+    set(root ${PROJECT_BINARY_DIR}/include-roots/${root_name})
     if(NOT EXISTS ${root}/${layer})
-        file(MAKE_DIRECTORY ${root})
+        get_filename_component(link_folder ${root}/${layer} DIRECTORY)
+        file(MAKE_DIRECTORY ${link_folder})
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${root}/${layer} SYMBOLIC)
     endif()
     target_include_directories(${target} PUBLIC ${root})

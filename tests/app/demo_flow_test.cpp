@@ -12,7 +12,7 @@
 #include "engine/record_codec.h"
 #include "signalwindow/board_colors.h"
 #include "storage/history_files.h"
-#include "tools/replay_command.h"
+#include "tools/replay/replay_command.h"
 
 using namespace quillmark;
 

@@ -10,7 +10,7 @@
 #include "storage/history_files.h"
 #include "storage/settings_file.h"
 #include "support/bad_histories.h"
-#include "tools/replay_command.h"
+#include "tools/replay/replay_command.h"
 
 using namespace quillmark;
 

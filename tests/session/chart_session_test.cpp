@@ -14,8 +14,8 @@
 #include "fake_board.h"
 #include "session/set_lock.h"
 #include "support/file_size_limit.h"
-#include "tools/replay_command.h"
-#include "tools/replay_outputs.h"
+#include "tools/replay/replay_command.h"
+#include "tools/replay/replay_outputs.h"
 
 using namespace quillmark;
 

@@ -21,7 +21,7 @@
 #include "session/chart_session.h"
 #include "storage/event_line.h"
 #include "storage/event_log.h"
-#include "tools/replay_command.h"
+#include "tools/replay/replay_command.h"
 
 using namespace quillmark;
 using namespace std::chrono_literals;

@@ -1,0 +1,23 @@
+// The module of the tools' pictures: the chart layer and Qt, loaded by
+// quillmark-replay and quillmark-sweep only when --chart asks for a picture.
+#include <type_traits>
+
+#include "tools/charts/chart_plugin.h"
+#include "tools/replay/replay_chart.h"
+#include "tools/sweep/sweep_chart.h"
+
+extern "C" {
+
+// The caller owns the object.
+__attribute__((visibility("default"))) quillmark::ReplayChart* QuillmarkMakeReplayChart() {
+    return quillmark::MakeReplayChart().release();
+}
+
+__attribute__((visibility("default"))) quillmark::SweepChart* QuillmarkMakeSweepChart() {
+    return quillmark::MakeSweepChart().release();
+}
+}
+
+// The entry points must keep the types the programs call them through.
+static_assert(std::is_same_v<decltype(&QuillmarkMakeReplayChart), quillmark::MakeReplayChartEntry>);
+static_assert(std::is_same_v<decltype(&QuillmarkMakeSweepChart), quillmark::MakeSweepChartEntry>);
