@@ -44,7 +44,7 @@ void BoardLink::SetSettings(const ChartSettings& settings) {
 
 bool BoardLink::RunSettingsDialog() {
     if (!m_window) return false;
-    CChartSettingsDlg dialog(*m_window);
+    SettingsDialog dialog(*m_window);
     return RunModal(dialog, m_window) == QDialog::Accepted;
 }
 

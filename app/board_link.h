@@ -10,7 +10,7 @@ namespace quillmark {
 
 class BoardLink : public SessionBoard {
 public:
-    explicit BoardLink(CChartDialog* window = nullptr) : m_window(window) {}
+    explicit BoardLink(SignalBoardWindow* window = nullptr) : m_window(window) {}
 
     void ShowCaption(const std::string& text) override;
     void SetPriceText(const std::string& text) override;
@@ -24,7 +24,7 @@ public:
     bool RunSettingsDialog() override;
 
 private:
-    QPointer<CChartDialog> m_window;  // gone with the window
+    QPointer<SignalBoardWindow> m_window;  // gone with the window
 };
 
 }  // namespace quillmark

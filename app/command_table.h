@@ -7,18 +7,18 @@
 
 namespace quillmark {
 
-class CDrawApp;
-class CDrawView;
-class CMainFrame;
-class CSplitFrame;
+class Application;
+class PageView;
+class MainWindow;
+class DocumentWindow;
 
 // Where a command is carried out: the active document frame and its active
 // view, when there are ones.
 struct CommandContext {
-    CDrawApp& app;
-    CMainFrame& mainFrame;
-    CSplitFrame* frame = nullptr;
-    CDrawView* view = nullptr;
+    Application& app;
+    MainWindow& mainFrame;
+    DocumentWindow* frame = nullptr;
+    PageView* view = nullptr;
 };
 
 enum class CommandNeeds {

@@ -36,25 +36,25 @@ namespace {
 const char* const kDocumentBaseName = "Zel";
 }  // namespace
 
-CDrawApp::CDrawApp() {
+Application::Application() {
     InitResources();
     // The program ends through its Exit or the main frame, never because
     // its windows are all hidden in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
     KeepDialogsClearOfBoards();
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &CDrawApp::SaveAllSignals);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Application::SaveAllSignals);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_mainFrame) m_mainFrame->CloseAllDocuments();
     });
 }
 
-CDrawApp::~CDrawApp() {
+Application::~Application() {
     m_mainFrame.reset();
     // Signal windows of closed views are deleted from the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool CDrawApp::InitInstance(const QStringList& arguments) {
+bool Application::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
@@ -139,8 +139,8 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
 
     StartEventService(commandLine.eventsPort > 0 ? commandLine.eventsPort : SettingsEventsPort());
 
-    m_mainFrame = std::make_unique<CMainFrame>(*this);
-    connect(m_mainFrame.get(), &CMainFrame::ended, qApp, &QCoreApplication::quit,
+    m_mainFrame = std::make_unique<MainWindow>(*this);
+    connect(m_mainFrame.get(), &MainWindow::ended, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
     RegisterFileType(executable);
 
@@ -153,7 +153,7 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
     // The drawing made last watches the instrument that continues the history.
     if (const auto frames = m_mainFrame->DocumentFrames();
         !history.isEmpty() && !frames.isEmpty()) {
-        if (CDrawView* view = frames.constLast()->ActiveView()) view->ContinueHistory(history);
+        if (PageView* view = frames.constLast()->ActiveView()) view->ContinueHistory(history);
     }
 
     m_mainFrame->showMaximized();
@@ -161,7 +161,7 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
 }
 
 // Without its server the program still runs: the events go to their files.
-void CDrawApp::StartEventService(int port) {
+void Application::StartEventService(int port) {
     if (port <= 0) return;
     QString error;
     m_events = EventService::Start(static_cast<quint16>(port), m_stores,
@@ -175,14 +175,14 @@ void CDrawApp::StartEventService(int port) {
     }
 }
 
-CSplitFrame* CDrawApp::CreateFrame(std::shared_ptr<Drawing> document) {
-    auto* frame = new CSplitFrame(std::move(document), m_stores, m_tools);
+DocumentWindow* Application::CreateFrame(std::shared_ptr<Drawing> document) {
+    auto* frame = new DocumentWindow(std::move(document), m_stores, m_tools);
     m_mainFrame->AddDocumentFrame(frame);
-    if (CDrawView* view = frame->ActiveView()) view->OnInitialUpdate();
+    if (PageView* view = frame->ActiveView()) view->OnInitialUpdate();
     return frame;
 }
 
-CSplitFrame* CDrawApp::NewUntitledFrame() {
+DocumentWindow* Application::NewUntitledFrame() {
     auto document = std::make_shared<Drawing>(
         QStringLiteral("%1%2").arg(QString::fromLatin1(kDocumentBaseName)).arg(++m_untitledCount));
     RecomputePage(*document);
@@ -190,18 +190,18 @@ CSplitFrame* CDrawApp::NewUntitledFrame() {
     return CreateFrame(std::move(document));
 }
 
-void CDrawApp::OnFileNew() {
+void Application::OnFileNew() {
     NewUntitledFrame();
 }
 
 // The view's board asks for its price file at its first paint, which comes
 // later: the file is given to the view before then.
-void CDrawApp::OpenPriceFile(const QString& path, bool savedSettings) {
-    if (CDrawView* view = NewUntitledFrame()->ActiveView())
+void Application::OpenPriceFile(const QString& path, bool savedSettings) {
+    if (PageView* view = NewUntitledFrame()->ActiveView())
         view->PresetPriceFile(path, savedSettings);
 }
 
-QStringList CDrawApp::OnOpenRequest(const OpenRequest& request) {
+QStringList Application::OnOpenRequest(const OpenRequest& request) {
     QStringList problems;
     if (!m_mainFrame) return {QStringLiteral("the program is ending")};
     for (const QString& file : request.drawings) {
@@ -217,26 +217,26 @@ QStringList CDrawApp::OnOpenRequest(const OpenRequest& request) {
     return problems;
 }
 
-void CDrawApp::OpenNewWindow(const std::shared_ptr<Drawing>& document) {
+void Application::OpenNewWindow(const std::shared_ptr<Drawing>& document) {
     CreateFrame(document);
     m_mainFrame->RetitleFrames(*document);
 }
 
-void CDrawApp::OnPrintSetup() {
+void Application::OnPrintSetup() {
     if (!m_printer) m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPageSetupDialog dialog(m_printer.get());
     if (RunModal(dialog) == QDialog::Accepted) UsePrintSetup(m_printer);
 }
 
-void CDrawApp::OnAbout() {
-    CAboutDlg dialog;
+void Application::OnAbout() {
+    AboutDialog dialog;
     RunModal(dialog);
 }
 
-bool CDrawApp::SaveAllModified() {
+bool Application::SaveAllModified() {
     if (!m_mainFrame) return true;
     std::vector<Drawing*> asked;
-    for (CSplitFrame* frame : m_mainFrame->DocumentFrames()) {
+    for (DocumentWindow* frame : m_mainFrame->DocumentFrames()) {
         Drawing* document = frame->Document().get();
         if (std::find(asked.begin(), asked.end(), document) != asked.end()) continue;
         asked.push_back(document);
@@ -245,13 +245,13 @@ bool CDrawApp::SaveAllModified() {
     return true;
 }
 
-void CDrawApp::EndProgram() {
+void Application::EndProgram() {
     if (m_mainFrame) m_mainFrame->End();
 }
 
-void CDrawApp::SaveAllSignals() {
+void Application::SaveAllSignals() {
     if (!m_mainFrame) return;
-    for (CDrawView* view : m_mainFrame->findChildren<CDrawView*>()) view->SaveSignalFiles();
+    for (PageView* view : m_mainFrame->findChildren<PageView*>()) view->SaveSignalFiles();
 }
 
 }  // namespace quillmark

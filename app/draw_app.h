@@ -18,15 +18,15 @@ class QPrinter;
 namespace quillmark {
 
 class Drawing;
-class CMainFrame;
-class CSplitFrame;
+class MainWindow;
+class DocumentWindow;
 
-class CDrawApp : public QObject {
+class Application : public QObject {
     Q_OBJECT
 
 public:
-    CDrawApp();
-    ~CDrawApp() override;
+    Application();
+    ~Application() override;
 
     // The start-up sequence; false when the program cannot start. `arguments`
     // are the command-line arguments after the program name.
@@ -34,7 +34,7 @@ public:
     // The exit code when InitInstance returned false: 0 after a registration switch.
     int ExitCode() const { return m_exitCode; }
 
-    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    MainWindow* MainFrame() const { return m_mainFrame.get(); }
     QStringList RecentFiles() const { return m_recentFiles.Files(); }
 
     // A new untitled document with its frame and view.
@@ -75,19 +75,19 @@ public:
     // that the registry outlives every view.
     StoreRegistry m_stores;
     // The current drawing tool, one for every view.
-    CToolState m_tools;
+    ToolState m_tools;
 
 private:
-    CSplitFrame* CreateFrame(std::shared_ptr<Drawing> document);
-    CSplitFrame* NewUntitledFrame();
+    DocumentWindow* CreateFrame(std::shared_ptr<Drawing> document);
+    DocumentWindow* NewUntitledFrame();
     void StartEventService(int port);
-    CSplitFrame* FrameOf(const QString& path) const;
+    DocumentWindow* FrameOf(const QString& path) const;
 
     RecentFileList m_recentFiles;
     // Print Setup's choices, used by Print and Preview for the rest of the run.
     std::shared_ptr<QPrinter> m_printer;
     int m_previewPages = ReadPreviewPages();
-    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<MainWindow> m_mainFrame;
     std::unique_ptr<InstanceChannel> m_channel;
     // The local server of the events; after the registry, so that it goes first.
     std::unique_ptr<EventService> m_events;

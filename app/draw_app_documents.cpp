@@ -32,16 +32,16 @@ void ShowProblem(const QString& text) {
 }
 }  // namespace
 
-CSplitFrame* CDrawApp::FrameOf(const QString& path) const {
+DocumentWindow* Application::FrameOf(const QString& path) const {
     const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (CSplitFrame* frame : m_mainFrame->DocumentFrames()) {
+    for (DocumentWindow* frame : m_mainFrame->DocumentFrames()) {
         if (frame->Document()->PathName() == wanted) return frame;
     }
     return nullptr;
 }
 
-bool CDrawApp::OpenDocumentFile(const QString& path) {
-    if (CSplitFrame* frame = FrameOf(path)) {
+bool Application::OpenDocumentFile(const QString& path) {
+    if (DocumentWindow* frame = FrameOf(path)) {
         m_mainFrame->ActivateFrame(frame);
         return true;
     }
@@ -58,7 +58,7 @@ bool CDrawApp::OpenDocumentFile(const QString& path) {
     return true;
 }
 
-void CDrawApp::OnFileOpen() {
+void Application::OnFileOpen() {
     QFileDialog dialog(nullptr, QStringLiteral("Open"), QString(),
                        QString::fromLatin1(kDocumentFilter));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -67,7 +67,7 @@ void CDrawApp::OnFileOpen() {
     }
 }
 
-bool CDrawApp::SaveDocument(Drawing& document, bool askForName) {
+bool Application::SaveDocument(Drawing& document, bool askForName) {
     QString path = document.PathName();
     if (askForName || path.isEmpty()) {
         QFileDialog dialog(nullptr, QStringLiteral("Save As"),
@@ -89,7 +89,7 @@ bool CDrawApp::SaveDocument(Drawing& document, bool askForName) {
     return true;
 }
 
-bool CDrawApp::SaveModified(Drawing& document) {
+bool Application::SaveModified(Drawing& document) {
     if (!document.IsModified()) return true;
     QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
                          QStringLiteral("Save changes to %1?").arg(document.Title()),
@@ -104,8 +104,8 @@ bool CDrawApp::SaveModified(Drawing& document) {
     }
 }
 
-void CDrawApp::PrintActiveDocument(bool preview) {
-    CSplitFrame* frame = m_mainFrame->ActiveFrame();
+void Application::PrintActiveDocument(bool preview) {
+    DocumentWindow* frame = m_mainFrame->ActiveFrame();
     if (!frame) return;
     Drawing& document = *frame->Document();
     // Print Setup's printer, once there is one, so its paper and orientation hold.
@@ -147,7 +147,7 @@ bool MailClientAvailable() {
     return !QStandardPaths::findExecutable(QString::fromLatin1(kMailClient)).isEmpty();
 }
 
-void CDrawApp::SendDocument(Drawing& document) {
+void Application::SendDocument(Drawing& document) {
     if (document.PathName().isEmpty() || document.IsModified()) {
         QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
                              QStringLiteral("%1 must be saved before it can be sent. Save it now?")

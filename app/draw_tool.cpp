@@ -11,54 +11,54 @@ namespace {
 // a tool.
 constexpr QPoint kPressPoint{0, 0};
 
-std::vector<CDrawTool*>& Registry() {
-    static std::vector<CDrawTool*> tools;
+std::vector<DrawingTool*>& Registry() {
+    static std::vector<DrawingTool*> tools;
     return tools;
 }
 
 // The six tools live from program start to end.
-CSelectTool selectTool;
-CRectTool lineTool(toolLine);
-CRectTool rectTool(toolRect);
-CRectTool roundRectTool(toolRoundRect);
-CRectTool ellipseTool(toolEllipse);
-CPolyTool polyTool;
+SelectTool selectTool;
+ShapeTool lineTool(toolLine);
+ShapeTool rectTool(toolRect);
+ShapeTool roundRectTool(toolRoundRect);
+ShapeTool ellipseTool(toolEllipse);
+PolygonTool polyTool;
 
 }  // namespace
 
-const std::vector<CDrawTool*>& toolRegistry() {
+const std::vector<DrawingTool*>& toolRegistry() {
     return Registry();
 }
 
-CDrawTool* ToolFor(int shape) {
-    for (CDrawTool* tool : Registry()) {
+DrawingTool* ToolFor(int shape) {
+    for (DrawingTool* tool : Registry()) {
         if (tool->m_toolShape == shape) return tool;
     }
     return nullptr;
 }
 
-CDrawTool::CDrawTool(int shape) : m_toolShape(shape) {
+DrawingTool::DrawingTool(int shape) : m_toolShape(shape) {
     Registry().push_back(this);
 }
 
-void CDrawTool::DoubleClicked(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
+void DrawingTool::DoubleClicked(PageView&, Qt::KeyboardModifiers, QPoint) {}
 
-void CDrawTool::ButtonReleased(CDrawView& view, Qt::KeyboardModifiers, QPoint client) {
+void DrawingTool::ButtonReleased(PageView& view, Qt::KeyboardModifiers, QPoint client) {
     view.viewport()->releaseMouse();
     if (client == kPressPoint) view.Tools().Select(toolSelect);
 }
 
-void CDrawTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
+void DrawingTool::PointerMoved(PageView& view, Qt::KeyboardModifiers, QPoint) {
     view.viewport()->setCursor(Qt::ArrowCursor);
 }
 
-void CDrawTool::PropertiesAsked(CDrawView&) {}
+void DrawingTool::PropertiesAsked(PageView&) {}
 
-void CDrawTool::Cancelled(CDrawView& view) {
+void DrawingTool::Cancelled(PageView& view) {
     view.Tools().Select(toolSelect);
 }
 
-void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+void SelectTool::DoubleClicked(PageView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (keys & Qt::ShiftModifier) {
         if (PageObject* object = view.Document().FrontObjectAt(view.ClientToDoc(client)))
             view.DropFromSelection(object);
@@ -67,7 +67,7 @@ void CSelectTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPo
     view.ShowChosenProperties();
 }
 
-void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+void SelectTool::PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client) {
     if (view.Tools().Current() != toolSelect) return;  // on behalf of another tool
     if (view.m_chosenObjects.size() == 1) {
         const PageObject* object = view.m_chosenObjects.front();
@@ -77,26 +77,26 @@ void CSelectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoi
             return;
         }
     }
-    CDrawTool::PointerMoved(view, keys, client);
+    DrawingTool::PointerMoved(view, keys, client);
 }
 
-void CSelectTool::PropertiesAsked(CDrawView& view) {
+void SelectTool::PropertiesAsked(PageView& view) {
     view.ShowChosenProperties();
 }
 
-void CRectTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+void ShapeTool::PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client) {
     view.viewport()->setCursor(Qt::CrossCursor);
     selectTool.PointerMoved(view, keys, client);
 }
 
-void CPolyTool::DoubleClicked(CDrawView& view, Qt::KeyboardModifiers, QPoint) {
+void PolygonTool::DoubleClicked(PageView& view, Qt::KeyboardModifiers, QPoint) {
     view.viewport()->releaseMouse();
     view.Tools().Select(toolSelect);
 }
 
-void CPolyTool::ButtonReleased(CDrawView&, Qt::KeyboardModifiers, QPoint) {}
+void PolygonTool::ButtonReleased(PageView&, Qt::KeyboardModifiers, QPoint) {}
 
-void CPolyTool::PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) {
+void PolygonTool::PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client) {
     view.viewport()->setCursor(Qt::CrossCursor);
     selectTool.PointerMoved(view, keys, client);
 }

@@ -7,7 +7,7 @@
 
 namespace quillmark {
 
-class CDrawView;
+class PageView;
 
 // 0 selection, 1 line, 2 rectangle, 3 round rectangle, 4 ellipse, 5 polygon.
 enum ToolShape {
@@ -21,7 +21,7 @@ enum ToolShape {
 
 // Which tool is current (`activeShape`), one for every view of the program;
 // the application object holds it.
-class CToolState {
+class ToolState {
 public:
     int Current() const { return m_activeShape; }
     void Select(int shape) { m_activeShape = shape; }
@@ -30,47 +30,47 @@ private:
     int m_activeShape = toolSelect;
 };
 
-class CDrawTool {
+class DrawingTool {
 public:
-    explicit CDrawTool(int shape);
-    virtual ~CDrawTool() = default;
-    CDrawTool(const CDrawTool&) = delete;
-    CDrawTool& operator=(const CDrawTool&) = delete;
+    explicit DrawingTool(int shape);
+    virtual ~DrawingTool() = default;
+    DrawingTool(const DrawingTool&) = delete;
+    DrawingTool& operator=(const DrawingTool&) = delete;
 
-    virtual void DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client);
-    virtual void ButtonReleased(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client);
-    virtual void PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client);
-    virtual void PropertiesAsked(CDrawView& view);
-    virtual void Cancelled(CDrawView& view);
+    virtual void DoubleClicked(PageView& view, Qt::KeyboardModifiers keys, QPoint client);
+    virtual void ButtonReleased(PageView& view, Qt::KeyboardModifiers keys, QPoint client);
+    virtual void PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client);
+    virtual void PropertiesAsked(PageView& view);
+    virtual void Cancelled(PageView& view);
 
     int m_toolShape;
 };
 
-class CSelectTool : public CDrawTool {
+class SelectTool : public DrawingTool {
 public:
-    CSelectTool() : CDrawTool(toolSelect) {}
-    void DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
-    void PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
-    void PropertiesAsked(CDrawView& view) override;
+    SelectTool() : DrawingTool(toolSelect) {}
+    void DoubleClicked(PageView& view, Qt::KeyboardModifiers keys, QPoint client) override;
+    void PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client) override;
+    void PropertiesAsked(PageView& view) override;
 };
 
-class CRectTool : public CDrawTool {
+class ShapeTool : public DrawingTool {
 public:
-    using CDrawTool::CDrawTool;
-    void PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
+    using DrawingTool::DrawingTool;
+    void PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client) override;
 };
 
-class CPolyTool : public CDrawTool {
+class PolygonTool : public DrawingTool {
 public:
-    CPolyTool() : CDrawTool(toolPolygon) {}
-    void DoubleClicked(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
-    void ButtonReleased(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
-    void PointerMoved(CDrawView& view, Qt::KeyboardModifiers keys, QPoint client) override;
+    PolygonTool() : DrawingTool(toolPolygon) {}
+    void DoubleClicked(PageView& view, Qt::KeyboardModifiers keys, QPoint client) override;
+    void ButtonReleased(PageView& view, Qt::KeyboardModifiers keys, QPoint client) override;
+    void PointerMoved(PageView& view, Qt::KeyboardModifiers keys, QPoint client) override;
 };
 
 // Every tool, in the order they were made.
-const std::vector<CDrawTool*>& toolRegistry();
+const std::vector<DrawingTool*>& toolRegistry();
 // The first tool serving the shape; none for an unknown one.
-CDrawTool* ToolFor(int shape);
+DrawingTool* ToolFor(int shape);
 
 }  // namespace quillmark

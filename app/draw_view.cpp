@@ -23,40 +23,40 @@ constexpr int kChartShift = 100;
 const char* const kMusicFile = "Dance_X_B.wav";
 }  // namespace
 
-CDrawView::CDrawView(Drawing& document, StoreRegistry& stores, CToolState& tools, QWidget* parent)
+PageView::PageView(Drawing& document, StoreRegistry& stores, ToolState& tools, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document), m_tools(tools), m_session(stores) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers its area whole, from an off-screen picture.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The drawing's changes, as its every view shows them.
     connect(&m_document, &Drawing::changed, viewport(), qOverload<>(&QWidget::update));
-    connect(&m_document, &Drawing::objectChanged, this, &CDrawView::RepaintObjectArea);
+    connect(&m_document, &Drawing::objectChanged, this, &PageView::RepaintObjectArea);
     connect(&m_document, &Drawing::objectRemoved, this, [this](const PageObject* object) {
         RepaintObjectArea(object);
         ForgetObject(object);
     });
-    connect(&m_document, &Drawing::pageSizeChanged, this, &CDrawView::SetPageSize);
+    connect(&m_document, &Drawing::pageSizeChanged, this, &PageView::SetPageSize);
     viewport()->setMouseTracking(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     connect(&m_session, &ChartSession::viewInvalidated, viewport(), qOverload<>(&QWidget::update));
     // After the cycle that ran the dialog has ended.
-    connect(&m_session, &ChartSession::settingsDeclined, this, &CDrawView::OnSettingsDeclined,
+    connect(&m_session, &ChartSession::settingsDeclined, this, &PageView::OnSettingsDeclined,
             Qt::QueuedConnection);
 }
 
-CDrawView::~CDrawView() {
+PageView::~PageView() {
     EndAnalysis();
 }
 
-void CDrawView::EndAnalysis(bool byUser) {
+void PageView::EndAnalysis(bool byUser) {
     if (m_ended) return;
     m_ended = true;
     m_session.End(byUser ? SessionEvent::Stop::User : SessionEvent::Stop::ProgramEnd);
     CloseBoard();
 }
 
-void CDrawView::CloseBoard() {
+void PageView::CloseBoard() {
     if (!m_signalWindow) return;
     // The window may be inside one of its own handlers (its Exit item).
     m_signalWindow->disconnect(this);
@@ -65,58 +65,59 @@ void CDrawView::CloseBoard() {
     m_signalWindow = nullptr;
 }
 
-void CDrawView::OnInitialUpdate() {
+void PageView::OnInitialUpdate() {
     SetPageSize();
     Engine().LayOutChart(m_document.PageSize().width(), m_document.PageSize().height());
-    m_signalWindow = new CChartDialog(nullptr);
+    m_signalWindow = new SignalBoardWindow(nullptr);
     m_signalWindow->SetStartDir(Engine().State().m_startDir);
-    connect(m_signalWindow, &CChartDialog::shown, this, &CDrawView::OnBoardShown);
-    connect(m_signalWindow, &CChartDialog::priceFileWanted, this, &CDrawView::PromptForPriceFile);
-    connect(m_signalWindow, &CChartDialog::exitRequested, this, &CDrawView::OnBoardExit);
-    connect(m_signalWindow, &CChartDialog::chartRequested, this, &CDrawView::ShowChart);
-    connect(m_signalWindow, &CChartDialog::settingsChosen, this,
+    connect(m_signalWindow, &SignalBoardWindow::shown, this, &PageView::OnBoardShown);
+    connect(m_signalWindow, &SignalBoardWindow::priceFileWanted, this,
+            &PageView::PromptForPriceFile);
+    connect(m_signalWindow, &SignalBoardWindow::exitRequested, this, &PageView::OnBoardExit);
+    connect(m_signalWindow, &SignalBoardWindow::chartRequested, this, &PageView::ShowChart);
+    connect(m_signalWindow, &SignalBoardWindow::settingsChosen, this,
             [this](const ChartSettings& settings) { ApplySettings(Engine(), settings); });
     m_board = BoardLink(m_signalWindow);
     m_session.SetBoard(&m_board);
     m_signalWindow->show();
 }
 
-void CDrawView::OnStepRight() {
+void PageView::OnStepRight() {
     m_session.Run([this] { Engine().StepRight(); });
 }
 
-void CDrawView::OnStepLeft() {
+void PageView::OnStepLeft() {
     m_session.Run([this] { Engine().StepLeft(); });
 }
 
-void CDrawView::OnReplayRun() {
+void PageView::OnReplayRun() {
     m_session.Run([this] { Engine().ReplayRun(); });
 }
 
-void CDrawView::OnChartUp() {
+void PageView::OnChartUp() {
     m_session.Run([this] { Engine().ShiftChart(kChartShift); });
 }
 
-void CDrawView::OnChartDown() {
+void PageView::OnChartDown() {
     m_session.Run([this] { Engine().ShiftChart(-kChartShift); });
 }
 
-void CDrawView::OnToggleCellSize() {
+void PageView::OnToggleCellSize() {
     m_session.Run([this] { Engine().ToggleCellSize(); });
 }
 
-void CDrawView::OnLoadSignal() {
+void PageView::OnLoadSignal() {
     m_session.LoadSignalFiles();
 }
 
-void CDrawView::OnToggleGrid() {
+void PageView::OnToggleGrid() {
     m_showGrid = !m_showGrid;
     viewport()->update();
 }
 
-void CDrawView::OpenPropertyDialog() {
-    auto dialog = std::make_unique<CMy_Prop_Dialog>(nullptr);
-    CMy_Prop_Dialog* opened = dialog.get();
+void PageView::OpenPropertyDialog() {
+    auto dialog = std::make_unique<CellReversalDialog>(nullptr);
+    CellReversalDialog* opened = dialog.get();
     // OK and Cancel hide a dialog for good, so it goes then; the rest go
     // with the view.
     connect(opened, &QDialog::finished, this, [this, opened] {
@@ -131,15 +132,15 @@ void CDrawView::OpenPropertyDialog() {
     opened->show();
 }
 
-void CDrawView::ShowChart() {
+void PageView::ShowChart() {
     QWidget* frame = window();
     frame->showMaximized();
     frame->raise();
     frame->activateWindow();
 }
 
-void CDrawView::OnBoardShown() {
-    if (auto* frame = qobject_cast<CMainFrame*>(window()))
+void PageView::OnBoardShown() {
+    if (auto* frame = qobject_cast<MainWindow*>(window()))
         frame->HideBehindBoard();
     else
         window()->hide();
@@ -148,8 +149,8 @@ void CDrawView::OnBoardShown() {
 // Closing the main frame closes every document, and with them this view,
 // whose end saves the signal files; a modified drawing is asked about first,
 // and the user may stay.
-void CDrawView::OnBoardExit() {
-    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+void PageView::OnBoardExit() {
+    if (auto* frame = qobject_cast<MainWindow*>(window())) {
         if (!frame->RequestExit() && m_signalWindow) m_signalWindow->ExitCancelled();
     } else {
         window()->close();
@@ -158,31 +159,31 @@ void CDrawView::OnBoardExit() {
 
 // Cancelling the settings of the start means not watching the instrument in
 // this run: its board goes, and so does a drawing made only to carry it.
-void CDrawView::OnSettingsDeclined() {
-    if (auto* frame = qobject_cast<CMainFrame*>(window()))
+void PageView::OnSettingsDeclined() {
+    if (auto* frame = qobject_cast<MainWindow*>(window()))
         frame->DropBoardOf(*this);
     else
         CloseBoard();
 }
 
-void CDrawView::UseStartDir(const QString& dir) {
+void PageView::UseStartDir(const QString& dir) {
     Engine().SetStartDir(dir.toStdString());
     if (m_signalWindow) m_signalWindow->SetStartDir(Engine().State().m_startDir);
 }
 
-void CDrawView::SetPageSize() {
+void PageView::SetPageSize() {
     m_scrollSize = PageSizeInPixels(m_document.PageSize(), logicalDpiX(), logicalDpiY());
     UpdateScrollRanges();
     viewport()->update();
 }
 
-void CDrawView::ChoosePaperColour() {
+void PageView::ChoosePaperColour() {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
     m_document.SetPaperColour(dialog.selectedColor());
 }
 
-void CDrawView::UpdateScrollRanges() {
+void PageView::UpdateScrollRanges() {
     const QSize page = viewport()->size();
     horizontalScrollBar()->setPageStep(page.width());
     verticalScrollBar()->setPageStep(page.height());
@@ -190,18 +191,18 @@ void CDrawView::UpdateScrollRanges() {
     verticalScrollBar()->setRange(0, std::max(0, m_scrollSize.height() - page.height()));
 }
 
-void CDrawView::resizeEvent(QResizeEvent* event) {
+void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRanges();
 }
 
-void CDrawView::scrollContentsBy(int, int) {
+void PageView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
 // The damaged area is painted off screen and copied in one go, so a repaint
 // never shows a half-drawn chart.
-void CDrawView::paintEvent(QPaintEvent* event) {
+void PageView::paintEvent(QPaintEvent* event) {
     const QRect box = event->rect();
     // Straight onto the window: its backing store shows the page only when
     // the whole paint is done, and a bitmap of our own would hold megabytes.
@@ -220,7 +221,7 @@ void CDrawView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void CDrawView::OnDraw(QPainter& painter, bool printing) {
+void PageView::OnDraw(QPainter& painter, bool printing) {
     if (!printing && m_showGrid) DrawChartLayer(painter);
     if (m_viewActive)
         m_document.PaintObjects(painter, printing, m_chosenObjects);
@@ -228,20 +229,20 @@ void CDrawView::OnDraw(QPainter& painter, bool printing) {
         m_document.PaintObjects(painter, printing);
 }
 
-void CDrawView::DrawChartLayer(QPainter& painter) {
+void PageView::DrawChartLayer(QPainter& painter) {
     const int signalCount =
         m_chartLayer.DrawChart(painter, Engine(), m_document.PageSize(), m_document.PaperColour());
     if (m_signalWindow && m_signalWindow->SignalCount() != signalCount)
         m_signalWindow->SetSignalCount(signalCount);
 }
 
-void CDrawView::mousePressEvent(QMouseEvent* event) {
+void PageView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) ToggleMusic(event->position().toPoint());
 }
 
 // A press in the music area starts or stops the looping music; no press of
 // the left button goes further.
-void CDrawView::ToggleMusic(QPoint client) {
+void PageView::ToggleMusic(QPoint client) {
     if (!m_chartLayer.m_musicButtonRect.Contains(ClientToDoc(client))) return;
     m_musicOn = !m_musicOn;
     if (m_musicOn) {
@@ -252,27 +253,27 @@ void CDrawView::ToggleMusic(QPoint client) {
     viewport()->update();
 }
 
-QPoint CDrawView::ClientToDoc(QPoint point) const {
+QPoint PageView::ClientToDoc(QPoint point) const {
     return PageTransform().inverted().map(point);
 }
 
-QRect CDrawView::ClientToDoc(const QRect& rect) const {
+QRect PageView::ClientToDoc(const QRect& rect) const {
     return PageTransform().inverted().mapRect(rect);
 }
 
-QPoint CDrawView::DocToClient(QPoint point) const {
+QPoint PageView::DocToClient(QPoint point) const {
     return PageTransform().map(point);
 }
 
-QRect CDrawView::DocToClient(const QRect& rect) const {
+QRect PageView::DocToClient(const QRect& rect) const {
     return PageTransform().mapRect(rect).normalized();
 }
 
-QSizeF CDrawView::PixelsPerUnit() const {
+QSizeF PageView::PixelsPerUnit() const {
     return {logicalDpiX() / 100.0, logicalDpiY() / 100.0};
 }
 
-QTransform CDrawView::PageTransform() const {
+QTransform PageView::PageTransform() const {
     return PageToDevice(m_document.PageSize(), logicalDpiX(), logicalDpiY(),
                         {horizontalScrollBar()->value(), verticalScrollBar()->value()});
 }

@@ -20,16 +20,15 @@ class QMimeData;
 namespace quillmark {
 
 class PictureObject;
-class CMy_Prop_Dialog;
-class CToolState;
+class CellReversalDialog;
+class ToolState;
 
-class CDrawView : public QAbstractScrollArea {
+class PageView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    CDrawView(Drawing& document, StoreRegistry& stores, CToolState& tools,
-              QWidget* parent = nullptr);
-    ~CDrawView() override;
+    PageView(Drawing& document, StoreRegistry& stores, ToolState& tools, QWidget* parent = nullptr);
+    ~PageView() override;
 
     // Lays out the chart from the page and creates and shows the signal window.
     void OnInitialUpdate();
@@ -62,7 +61,7 @@ public:
     void OnHistorySave();
     void OnHistoryOpen();
     // The current drawing tool, shared with every other view.
-    CToolState& Tools() const { return m_tools; }
+    ToolState& Tools() const { return m_tools; }
 
     // The drawing editor: this view's chosen objects, in order of choosing.
     // Without `add` the others are given up first.
@@ -133,10 +132,10 @@ public:
     bool m_musicOn = false;
 
     Drawing& Document() const { return m_document; }
-    CChartDialog* SignalWindow() const { return m_signalWindow; }
+    SignalBoardWindow* SignalWindow() const { return m_signalWindow; }
     bool AnalysisTimerActive() const { return m_session.AnalysisTimerActive(); }
     // The property dialogs still open.
-    const std::vector<std::unique_ptr<CMy_Prop_Dialog>>& PropertyDialogs() const {
+    const std::vector<std::unique_ptr<CellReversalDialog>>& PropertyDialogs() const {
         return m_propDialogs;
     }
 
@@ -188,15 +187,15 @@ private:
     void UseStartDir(const QString& dir);
 
     Drawing& m_document;
-    CToolState& m_tools;
+    ToolState& m_tools;
     ChartSession m_session;
     ChartLayer m_chartLayer;
-    QPointer<CChartDialog> m_signalWindow;
+    QPointer<SignalBoardWindow> m_signalWindow;
     BoardLink m_board;
     QString m_presetPriceFile;
     QSize m_scrollSize;
     bool m_ended = false;
-    std::vector<std::unique_ptr<CMy_Prop_Dialog>> m_propDialogs;
+    std::vector<std::unique_ptr<CellReversalDialog>> m_propDialogs;
     QPointer<QMenu> m_contextMenu;
 };
 

@@ -47,7 +47,7 @@ void AddPictureFormats(QMimeData& data, const PictureData& item) {
 
 }  // namespace
 
-void CDrawView::OnCopy() {
+void PageView::OnCopy() {
     std::vector<DrawingObject> records;
     for (const PageObject* object : m_chosenObjects) records.push_back(object->ToRecord());
     auto data = std::make_unique<QMimeData>();
@@ -69,7 +69,7 @@ void CDrawView::OnCopy() {
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-void CDrawView::OnPaste() {
+void PageView::OnPaste() {
     RepaintSelection();
     m_chosenObjects.clear();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -111,7 +111,7 @@ struct WaitCursor {
 }  // namespace
 
 // A picture object at the client point (10, 10), its size still 0 x 0.
-std::unique_ptr<PictureObject> CDrawView::NewPictureObject() const {
+std::unique_ptr<PictureObject> PageView::NewPictureObject() const {
     const QPoint start = ClientToDoc(QPoint(10, 10));
     auto object =
         std::make_unique<PictureObject>(EdgeRect(start.x(), start.y(), start.x(), start.y()));
@@ -119,7 +119,7 @@ std::unique_ptr<PictureObject> CDrawView::NewPictureObject() const {
     return object;
 }
 
-bool CDrawView::EmbedFromData(const QMimeData& data, QPoint client) {
+bool PageView::EmbedFromData(const QMimeData& data, QPoint client) {
     std::optional<WaitCursor> wait(std::in_place);
     std::unique_ptr<PictureObject> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromData(data)) {
@@ -138,7 +138,7 @@ bool CDrawView::EmbedFromData(const QMimeData& data, QPoint client) {
 }
 
 // Insert New Object: a picture file; the new object is not chosen.
-void CDrawView::OnInsertObject() {
+void PageView::OnInsertObject() {
     QFileDialog dialog(this, QObject::tr("Insert Object"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QObject::tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.svg)"),
@@ -156,7 +156,7 @@ void CDrawView::OnInsertObject() {
     placed->m_clientItem->UpdateExtent();
 }
 
-void CDrawView::ReadDropGeometry(const QMimeData& data) {
+void PageView::ReadDropGeometry(const QMimeData& data) {
     // The picture's natural size stands for the dragged object's size; the
     // pointer holds it at its top-left corner.
     m_dropSize = QSize();
@@ -168,7 +168,7 @@ void CDrawView::ReadDropGeometry(const QMimeData& data) {
                            MulDiv(extent.height(), logicalDpiY(), 2540));
 }
 
-Qt::DropAction CDrawView::DragOver(Qt::KeyboardModifiers keys, QPoint client) {
+Qt::DropAction PageView::DragOver(Qt::KeyboardModifiers keys, QPoint client) {
     if (!m_dropAllowed) return Qt::IgnoreAction;
     const QPoint corner = client - m_dropGrip;
     const QRect drop(corner, m_dropSize);
@@ -187,13 +187,13 @@ Qt::DropAction CDrawView::DragOver(Qt::KeyboardModifiers keys, QPoint client) {
     return effect;
 }
 
-void CDrawView::EndDropFeedback() {
+void PageView::EndDropFeedback() {
     if (m_dropFeedback == Qt::IgnoreAction) return;
     viewport()->update(DropRect().adjusted(-1, -1, 1, 1));
     m_dropFeedback = Qt::IgnoreAction;
 }
 
-void CDrawView::dragEnterEvent(QDragEnterEvent* event) {
+void PageView::dragEnterEvent(QDragEnterEvent* event) {
     m_dropAllowed = CanCreatePictureFrom(*event->mimeData());
     if (!m_dropAllowed) {
         event->ignore();
@@ -203,7 +203,7 @@ void CDrawView::dragEnterEvent(QDragEnterEvent* event) {
     dragMoveEvent(event);
 }
 
-void CDrawView::dragMoveEvent(QDragMoveEvent* event) {
+void PageView::dragMoveEvent(QDragMoveEvent* event) {
     const Qt::DropAction effect = DragOver(event->modifiers(), event->position().toPoint());
     if (effect == Qt::IgnoreAction) {
         event->ignore();
@@ -213,11 +213,11 @@ void CDrawView::dragMoveEvent(QDragMoveEvent* event) {
     event->accept();
 }
 
-void CDrawView::dragLeaveEvent(QDragLeaveEvent*) {
+void PageView::dragLeaveEvent(QDragLeaveEvent*) {
     EndDropFeedback();
 }
 
-void CDrawView::dropEvent(QDropEvent* event) {
+void PageView::dropEvent(QDropEvent* event) {
     EndDropFeedback();
     ReadDropGeometry(*event->mimeData());
     RepaintSelection();

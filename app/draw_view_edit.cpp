@@ -31,20 +31,20 @@ bool ClipboardCanPaste() {
 
 }  // namespace
 
-bool CDrawView::CanPaste() const {
+bool PageView::CanPaste() const {
     return ClipboardCanPaste();
 }
 
-void CDrawView::OnProperties() {
-    if (CDrawTool* tool = ToolFor(toolSelect)) tool->PropertiesAsked(*this);
+void PageView::OnProperties() {
+    if (DrawingTool* tool = ToolFor(toolSelect)) tool->PropertiesAsked(*this);
 }
 
-void CDrawView::OnToggleEmbedded() {
+void PageView::OnToggleEmbedded() {
     showEmbedded = !showEmbedded;
     m_document.RepaintPictures();
 }
 
-void CDrawView::ChooseObject(PageObject* object, bool add) {
+void PageView::ChooseObject(PageObject* object, bool add) {
     if (!add) {
         RepaintSelection();
         m_chosenObjects.clear();
@@ -54,73 +54,73 @@ void CDrawView::ChooseObject(PageObject* object, bool add) {
     RepaintObjectArea(object);
 }
 
-void CDrawView::DropFromSelection(PageObject* object) {
+void PageView::DropFromSelection(PageObject* object) {
     if (!IsChosen(object)) return;
     RepaintObjectArea(object);
     std::erase(m_chosenObjects, object);
 }
 
-void CDrawView::ForgetObject(const PageObject* object) {
+void PageView::ForgetObject(const PageObject* object) {
     std::erase(m_chosenObjects, object);
 }
 
-bool CDrawView::IsChosen(const PageObject* object) const {
+bool PageView::IsChosen(const PageObject* object) const {
     return std::find(m_chosenObjects.begin(), m_chosenObjects.end(), object) !=
            m_chosenObjects.end();
 }
 
-void CDrawView::RepaintObjectArea(const PageObject* object) {
+void PageView::RepaintObjectArea(const PageObject* object) {
     QRect area = DocToClient(NormalizedBounds(object->m_bounds));
     if (m_viewActive && IsChosen(object)) area.adjust(-4, -5, 5, 4);  // the handles
     viewport()->update(area.adjusted(-1, -1, 1, 1));
 }
 
-void CDrawView::RepaintSelection() {
+void PageView::RepaintSelection() {
     for (const PageObject* each : m_chosenObjects) RepaintObjectArea(each);
 }
 
-void CDrawView::ShowChosenProperties() {
+void PageView::ShowChosenProperties() {
     if (m_chosenObjects.size() == 1) ShowObjectProperties(*m_chosenObjects.front(), this);
 }
 
-void CDrawView::OnActivateView(bool active) {
+void PageView::OnActivateView(bool active) {
     if (active == m_viewActive) return;
     if (active) m_viewActive = true;
     RepaintSelection();  // the handles appear or vanish
     m_viewActive = active;
 }
 
-void CDrawView::focusInEvent(QFocusEvent* event) {
+void PageView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     OnActivateView(true);
 }
 
 // The view stays active while a dialog or menu of its own has the focus;
 // another view taking it ends that.
-void CDrawView::focusOutEvent(QFocusEvent* event) {
+void PageView::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    if (auto* next = qobject_cast<CDrawView*>(QApplication::focusWidget()); next && next != this)
+    if (auto* next = qobject_cast<PageView*>(QApplication::focusWidget()); next && next != this)
         OnActivateView(false);
 }
 
-void CDrawView::OnDelete() {
+void PageView::OnDelete() {
     // Every view repaints each object's area and forgets it as it goes.
     const std::vector<PageObject*> chosen = m_chosenObjects;
     for (PageObject* object : chosen) m_document.RemoveObject(object);  // destroyed here
     m_chosenObjects.clear();
 }
 
-void CDrawView::OnSelectAll() {
+void PageView::OnSelectAll() {
     for (const auto& object : m_document.Objects()) ChooseObject(object.get(), true);
 }
 
-void CDrawView::Restack(StackMove move) {
+void PageView::Restack(StackMove move) {
     if (m_chosenObjects.empty()) return;
     PageObject* object = m_chosenObjects.front();
     if (m_document.MoveObject(object, move)) RepaintObjectArea(object);
 }
 
-void CDrawView::ApplyColour(int command) {
+void PageView::ApplyColour(int command) {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
     const QColor colour = dialog.selectedColor();
@@ -132,43 +132,43 @@ void CDrawView::ApplyColour(int command) {
     }
 }
 
-void CDrawView::OnCancelEdit() {
+void PageView::OnCancelEdit() {
     viewport()->releaseMouse();
-    if (CDrawTool* tool = ToolFor(m_tools.Current())) tool->Cancelled(*this);
+    if (DrawingTool* tool = ToolFor(m_tools.Current())) tool->Cancelled(*this);
     m_tools.Select(toolSelect);
 }
 
-void CDrawView::mouseReleaseEvent(QMouseEvent* event) {
+void PageView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_viewActive || event->button() != Qt::LeftButton) return;
-    if (CDrawTool* tool = ToolFor(m_tools.Current()))
+    if (DrawingTool* tool = ToolFor(m_tools.Current()))
         tool->ButtonReleased(*this, event->modifiers(), event->position().toPoint());
 }
 
-void CDrawView::mouseMoveEvent(QMouseEvent* event) {
+void PageView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_viewActive) return;
-    if (CDrawTool* tool = ToolFor(m_tools.Current()))
+    if (DrawingTool* tool = ToolFor(m_tools.Current()))
         tool->PointerMoved(*this, event->modifiers(), event->position().toPoint());
 }
 
 // The press of a double-click went to the chart; the double-click itself
 // goes to the tool.
-void CDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
+void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!m_viewActive || event->button() != Qt::LeftButton) return;
-    if (CDrawTool* tool = ToolFor(m_tools.Current()))
+    if (DrawingTool* tool = ToolFor(m_tools.Current()))
         tool->DoubleClicked(*this, event->modifiers(), event->position().toPoint());
 }
 
-void CDrawView::contextMenuEvent(QContextMenuEvent* event) {
+void PageView::contextMenuEvent(QContextMenuEvent* event) {
     ShowContextMenu(event->globalPos());
 }
 
-void CDrawView::ShowContextMenu(QPoint global) {
-    auto* frame = qobject_cast<CMainFrame*>(window());
+void PageView::ShowContextMenu(QPoint global) {
+    auto* frame = qobject_cast<MainWindow*>(window());
     QWidget* documentFrame = parentWidget();
-    while (documentFrame && !qobject_cast<CSplitFrame*>(documentFrame))
+    while (documentFrame && !qobject_cast<DocumentWindow*>(documentFrame))
         documentFrame = documentFrame->parentWidget();
     if (!frame) return;
-    if (documentFrame) frame->ActivateFrame(qobject_cast<CSplitFrame*>(documentFrame));
+    if (documentFrame) frame->ActivateFrame(qobject_cast<DocumentWindow*>(documentFrame));
     PageObject* object = m_document.FrontObjectAt(ClientToDoc(viewport()->mapFromGlobal(global)));
     if (!object) return;
     if (!IsChosen(object)) ChooseObject(object, false);

@@ -12,12 +12,12 @@ const char* const kPriceFileTitle = "Укажите где данные!!!";
 const char* const kPriceFileFilter = "*.dat";
 }  // namespace
 
-void CDrawView::PresetPriceFile(const QString& path, bool savedSettings) {
+void PageView::PresetPriceFile(const QString& path, bool savedSettings) {
     m_presetPriceFile = path;
     m_session.UseSavedSettings(savedSettings);
 }
 
-void CDrawView::PromptForPriceFile() {
+void PageView::PromptForPriceFile() {
     SignalEngine& engine = Engine();
     engine.SetDataPath({});
     UseStartDir(QDir::currentPath());

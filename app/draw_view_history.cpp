@@ -19,7 +19,7 @@ const char* const kDefaultName = "Histori1.his";
 const char* const kMessageTitle = "Zel";
 }  // namespace
 
-QString CDrawView::AskForHistoryFile(const char* title) {
+QString PageView::AskForHistoryFile(const char* title) {
     UseStartDir(QDir::currentPath());
     const QString startDir = QString::fromStdString(Engine().State().m_startDir);
 
@@ -38,7 +38,7 @@ QString CDrawView::AskForHistoryFile(const char* title) {
     return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
-void CDrawView::OnHistorySave() {
+void PageView::OnHistorySave() {
     if (Engine().State().m_points.empty()) return;
     const QString path = AskForHistoryFile(kSaveTitle);
     if (path.isEmpty()) return;
@@ -53,7 +53,7 @@ void CDrawView::OnHistorySave() {
     RunModal(message);
 }
 
-void CDrawView::OnHistoryOpen() {
+void PageView::OnHistoryOpen() {
     const QString path = AskForHistoryFile(kOpenTitle);
     if (path.isEmpty()) return;
     // A file that holds no chart would leave none behind: the chart stays.

@@ -10,7 +10,7 @@ namespace quillmark {
 
 void EditDrawingSummary(Drawing& drawing, QWidget* parent) {
     DocumentSummary& summary = drawing.Summary();
-    CSummarySheet sheet(summary.Info(), summary.Now(), parent);
+    SummarySheet sheet(summary.Info(), summary.Now(), parent);
     if (RunModal(sheet) != QDialog::Accepted) return;
     const QStringList refused = sheet.WriteBack(summary.Info());
     drawing.SetModifiedFlag();

@@ -46,10 +46,10 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    quillmark::CDrawApp app;
+    quillmark::Application app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return app.ExitCode();
     quillmark::TerminationWatcher watcher;
     QObject::connect(&watcher, &quillmark::TerminationWatcher::terminationRequested, &app,
-                     &quillmark::CDrawApp::EndProgram);
+                     &quillmark::Application::EndProgram);
     return application.exec();
 }

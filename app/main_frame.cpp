@@ -21,14 +21,14 @@ namespace {
 const char* const kFrameTitle = "Server";
 }  // namespace
 
-CMainFrame::CMainFrame(CDrawApp& app) : m_app(app) {
+MainWindow::MainWindow(Application& app) : m_app(app) {
     setWindowTitle(QString::fromLatin1(kFrameTitle));
     setAcceptDrops(true);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnFrameActivated);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::OnFrameActivated);
 
     m_actions = new CommandActions(
         [this] {
@@ -41,41 +41,41 @@ CMainFrame::CMainFrame(CDrawApp& app) : m_app(app) {
     qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     CloseAllDocuments();
 }
 
-void CMainFrame::AddDocumentFrame(CSplitFrame* frame) {
-    connect(frame, &CSplitFrame::closeRequested, this, &CMainFrame::CloseDocumentFrame);
+void MainWindow::AddDocumentFrame(DocumentWindow* frame) {
+    connect(frame, &DocumentWindow::closeRequested, this, &MainWindow::CloseDocumentFrame);
     m_mdiArea->addSubWindow(frame);
     frame->showMaximized();
     m_mdiArea->setActiveSubWindow(frame);
     OnFrameActivated();
 }
 
-QList<CSplitFrame*> CMainFrame::DocumentFrames() const {
-    QList<CSplitFrame*> frames;
+QList<DocumentWindow*> MainWindow::DocumentFrames() const {
+    QList<DocumentWindow*> frames;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-        if (auto* frame = qobject_cast<CSplitFrame*>(window)) frames.append(frame);
+        if (auto* frame = qobject_cast<DocumentWindow*>(window)) frames.append(frame);
     }
     return frames;
 }
 
-CSplitFrame* CMainFrame::ActiveFrame() const {
-    if (auto* frame = qobject_cast<CSplitFrame*>(m_mdiArea->activeSubWindow())) return frame;
+DocumentWindow* MainWindow::ActiveFrame() const {
+    if (auto* frame = qobject_cast<DocumentWindow*>(m_mdiArea->activeSubWindow())) return frame;
     // A hidden main frame has no active window; the newest document stands in.
     const auto frames = DocumentFrames();
     return frames.isEmpty() ? nullptr : frames.constLast();
 }
 
-CDrawView* CMainFrame::ActiveView() const {
-    CSplitFrame* frame = ActiveFrame();
+PageView* MainWindow::ActiveView() const {
+    DocumentWindow* frame = ActiveFrame();
     return frame ? frame->ActiveView() : nullptr;
 }
 
-void CMainFrame::OnFrameActivated() {
-    CSplitFrame* frame = ActiveFrame();
+void MainWindow::OnFrameActivated() {
+    DocumentWindow* frame = ActiveFrame();
     setWindowTitle(frame ? QStringLiteral("%1 - %2").arg(QString::fromLatin1(kFrameTitle),
                                                          frame->windowTitle())
                          : QString::fromLatin1(kFrameTitle));
@@ -86,33 +86,33 @@ void CMainFrame::OnFrameActivated() {
     for (QMenu* menu : *wanted) menuBar()->addMenu(menu);
 }
 
-QAction* CMainFrame::Action(int command) const {
+QAction* MainWindow::Action(int command) const {
     return m_actions->Action(command);
 }
 
-void CMainFrame::UpdateActions() {
+void MainWindow::UpdateActions() {
     m_actions->Update();
 }
 
-bool CMainFrame::TriggerCommand(int command) {
+bool MainWindow::TriggerCommand(int command) {
     return m_actions->Trigger(command);
 }
 
-QList<CSplitFrame*> CMainFrame::FramesOf(const Drawing& document) const {
-    QList<CSplitFrame*> frames;
-    for (CSplitFrame* frame : DocumentFrames()) {
+QList<DocumentWindow*> MainWindow::FramesOf(const Drawing& document) const {
+    QList<DocumentWindow*> frames;
+    for (DocumentWindow* frame : DocumentFrames()) {
         if (frame->Document().get() == &document) frames.append(frame);
     }
     return frames;
 }
 
-void CMainFrame::ActivateFrame(CSplitFrame* frame) {
+void MainWindow::ActivateFrame(DocumentWindow* frame) {
     m_mdiArea->setActiveSubWindow(frame);
     OnFrameActivated();
 }
 
-void CMainFrame::RetitleFrames(const Drawing& document) {
-    const QList<CSplitFrame*> frames = FramesOf(document);
+void MainWindow::RetitleFrames(const Drawing& document) {
+    const QList<DocumentWindow*> frames = FramesOf(document);
     for (int i = 0; i < frames.size(); ++i) {
         frames[i]->setWindowTitle(frames.size() == 1
                                       ? document.Title()
@@ -121,8 +121,8 @@ void CMainFrame::RetitleFrames(const Drawing& document) {
     OnFrameActivated();
 }
 
-void CMainFrame::CloseFrame(CSplitFrame* frame) {
-    for (CDrawView* view : frame->findChildren<CDrawView*>()) view->EndAnalysis(!m_ending);
+void MainWindow::CloseFrame(DocumentWindow* frame) {
+    for (PageView* view : frame->findChildren<PageView*>()) view->EndAnalysis(!m_ending);
     frame->hide();
     m_mdiArea->removeSubWindow(frame);
     frame->deleteLater();
@@ -130,11 +130,11 @@ void CMainFrame::CloseFrame(CSplitFrame* frame) {
     ShowWhenNoBoardIsLeft();
 }
 
-void CMainFrame::DropBoardOf(CDrawView& view) {
+void MainWindow::DropBoardOf(PageView& view) {
     const Drawing& document = view.Document();
-    const QList<CSplitFrame*> frames = FramesOf(document);
+    const QList<DocumentWindow*> frames = FramesOf(document);
     if (frames.size() == 1 && document.PathName().isEmpty() && !document.IsModified() &&
-        frames.constFirst()->findChildren<CDrawView*>().size() == 1) {
+        frames.constFirst()->findChildren<PageView*>().size() == 1) {
         CloseFrame(frames.constFirst());
         return;
     }
@@ -143,10 +143,10 @@ void CMainFrame::DropBoardOf(CDrawView& view) {
 }
 
 // With the last board gone, this window is the only way left to the program.
-void CMainFrame::ShowWhenNoBoardIsLeft() {
+void MainWindow::ShowWhenNoBoardIsLeft() {
     if (m_ending || isVisible()) return;
-    for (CSplitFrame* frame : DocumentFrames()) {
-        for (CDrawView* view : frame->findChildren<CDrawView*>()) {
+    for (DocumentWindow* frame : DocumentFrames()) {
+        for (PageView* view : frame->findChildren<PageView*>()) {
             if (view->SignalWindow()) return;
         }
     }
@@ -155,25 +155,25 @@ void CMainFrame::ShowWhenNoBoardIsLeft() {
 }
 
 // The last frame of a document closes the document.
-bool CMainFrame::CloseDocumentFrame(CSplitFrame* frame) {
+bool MainWindow::CloseDocumentFrame(DocumentWindow* frame) {
     if (FramesOf(*frame->Document()).size() == 1 && !m_app.SaveModified(*frame->Document()))
         return false;
     CloseFrame(frame);
     return true;
 }
 
-bool CMainFrame::RequestExit() {
+bool MainWindow::RequestExit() {
     if (!m_app.SaveAllModified()) return false;
     End();
     return true;
 }
 
-void CMainFrame::End() {
+void MainWindow::End() {
     m_ending = true;
     close();
 }
 
-void CMainFrame::ArrangeIcons() {
+void MainWindow::ArrangeIcons() {
     // In rows from the bottom left, in the order the frames were opened;
     // minimised frames are all of one height.
     const QRect area = m_mdiArea->viewport()->rect();
@@ -191,17 +191,17 @@ void CMainFrame::ArrangeIcons() {
     }
 }
 
-void CMainFrame::CascadeFrames() {
+void MainWindow::CascadeFrames() {
     m_mdiArea->cascadeSubWindows();
 }
 
-void CMainFrame::TileFrames() {
+void MainWindow::TileFrames() {
     m_mdiArea->tileSubWindows();
 }
 
-void CMainFrame::CloseAllDocuments() {
+void MainWindow::CloseAllDocuments() {
     const auto frames = DocumentFrames();
-    for (CSplitFrame* frame : frames) CloseFrame(frame);
+    for (DocumentWindow* frame : frames) CloseFrame(frame);
 }
 
 namespace {
@@ -211,7 +211,7 @@ bool TakesTyping(const QWidget& widget) {
 }
 }  // namespace
 
-bool CMainFrame::ReachesAccelerators(const QWidget& widget) const {
+bool MainWindow::ReachesAccelerators(const QWidget& widget) const {
     if (widget.window() == this) return true;
     // The menus of this window and of its views are windows of their own.
     return qobject_cast<const QMenu*>(&widget) && widget.parentWidget() &&
@@ -221,7 +221,7 @@ bool CMainFrame::ReachesAccelerators(const QWidget& widget) const {
 // The accelerators reach every frame of this window, before the focused
 // widget sees the key, as an accelerator table does: the first entry for a
 // key wins, text fields take every key and an open menu keeps its keys.
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() ||
         (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
         return QMainWindow::eventFilter(watched, event);
@@ -243,12 +243,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::HideBehindBoard() {
+void MainWindow::HideBehindBoard() {
     m_behindBoard = true;
     hide();
 }
 
-void CMainFrame::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !m_behindBoard || !isMinimized() ||
         DocumentFrames().isEmpty())
@@ -259,7 +259,7 @@ void CMainFrame::changeEvent(QEvent* event) {
     });
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_ending) {
         // The close box only hides a frame that a board stands for; without
         // a board it ends the program as File -> Exit does, asking first.
@@ -281,11 +281,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     Q_EMIT ended();
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void CMainFrame::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile());
     }

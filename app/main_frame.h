@@ -14,30 +14,30 @@ class QMdiSubWindow;
 
 namespace quillmark {
 
-class CDrawApp;
+class Application;
 class Drawing;
 class CommandActions;
-class CDrawView;
-class CSplitFrame;
+class PageView;
+class DocumentWindow;
 
 // Whether the desktop's mail client (xdg-email) can be started.
 bool MailClientAvailable();
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CDrawApp& app);
-    ~CMainFrame() override;
+    explicit MainWindow(Application& app);
+    ~MainWindow() override;
 
-    void AddDocumentFrame(CSplitFrame* frame);
-    QList<CSplitFrame*> DocumentFrames() const;
-    QList<CSplitFrame*> FramesOf(const Drawing& document) const;
-    void ActivateFrame(CSplitFrame* frame);
+    void AddDocumentFrame(DocumentWindow* frame);
+    QList<DocumentWindow*> DocumentFrames() const;
+    QList<DocumentWindow*> FramesOf(const Drawing& document) const;
+    void ActivateFrame(DocumentWindow* frame);
     // Titles the frames of a document after it: "name", or "name:1", "name:2".
     void RetitleFrames(const Drawing& document);
-    CSplitFrame* ActiveFrame() const;
-    CDrawView* ActiveView() const;
+    DocumentWindow* ActiveFrame() const;
+    PageView* ActiveView() const;
 
     // The action of a command of the command table; none for another number.
     // The menus, the accelerators and the views' context menus use these.
@@ -50,10 +50,10 @@ public:
     // Ends the views of a document frame (saving what they learned) and
     // removes it; the frame itself is deleted from the event loop, since
     // the request may come from inside one of its views.
-    void CloseFrame(CSplitFrame* frame);
+    void CloseFrame(DocumentWindow* frame);
     // Closes a frame as File -> Close does: the last frame of a modified
     // document asks first; false when the user cancelled.
-    bool CloseDocumentFrame(CSplitFrame* frame);
+    bool CloseDocumentFrame(DocumentWindow* frame);
     // Ends the program as its Exit does, after asking about every modified
     // drawing; false, and nothing happens, when the user cancels.
     bool RequestExit();
@@ -64,7 +64,7 @@ public:
     void CloseAllDocuments();
     // A view's board goes; its frame goes too when it holds nothing else
     // (a new drawing with no other view).
-    void DropBoardOf(CDrawView& view);
+    void DropBoardOf(PageView& view);
 
     // Hides the frame once the signal board has shown itself; from then on
     // closing or minimising the frame hides it again instead of ending.
@@ -97,7 +97,7 @@ private:
     // Whether a key event sent to the widget is one for this window's accelerators.
     bool ReachesAccelerators(const QWidget& widget) const;
 
-    CDrawApp& m_app;
+    Application& m_app;
     QMdiArea* m_mdiArea = nullptr;
     CommandActions* m_actions = nullptr;
     std::vector<QMenu*> m_mainMenus;      // while no document is active

@@ -13,7 +13,7 @@ namespace {
 const char* const kRecentItemProperty = "quillmarkRecentItem";
 }  // namespace
 
-std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
+std::vector<QMenu*> MainWindow::BuildMenus(const MenuLayout& layout) {
     std::vector<QMenu*> menus;
     for (const MenuPopup& popup : layout) {
         auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
@@ -33,13 +33,13 @@ std::vector<QMenu*> CMainFrame::BuildMenus(const MenuLayout& layout) {
     return menus;
 }
 
-const std::vector<QMenu*>& CMainFrame::CurrentMenus() const {
+const std::vector<QMenu*>& MainWindow::CurrentMenus() const {
     return *m_currentMenus;
 }
 
 // The list of recently used files takes the place of the "Recent File" item,
 // which stays, greyed, while the list is empty.
-void CMainFrame::UpdateRecentFileItems(QMenu* menu) {
+void MainWindow::UpdateRecentFileItems(QMenu* menu) {
     QAction* placeholder = nullptr;
     for (QAction* action : menu->actions()) {
         if (action->property(kRecentItemProperty).toBool()) {

@@ -31,7 +31,7 @@ QSpinBox* AddSpin(QDialog& dialog, const DialogUnits& units, SpinField field) {
 
 }  // namespace
 
-CMy_Prop_Dialog::CMy_Prop_Dialog(QWidget* parent) : QDialog(parent) {
+CellReversalDialog::CellReversalDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Dialog"));
     setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits units(font());

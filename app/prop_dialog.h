@@ -8,11 +8,11 @@ class QSpinBox;
 
 namespace quillmark {
 
-class CMy_Prop_Dialog : public QDialog {
+class CellReversalDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CMy_Prop_Dialog(QWidget* parent = nullptr);
+    explicit CellReversalDialog(QWidget* parent = nullptr);
 
     // Each spin field is an edit with its arrows.
     QSpinBox* m_spin104 = nullptr;

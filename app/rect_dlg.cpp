@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxWeight = 100;
 }  // namespace
 
-CRectDlg::CRectDlg(QWidget* parent)
+ShapePropertiesPage::ShapePropertiesPage(QWidget* parent)
     : QWidget(parent), m_weight(new QSpinBox(this)), m_noFill(new QCheckBox(tr("None"), this)) {
     m_weight->setObjectName(QStringLiteral("weight"));
     m_weight->setRange(0, kMaxWeight);
@@ -44,7 +44,7 @@ bool ShowShapeProperties(QWidget* parent, ShapeProperties& properties) {
     QDialog sheet(parent);
     sheet.setWindowTitle(QObject::tr("Shape Properties"));
     auto* pages = new QTabWidget(&sheet);
-    auto* page = new CRectDlg(pages);
+    auto* page = new ShapePropertiesPage(pages);
     pages->addTab(page, QObject::tr("General"));
     // The box shows the spin's start, not the stored weight.
     page->m_noFill->setChecked(properties.noFill);

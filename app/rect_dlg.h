@@ -16,11 +16,11 @@ struct ShapeProperties {
 
 // The "General" page: the weight box with its spin and the "None" fill
 // check box. The spin opens at 1 whatever the weight was.
-class CRectDlg : public QWidget {
+class ShapePropertiesPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CRectDlg(QWidget* parent = nullptr);
+    explicit ShapePropertiesPage(QWidget* parent = nullptr);
 
     QSpinBox* m_weight;
     QCheckBox* m_noFill;

@@ -19,33 +19,33 @@ QSplitter* RowAt(QSplitter* rows, int index) {
 }
 }  // namespace
 
-CSplitFrame::CSplitFrame(std::shared_ptr<Drawing> document, StoreRegistry& stores,
-                         CToolState& tools, QWidget* parent)
+DocumentWindow::DocumentWindow(std::shared_ptr<Drawing> document, StoreRegistry& stores,
+                               ToolState& tools, QWidget* parent)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_stores(stores), m_tools(tools) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_document->Title());
     m_rows = new QSplitter(Qt::Vertical, this);
-    connect(m_rows, &QSplitter::splitterMoved, this, &CSplitFrame::RemoveCollapsedPanes);
+    connect(m_rows, &QSplitter::splitterMoved, this, &DocumentWindow::RemoveCollapsedPanes);
     auto* row = new QSplitter(Qt::Horizontal, m_rows);
-    connect(row, &QSplitter::splitterMoved, this, &CSplitFrame::RemoveCollapsedPanes);
+    connect(row, &QSplitter::splitterMoved, this, &DocumentWindow::RemoveCollapsedPanes);
     m_rows->addWidget(row);
     setWidget(m_rows);
     setFocusProxy(NewPane(row));
 }
 
-void CSplitFrame::closeEvent(QCloseEvent* event) {
+void DocumentWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     Q_EMIT closeRequested(this);
 }
 
 // The views go first: they tell the document they leave, and the frame may
 // hold the last reference to it.
-CSplitFrame::~CSplitFrame() {
+DocumentWindow::~DocumentWindow() {
     delete m_rows;
 }
 
-CDrawView* CSplitFrame::NewPane(QSplitter* row) {
-    auto* view = new CDrawView(*m_document, m_stores, m_tools, row);
+PageView* DocumentWindow::NewPane(QSplitter* row) {
+    auto* view = new PageView(*m_document, m_stores, m_tools, row);
     view->setMinimumSize(kMinimumPane, kMinimumPane);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -61,58 +61,58 @@ CDrawView* CSplitFrame::NewPane(QSplitter* row) {
     QToolButton* columnBox = box(QStringLiteral("Split into columns"));
     view->addScrollBarWidget(rowBox, Qt::AlignTop);
     view->addScrollBarWidget(columnBox, Qt::AlignLeft);
-    connect(rowBox, &QToolButton::clicked, this, &CSplitFrame::SplitRow);
-    connect(columnBox, &QToolButton::clicked, this, &CSplitFrame::SplitColumn);
+    connect(rowBox, &QToolButton::clicked, this, &DocumentWindow::SplitRow);
+    connect(columnBox, &QToolButton::clicked, this, &DocumentWindow::SplitColumn);
     row->addWidget(view);
     return view;
 }
 
-QList<CDrawView*> CSplitFrame::Views() const {
-    QList<CDrawView*> views;
+QList<PageView*> DocumentWindow::Views() const {
+    QList<PageView*> views;
     for (int r = 0; r < m_rows->count(); ++r) {
         const QSplitter* row = RowAt(m_rows, r);
         for (int c = 0; row && c < row->count(); ++c) {
-            if (auto* view = qobject_cast<CDrawView*>(row->widget(c))) views.append(view);
+            if (auto* view = qobject_cast<PageView*>(row->widget(c))) views.append(view);
         }
     }
     return views;
 }
 
-int CSplitFrame::Rows() const {
+int DocumentWindow::Rows() const {
     return m_rows->count();
 }
 
-int CSplitFrame::Columns() const {
+int DocumentWindow::Columns() const {
     const QSplitter* row = RowAt(m_rows, 0);
     return row ? row->count() : 0;
 }
 
 // The focused pane; while the frame is hidden, the one last made active.
-CDrawView* CSplitFrame::ActiveView() const {
+PageView* DocumentWindow::ActiveView() const {
     const auto views = Views();
-    for (CDrawView* view : views) {
+    for (PageView* view : views) {
         if (view->hasFocus()) return view;
     }
     if (m_activePane && views.contains(m_activePane.data())) return m_activePane;
     return views.isEmpty() ? nullptr : views.constFirst();
 }
 
-bool CSplitFrame::SplitRow() {
+bool DocumentWindow::SplitRow() {
     if (Rows() >= kMaxRows) return false;
     auto* row = new QSplitter(Qt::Horizontal, m_rows);
-    connect(row, &QSplitter::splitterMoved, this, &CSplitFrame::RemoveCollapsedPanes);
+    connect(row, &QSplitter::splitterMoved, this, &DocumentWindow::RemoveCollapsedPanes);
     m_rows->addWidget(row);
     for (int c = 0; c < Columns(); ++c) NewPane(row)->OnInitialUpdate();
     return true;
 }
 
-bool CSplitFrame::SplitColumn() {
+bool DocumentWindow::SplitColumn() {
     if (Columns() >= kMaxColumns) return false;
     for (int r = 0; r < Rows(); ++r) NewPane(RowAt(m_rows, r))->OnInitialUpdate();
     return true;
 }
 
-void CSplitFrame::ActivateNextPane(bool forward) {
+void DocumentWindow::ActivateNextPane(bool forward) {
     const auto views = Views();
     if (views.isEmpty()) return;
     const int at = static_cast<int>(views.indexOf(ActiveView()));
@@ -121,9 +121,9 @@ void CSplitFrame::ActivateNextPane(bool forward) {
     m_activePane->setFocus();
 }
 
-void CSplitFrame::RemoveCollapsedPanes() {
+void DocumentWindow::RemoveCollapsedPanes() {
     auto end = [](QWidget* widget) {
-        for (CDrawView* view : widget->findChildren<CDrawView*>()) view->EndAnalysis(true);
+        for (PageView* view : widget->findChildren<PageView*>()) view->EndAnalysis(true);
         widget->hide();
         widget->setParent(nullptr);
         widget->deleteLater();

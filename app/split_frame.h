@@ -11,24 +11,24 @@ class QSplitter;
 namespace quillmark {
 
 class Drawing;
-class CDrawView;
+class PageView;
 class StoreRegistry;
-class CToolState;
+class ToolState;
 
-class CSplitFrame : public QMdiSubWindow {
+class DocumentWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
     static constexpr int kMaxRows = 2;
     static constexpr int kMaxColumns = 2;
 
-    CSplitFrame(std::shared_ptr<Drawing> document, StoreRegistry& stores, CToolState& tools,
-                QWidget* parent = nullptr);
-    ~CSplitFrame() override;
+    DocumentWindow(std::shared_ptr<Drawing> document, StoreRegistry& stores, ToolState& tools,
+                   QWidget* parent = nullptr);
+    ~DocumentWindow() override;
 
-    CDrawView* ActiveView() const;
+    PageView* ActiveView() const;
     // The panes row by row.
-    QList<CDrawView*> Views() const;
+    QList<PageView*> Views() const;
     int Rows() const;
     int Columns() const;
     const std::shared_ptr<Drawing>& Document() const { return m_document; }
@@ -43,21 +43,21 @@ public:
 Q_SIGNALS:
     // The close box or the system menu's Close: the main frame decides,
     // asking about a modified document as File -> Close does.
-    void closeRequested(quillmark::CSplitFrame* frame);
+    void closeRequested(quillmark::DocumentWindow* frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CDrawView* NewPane(QSplitter* row);
+    PageView* NewPane(QSplitter* row);
     // A pane dragged shut leaves the splitter, ending its views.
     void RemoveCollapsedPanes();
 
     std::shared_ptr<Drawing> m_document;
     StoreRegistry& m_stores;
-    CToolState& m_tools;
-    QSplitter* m_rows = nullptr;       // holds one horizontal splitter per row
-    QPointer<CDrawView> m_activePane;  // the pane last made active
+    ToolState& m_tools;
+    QSplitter* m_rows = nullptr;      // holds one horizontal splitter per row
+    QPointer<PageView> m_activePane;  // the pane last made active
 };
 
 }  // namespace quillmark

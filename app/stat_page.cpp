@@ -24,8 +24,8 @@ constexpr int kRowHeight = 8;
 
 }  // namespace
 
-CStatPage::CStatPage(const SummaryInfo& summary, FileTime now, const QLocale& locale,
-                     QWidget* parent)
+StatisticsPage::StatisticsPage(const SummaryInfo& summary, FileTime now, const QLocale& locale,
+                               QWidget* parent)
     : QWidget(parent) {
     setFont(FaceFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits units(font());

@@ -13,13 +13,13 @@ namespace quillmark {
 
 class SummaryInfo;
 
-class CStatPage : public QWidget {
+class StatisticsPage : public QWidget {
     Q_OBJECT
 
 public:
     // The editing time includes the period running at `now`.
-    CStatPage(const SummaryInfo& summary, FileTime now, const QLocale& locale = QLocale(),
-              QWidget* parent = nullptr);
+    StatisticsPage(const SummaryInfo& summary, FileTime now, const QLocale& locale = QLocale(),
+                   QWidget* parent = nullptr);
 
     QLabel* m_lastSavedBy = nullptr;
     QLabel* m_revision = nullptr;

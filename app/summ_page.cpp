@@ -37,7 +37,7 @@ void AddLabel(QWidget& page, const DialogUnits& units, const char* text, int y) 
 
 }  // namespace
 
-CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(parent) {
+SummaryPage::SummaryPage(const SummaryInfo& summary, QWidget* parent) : QWidget(parent) {
     for (const std::uint32_t id :
          {pid::kAuthor, pid::kKeywords, pid::kSubject, pid::kTemplate, pid::kTitle})
         m_shown[id] = SummaryText(summary.GetText(id));
@@ -71,7 +71,7 @@ CSummPage::CSummPage(const SummaryInfo& summary, QWidget* parent) : QWidget(pare
     m_template->setText(m_shown[pid::kTemplate]);
 }
 
-QLineEdit* CSummPage::AddEdit(const char* name, const char* text, int y) {
+QLineEdit* SummaryPage::AddEdit(const char* name, const char* text, int y) {
     const DialogUnits units(font());
     AddLabel(*this, units, text, y);
     auto* edit = new QLineEdit(this);
@@ -83,7 +83,7 @@ QLineEdit* CSummPage::AddEdit(const char* name, const char* text, int y) {
     return edit;
 }
 
-QStringList CSummPage::WriteBack(SummaryInfo& summary) const {
+QStringList SummaryPage::WriteBack(SummaryInfo& summary) const {
     QStringList refused;
     const auto store = [&](std::uint32_t id, const QString& text, const char* label) {
         if (text != m_shown.at(id) && !summary.SetText(id, text.toStdString()))

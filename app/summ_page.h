@@ -17,11 +17,11 @@ namespace quillmark {
 
 class SummaryInfo;
 
-class CSummPage : public QWidget {
+class SummaryPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CSummPage(const SummaryInfo& summary, QWidget* parent = nullptr);
+    explicit SummaryPage(const SummaryInfo& summary, QWidget* parent = nullptr);
 
     // Stores the edited texts. A text left as shown keeps its stored bytes,
     // so looking at the page and pressing OK never alters a document.

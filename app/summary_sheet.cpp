@@ -9,11 +9,11 @@
 
 namespace quillmark {
 
-CSummarySheet::CSummarySheet(const SummaryInfo& summary, FileTime now, QWidget* parent)
+SummarySheet::SummarySheet(const SummaryInfo& summary, FileTime now, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("Document Properties"));
-    m_summPage = new CSummPage(summary);
-    m_statPage = new CStatPage(summary, now);
+    m_summPage = new SummaryPage(summary);
+    m_statPage = new StatisticsPage(summary, now);
     m_pages = new QTabWidget(this);
     m_pages->addTab(m_summPage, QStringLiteral("Summary"));
     m_pages->addTab(m_statPage, QStringLiteral("Statistics"));
@@ -28,7 +28,7 @@ CSummarySheet::CSummarySheet(const SummaryInfo& summary, FileTime now, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QStringList CSummarySheet::WriteBack(SummaryInfo& summary) const {
+QStringList SummarySheet::WriteBack(SummaryInfo& summary) const {
     return m_summPage->WriteBack(summary);
 }
 

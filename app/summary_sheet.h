@@ -12,23 +12,23 @@ class QTabWidget;
 
 namespace quillmark {
 
-class CSummPage;
-class CStatPage;
+class SummaryPage;
+class StatisticsPage;
 class SummaryInfo;
 
-class CSummarySheet : public QDialog {
+class SummarySheet : public QDialog {
     Q_OBJECT
 
 public:
-    CSummarySheet(const SummaryInfo& summary, FileTime now, QWidget* parent = nullptr);
+    SummarySheet(const SummaryInfo& summary, FileTime now, QWidget* parent = nullptr);
 
     // The Summary page's texts into `summary`, after OK.
-    // As CSummPage::WriteBack.
+    // As SummaryPage::WriteBack.
     QStringList WriteBack(SummaryInfo& summary) const;
 
     QTabWidget* m_pages = nullptr;
-    CSummPage* m_summPage = nullptr;
-    CStatPage* m_statPage = nullptr;
+    SummaryPage* m_summPage = nullptr;
+    StatisticsPage* m_statPage = nullptr;
 };
 
 }  // namespace quillmark

@@ -12,7 +12,7 @@ namespace quillmark {
 namespace {
 
 void BM_BoardPaint(benchmark::State& state) {
-    CChartDialog window;
+    SignalBoardWindow window;
     window.m_firstPaintDone = true;  // no view to ask for a price file
     window.m_clock = [] { return std::int64_t{1'700'000'000}; };
     ChartSettings settings = window.Settings();

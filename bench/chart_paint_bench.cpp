@@ -48,8 +48,8 @@ void BM_ChartViewPaint(benchmark::State& state) {
     Drawing document(QStringLiteral("Zel1"));
     RecomputePage(document);
     document.OnNewDocument();
-    CToolState tools;
-    CDrawView view(document, stores, tools);
+    ToolState tools;
+    PageView view(document, stores, tools);
     view.resize(1600, 1000);
     view.show();
     EngineState& engine = testing::EngineAccess::State(view.Engine());

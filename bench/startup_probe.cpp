@@ -36,7 +36,7 @@ public:
         board->removeEventFilter(this);
         QCoreApplication::sendEvent(board, event);
         const long long painted = Now();
-        auto* window = qobject_cast<quillmark::CChartDialog*>(board->parent());
+        auto* window = qobject_cast<quillmark::SignalBoardWindow*>(board->parent());
         if (window && window->SignalCount() > 0) {
             std::printf("loaded_paint %lld\n", painted);
             std::fflush(stdout);
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     std::printf("main %lld\n", entered);
     std::fflush(stdout);
     QApplication application(argc, argv);
-    quillmark::CDrawApp app;
+    quillmark::Application app;
     BoardWatch watch;
     // Boards are made inside InitInstance: watch every widget made from now on.
     class Installer : public QObject {

@@ -36,7 +36,7 @@ void BM_Tick(benchmark::State& state) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.Path()));
     StoreRegistry registry;
-    CChartDialog window;
+    SignalBoardWindow window;
     window.m_firstPaintDone = true;
     window.resize(1600, 160);
     window.show();

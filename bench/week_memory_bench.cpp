@@ -38,8 +38,8 @@ void BM_WeekOfTicks(benchmark::State& state) {
         Drawing document(QStringLiteral("Zel1"));
         RecomputePage(document);
         document.OnNewDocument();
-        CToolState tools;
-        CDrawView view(document, stores, tools);
+        ToolState tools;
+        PageView view(document, stores, tools);
         view.resize(1600, 1000);
         view.show();
         view.PresetPriceFile(QString::fromStdString(folder.PricePath()), true);

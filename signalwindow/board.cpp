@@ -34,18 +34,18 @@ bool ColumnReaches(std::int32_t x, int width) {
     return left + kColumnWidth + kMargin > 0 && left - kMargin < width;
 }
 
-std::int32_t NextColumnX(const std::vector<ST>& records) {
+std::int32_t NextColumnX(const std::vector<BoardEntry>& records) {
     return records.empty() ? kFirstColumnX : records.back().x + kColumnWidth;
 }
 
-void RecountFrames(std::array<FrameTally, 4>& frames, const std::vector<ST>& records,
+void RecountFrames(std::array<FrameTally, 4>& frames, const std::vector<BoardEntry>& records,
                    std::int64_t now, std::span<const std::int64_t> newestUpTo) {
     const bool mayStop = newestUpTo.size() == records.size();
     std::array<std::int64_t, 4> buy{};
     std::array<std::int64_t, 4> sell{};
     for (std::size_t i = records.size(); i-- > 0;) {
         if (mayStop && (now - newestUpTo[i]) / 60 > kFrameMinutes.back()) break;
-        const ST& record = records[i];
+        const BoardEntry& record = records[i];
         const std::int64_t age = (now - record.createdAt) / 60;
         for (std::size_t f = 0; f < frames.size(); ++f) {
             if (age > kFrameMinutes[f]) continue;

@@ -11,7 +11,7 @@
 namespace quillmark {
 
 // One signal on the board.
-struct ST {
+struct BoardEntry {
     std::int32_t x = 0;       // left edge of the column; moves with the board
     std::int32_t barTop = 0;  // bar top when made; painting recomputes it
     std::int32_t strength = 0;
@@ -58,7 +58,7 @@ std::int32_t BarTop(int boardHeight, int strength);
 bool ColumnReaches(std::int32_t x, int width);
 
 // The column of the next record: the first at 50, then 40 right of the last.
-std::int32_t NextColumnX(const std::vector<ST>& records);
+std::int32_t NextColumnX(const std::vector<BoardEntry>& records);
 
 // Sums the records into the four frames of kFrameMinutes; frames nest, and a
 // record from the future counts in all of them. `newestUpTo[i]`, when there is
@@ -66,7 +66,7 @@ std::int32_t NextColumnX(const std::vector<ST>& records);
 // every earlier record is too old for any frame, which a long board reaches
 // after its first few columns. A clock set back leaves them out of order, and
 // the newest of them, not the last, says when to stop.
-void RecountFrames(std::array<FrameTally, 4>& frames, const std::vector<ST>& records,
+void RecountFrames(std::array<FrameTally, 4>& frames, const std::vector<BoardEntry>& records,
                    std::int64_t now, std::span<const std::int64_t> newestUpTo = {});
 
 }  // namespace quillmark

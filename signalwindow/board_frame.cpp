@@ -4,13 +4,13 @@
 
 namespace quillmark {
 
-CBoardFrame::CBoardFrame(CChartDialog& window) : QWidget(&window), m_window(window) {
+BoardFrame::BoardFrame(SignalBoardWindow& window) : QWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("boardFrame"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel
 }
 
-void CBoardFrame::paintEvent(QPaintEvent*) {
+void BoardFrame::paintEvent(QPaintEvent*) {
     m_window.OnBoardPaint(*this);
 }
 

@@ -6,17 +6,17 @@
 
 namespace quillmark {
 
-class CChartDialog;
+class SignalBoardWindow;
 
-class CBoardFrame : public QWidget {
+class BoardFrame : public QWidget {
 public:
-    explicit CBoardFrame(CChartDialog& window);
+    explicit BoardFrame(SignalBoardWindow& window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CChartDialog& m_window;
+    SignalBoardWindow& m_window;
 };
 
 }  // namespace quillmark

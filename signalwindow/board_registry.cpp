@@ -61,39 +61,39 @@ QString BoardRegistry::PathForDisplay() {
         QStringLiteral("quillmark-boards-%1-%2").arg(platform, FileNamePart(display)));
 }
 
-BoardEntry BoardRegistry::ThisProcess(int board) {
+RegisteredBoard BoardRegistry::ThisProcess(int board) {
     static const std::int64_t pid = ::getpid();
     static const std::int64_t started = StartTime(pid);
     return {pid, started, board};
 }
 
-QList<BoardEntry> BoardRegistry::Read() const {
-    QList<BoardEntry> entries;
+QList<RegisteredBoard> BoardRegistry::Read() const {
+    QList<RegisteredBoard> entries;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) return entries;
     for (const QByteArray& line : file.read(kMaxFileBytes).split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() != 3) continue;
         bool pidOk = false, startedOk = false, boardOk = false;
-        const BoardEntry entry{fields[0].toLongLong(&pidOk), fields[1].toLongLong(&startedOk),
-                               fields[2].toInt(&boardOk)};
+        const RegisteredBoard entry{fields[0].toLongLong(&pidOk), fields[1].toLongLong(&startedOk),
+                                    fields[2].toInt(&boardOk)};
         if (pidOk && startedOk && boardOk) entries << entry;
     }
     return entries;
 }
 
-bool BoardRegistry::Write(const QList<BoardEntry>& entries) const {
+bool BoardRegistry::Write(const QList<RegisteredBoard>& entries) const {
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const BoardEntry& entry : entries)
+    for (const RegisteredBoard& entry : entries)
         file.write(QByteArray::number(entry.pid) + ' ' + QByteArray::number(entry.started) + ' ' +
                    QByteArray::number(entry.board) + '\n');
     return file.commit();
 }
 
-QList<BoardEntry> BoardRegistry::Live() const {
-    QList<BoardEntry> live;
-    for (const BoardEntry& entry : Read()) {
+QList<RegisteredBoard> BoardRegistry::Live() const {
+    QList<RegisteredBoard> live;
+    for (const RegisteredBoard& entry : Read()) {
         if (ProcessRuns(entry.pid, entry.started)) live << entry;
     }
     return live;
@@ -104,8 +104,8 @@ QList<BoardEntry> BoardRegistry::Live() const {
 void BoardRegistry::Add(int board) {
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs)) return;
-    QList<BoardEntry> entries = Live();
-    const BoardEntry entry = ThisProcess(board);
+    QList<RegisteredBoard> entries = Live();
+    const RegisteredBoard entry = ThisProcess(board);
     entries.removeAll(entry);
     entries << entry;
     Write(entries);
@@ -114,7 +114,7 @@ void BoardRegistry::Add(int board) {
 void BoardRegistry::Remove(int board) {
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs)) return;
-    QList<BoardEntry> entries = Live();
+    QList<RegisteredBoard> entries = Live();
     entries.removeAll(ThisProcess(board));
     Write(entries);
 }

@@ -11,11 +11,11 @@
 
 namespace quillmark {
 
-struct BoardEntry {
+struct RegisteredBoard {
     std::int64_t pid = 0;
     std::int64_t started = 0;  // the process's start time, so a reused pid is not taken for it
     int board = 0;             // numbered by its program
-    friend bool operator==(const BoardEntry&, const BoardEntry&) = default;
+    friend bool operator==(const RegisteredBoard&, const RegisteredBoard&) = default;
 };
 
 class BoardRegistry {
@@ -27,7 +27,7 @@ public:
     // folder is to be had.
     static QString PathForDisplay();
     // This process as an entry would name it.
-    static BoardEntry ThisProcess(int board);
+    static RegisteredBoard ThisProcess(int board);
 
     const QString& Path() const { return m_path; }
 
@@ -35,11 +35,11 @@ public:
     void Add(int board);
     void Remove(int board);
     // The entries of live programs, bottom first.
-    QList<BoardEntry> Live() const;
+    QList<RegisteredBoard> Live() const;
 
 private:
-    QList<BoardEntry> Read() const;
-    bool Write(const QList<BoardEntry>& entries) const;
+    QList<RegisteredBoard> Read() const;
+    bool Write(const QList<RegisteredBoard>& entries) const;
 
     QString m_path;
 };

@@ -27,10 +27,10 @@ BoardStack::BoardStack() {
 void BoardStack::UseRegistry(const QString& path) {
     m_registryChosen = true;
     m_registry = path.isEmpty() ? nullptr : std::make_unique<BoardRegistry>(path);
-    m_live = m_registry ? m_registry->Live() : QList<BoardEntry>{};
+    m_live = m_registry ? m_registry->Live() : QList<RegisteredBoard>{};
 }
 
-void BoardStack::Add(CChartDialog* board) {
+void BoardStack::Add(SignalBoardWindow* board) {
     if (!m_registryChosen) UseRegistry(BoardRegistry::PathForDisplay());
     m_boards << board;
     m_numbers << m_nextNumber++;
@@ -41,7 +41,7 @@ void BoardStack::Add(CChartDialog* board) {
 }
 
 // The boards above close up.
-void BoardStack::Remove(CChartDialog* board) {
+void BoardStack::Remove(SignalBoardWindow* board) {
     const int index = IndexOf(board);
     if (index < 0) return;
     m_boards.removeAt(index);
@@ -56,38 +56,38 @@ void BoardStack::Remove(CChartDialog* board) {
 
 void BoardStack::Refresh() {
     if (!m_registry) return;
-    const QList<BoardEntry> live = m_registry->Live();
+    const QList<RegisteredBoard> live = m_registry->Live();
     if (live == m_live) return;
     m_live = live;
     Restack();
 }
 
 void BoardStack::Restack() {
-    for (CChartDialog* board : m_boards) board->PlaceAlongDesktopBottom();
+    for (SignalBoardWindow* board : m_boards) board->PlaceAlongDesktopBottom();
 }
 
-int BoardStack::IndexOf(const CChartDialog* board) const {
-    return static_cast<int>(m_boards.indexOf(const_cast<CChartDialog*>(board)));
+int BoardStack::IndexOf(const SignalBoardWindow* board) const {
+    return static_cast<int>(m_boards.indexOf(const_cast<SignalBoardWindow*>(board)));
 }
 
 int BoardStack::ForeignBefore(int index) const {
-    const BoardEntry own = BoardRegistry::ThisProcess(m_numbers.value(index));
+    const RegisteredBoard own = BoardRegistry::ThisProcess(m_numbers.value(index));
     int foreign = 0;
-    for (const BoardEntry& entry : m_live) {
+    for (const RegisteredBoard& entry : m_live) {
         if (entry == own) return foreign;
         if (entry.pid != own.pid || entry.started != own.started) ++foreign;
     }
     return 0;  // not in the registry: it could not be written
 }
 
-int BoardStack::HeightBelow(const CChartDialog* board, int frameHeight, int titleBar) {
+int BoardStack::HeightBelow(const SignalBoardWindow* board, int frameHeight, int titleBar) {
     m_lastFrameHeight = frameHeight;
     m_lastTitleBar = titleBar;
     const int index = IndexOf(board);
     if (index < 0) return 0;
     int below = 0;
     for (int i = 0; i < index; ++i) {
-        const CChartDialog* lower = m_boards[i];
+        const SignalBoardWindow* lower = m_boards[i];
         // Before the window manager framed a board, its title bar is estimated.
         const bool framed = lower->frameGeometry() != lower->geometry();
         below += lower->frameGeometry().height() + (framed ? 0 : titleBar);
@@ -104,7 +104,7 @@ int BoardStack::FrameTop(const QScreen& screen, int heightBelow, int frameHeight
 QRect BoardStack::AreaAboveBoards(const QScreen& screen) const {
     const QRect area = screen.availableGeometry();
     int top = area.y() + area.height();
-    for (const CChartDialog* board : m_boards) {
+    for (const SignalBoardWindow* board : m_boards) {
         if (!board->isVisible() || !screen.geometry().intersects(board->frameGeometry())) continue;
         const bool framed = board->frameGeometry() != board->geometry();
         top = std::min(top, board->frameGeometry().top() - (framed ? 0 : m_lastTitleBar));
@@ -112,9 +112,9 @@ QRect BoardStack::AreaAboveBoards(const QScreen& screen) const {
     // Other programs' boards stand as tall as ours; the highest of them
     // bounds the area.
     if (m_lastFrameHeight > 0 && &screen == QGuiApplication::primaryScreen()) {
-        const BoardEntry own = BoardRegistry::ThisProcess(0);
+        const RegisteredBoard own = BoardRegistry::ThisProcess(0);
         for (int rank = 0; rank < m_live.size(); ++rank) {
-            const BoardEntry& entry = m_live[rank];
+            const RegisteredBoard& entry = m_live[rank];
             if (entry.pid == own.pid && entry.started == own.started) continue;
             top = std::min(top, FrameTop(screen, rank * m_lastFrameHeight, m_lastFrameHeight));
         }

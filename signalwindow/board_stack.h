@@ -16,7 +16,7 @@ class QScreen;
 
 namespace quillmark {
 
-class CChartDialog;
+class SignalBoardWindow;
 
 class BoardStack : public QObject {
     Q_OBJECT
@@ -26,16 +26,16 @@ public:
 
     static BoardStack& Instance();
 
-    void Add(CChartDialog* board);
-    void Remove(CChartDialog* board);
+    void Add(SignalBoardWindow* board);
+    void Remove(SignalBoardWindow* board);
     // This program's boards, bottom first.
-    const QList<CChartDialog*>& Boards() const { return m_boards; }
+    const QList<SignalBoardWindow*>& Boards() const { return m_boards; }
 
     // The height taken below a board whose frame is `frameHeight` tall: this
     // program's boards before it as tall as their frames (a title bar yet to
     // come counted as `titleBar`), other programs' boards before it as tall
     // as this one.
-    int HeightBelow(const CChartDialog* board, int frameHeight, int titleBar);
+    int HeightBelow(const SignalBoardWindow* board, int frameHeight, int titleBar);
     // The top of the frame of a board with that much below it, on the screen
     // whose desktop the boards stand on: the lowest one's bottom edge lies a
     // little above the desktop's bottom, and no board leaves the desktop.
@@ -52,14 +52,14 @@ private:
     void Refresh();
     void Restack();
     int ForeignBefore(int index) const;  // other programs' boards below entry `index`
-    int IndexOf(const CChartDialog* board) const;
+    int IndexOf(const SignalBoardWindow* board) const;
 
-    QList<CChartDialog*> m_boards;
+    QList<SignalBoardWindow*> m_boards;
     QList<int> m_numbers;  // each board's number in the registry, as m_boards
     int m_nextNumber = 1;
     bool m_registryChosen = false;
     std::unique_ptr<BoardRegistry> m_registry;
-    QList<BoardEntry> m_live;  // the registry as last read
+    QList<RegisteredBoard> m_live;  // the registry as last read
     QTimer m_watch;
     int m_lastFrameHeight = 0;  // of the last board placed, for other programs' boards
     int m_lastTitleBar = 0;

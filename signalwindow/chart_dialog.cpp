@@ -29,7 +29,7 @@ constexpr const char* kStartSound = "./Musik/B2.WAV";
 constexpr int kTemplateHeight = 137;  // the window's laid-out height, dialog units
 }  // namespace
 
-CChartDialog::CChartDialog(QWidget* parent)
+SignalBoardWindow::SignalBoardWindow(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
@@ -38,13 +38,13 @@ CChartDialog::CChartDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Zel"));
     setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
 
-    m_tray = new CTrayIcon(this);
-    connect(m_tray, &CTrayIcon::showRequested, this, &CChartDialog::RestoreFromTray);
-    connect(m_tray, &CTrayIcon::chartRequested, this, &CChartDialog::ShowChart);
-    connect(m_tray, &CTrayIcon::exitRequested, this, &CChartDialog::ExitProgram);
+    m_tray = new TrayIcon(this);
+    connect(m_tray, &TrayIcon::showRequested, this, &SignalBoardWindow::RestoreFromTray);
+    connect(m_tray, &TrayIcon::chartRequested, this, &SignalBoardWindow::ShowChart);
+    connect(m_tray, &TrayIcon::exitRequested, this, &SignalBoardWindow::ExitProgram);
 
     BuildMenu();
-    m_board = new CBoardFrame(*this);
+    m_board = new BoardFrame(*this);
     // Hidden and out of reach, like in the template; it opens the forum page.
     m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
     m_forumButton->setObjectName(QStringLiteral("forumButton"));
@@ -52,26 +52,26 @@ CChartDialog::CChartDialog(QWidget* parent)
     m_forumButton->setAutoDefault(false);
     m_forumButton->setGeometry(DialogUnits(font()).Rect(38, 12, 42, 8));
     m_forumButton->hide();
-    connect(m_forumButton, &QPushButton::clicked, this, &CChartDialog::OpenForum);
+    connect(m_forumButton, &QPushButton::clicked, this, &SignalBoardWindow::OpenForum);
 
     BoardStack::Instance().Add(this);
     PlaceAlongDesktopBottom();
     setWindowIcon(AppIcon());
 }
 
-CChartDialog::~CChartDialog() {
+SignalBoardWindow::~SignalBoardWindow() {
     BoardStack::Instance().Remove(this);
 }
 
-QWidget* CChartDialog::Board() const {
+QWidget* SignalBoardWindow::Board() const {
     return m_board;
 }
 
-void CChartDialog::BuildMenu() {
+void SignalBoardWindow::BuildMenu() {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);  // the menu belongs to this strip
     // The blank item and the divider do nothing.
-    auto add = [this](QWidget* menu, const char* text, int id, void (CChartDialog::*slot)()) {
+    auto add = [this](QWidget* menu, const char* text, int id, void (SignalBoardWindow::*slot)()) {
         auto* action = new QAction(QString::fromLatin1(text), menu);
         action->setData(id);
         if (slot) connect(action, &QAction::triggered, this, slot);
@@ -79,21 +79,21 @@ void CChartDialog::BuildMenu() {
     };
     add(m_menuBar, "  ", ID_BLANK, nullptr);
     QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
-    add(general, "Settings            ", ID_SETTINGS, &CChartDialog::OpenSettings);
+    add(general, "Settings            ", ID_SETTINGS, &SignalBoardWindow::OpenSettings);
     general->addSeparator();
-    add(general, "&Chart", ID_CHART, &CChartDialog::ShowChart);
-    add(general, " Exit", ID_EXIT, &CChartDialog::ExitProgram);
+    add(general, "&Chart", ID_CHART, &SignalBoardWindow::ShowChart);
+    add(general, " Exit", ID_EXIT, &SignalBoardWindow::ExitProgram);
     add(m_menuBar, "|", ID_DIVIDER, nullptr);
     QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
-    add(help, " Zel forum", ID_FORUM, &CChartDialog::OpenForum);
+    add(help, " Zel forum", ID_FORUM, &SignalBoardWindow::OpenForum);
     help->addSeparator();
-    add(help, "    About", ID_ABOUT, &CChartDialog::OpenAbout);
+    add(help, "    About", ID_ABOUT, &SignalBoardWindow::OpenAbout);
 }
 
 // Full desktop width, the bottom edge 60 pixels above the desktop's bottom:
 // the template's height less 60, measured from the desktop's bottom. Each
 // further board stands on the ones before it, as far as the desktop reaches.
-void CChartDialog::PlaceAlongDesktopBottom() {
+void SignalBoardWindow::PlaceAlongDesktopBottom() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect desktop = screen->geometry();
@@ -109,7 +109,7 @@ void CChartDialog::PlaceAlongDesktopBottom() {
     setGeometry(desktop.x(), top + titleBar, desktop.width(), frameHeight - titleBar);
 }
 
-void CChartDialog::resizeEvent(QResizeEvent* event) {
+void SignalBoardWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int menuHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, width(), menuHeight);
@@ -119,29 +119,29 @@ void CChartDialog::resizeEvent(QResizeEvent* event) {
     update();
 }
 
-void CChartDialog::OpenForum() {
+void SignalBoardWindow::OpenForum() {
     OpenForumPage();
 }
 
-void CChartDialog::OpenSettings() {
-    CChartSettingsDlg dialog(*this, this);
+void SignalBoardWindow::OpenSettings() {
+    SettingsDialog dialog(*this, this);
     RunModal(dialog);
 }
 
-void CChartDialog::OpenAbout() {
-    CAboutDlg dialog(this);
+void SignalBoardWindow::OpenAbout() {
+    AboutDialog dialog(this);
     RunModal(dialog);
 }
 
-void CChartDialog::accept() {}
+void SignalBoardWindow::accept() {}
 
-void CChartDialog::reject() {
+void SignalBoardWindow::reject() {
     HideToTray();
 }
 
 // The close box hides the window into the tray; a close by the program
 // itself, as when the application quits, is let through so that it can end.
-void CChartDialog::closeEvent(QCloseEvent* event) {
+void SignalBoardWindow::closeEvent(QCloseEvent* event) {
     if (!event->spontaneous()) {
         event->accept();
         return;
@@ -150,18 +150,18 @@ void CChartDialog::closeEvent(QCloseEvent* event) {
     HideToTray();
 }
 
-void CChartDialog::changeEvent(QEvent* event) {
+void SignalBoardWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
-    if (!CTrayIcon::Available()) return;  // an ordinary minimise keeps it reachable
+    if (!TrayIcon::Available()) return;  // an ordinary minimise keeps it reachable
     // Hiding inside the state change confuses some window managers.
     QTimer::singleShot(0, this, [this] {
         if (isMinimized() && isVisible()) HideToTray();
     });
 }
 
-void CChartDialog::HideToTray() {
-    if (!CTrayIcon::Available()) {
+void SignalBoardWindow::HideToTray() {
+    if (!TrayIcon::Available()) {
         showMinimized();
         return;
     }
@@ -169,33 +169,33 @@ void CChartDialog::HideToTray() {
     m_tray->Add();
 }
 
-void CChartDialog::RestoreFromTray() {
+void SignalBoardWindow::RestoreFromTray() {
     m_tray->Delete();
     showNormal();
     raise();
     activateWindow();
 }
 
-void CChartDialog::ExitProgram() {
+void SignalBoardWindow::ExitProgram() {
     m_tray->Delete();
     Q_EMIT exitRequested();
 }
 
-void CChartDialog::ExitCancelled() {
+void SignalBoardWindow::ExitCancelled() {
     if (!isVisible()) m_tray->Add();
 }
 
 // The way back to the chart, which the first paint hid.
-void CChartDialog::ShowChart() {
+void SignalBoardWindow::ShowChart() {
     Q_EMIT chartRequested();
 }
 
-void CChartDialog::RunFirstPaintDuty() {
+void SignalBoardWindow::RunFirstPaintDuty() {
     Q_EMIT shown();
     Q_EMIT priceFileWanted();
 }
 
-void CChartDialog::mousePressEvent(QMouseEvent* event) {
+void SignalBoardWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_pressPoint = event->position().toPoint();
         m_dragging = true;
@@ -203,13 +203,13 @@ void CChartDialog::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
-void CChartDialog::mouseReleaseEvent(QMouseEvent* event) {
+void SignalBoardWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_dragging = false;
     QDialog::mouseReleaseEvent(event);
 }
 
 // Every move while the button is held shifts once; the press point stays.
-void CChartDialog::mouseMoveEvent(QMouseEvent* event) {
+void SignalBoardWindow::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging) {
         const int x = event->position().toPoint().x();
         if (x < m_pressPoint.x())

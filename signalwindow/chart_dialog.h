@@ -22,8 +22,8 @@ class QPushButton;
 
 namespace quillmark {
 
-class CBoardFrame;
-class CTrayIcon;
+class BoardFrame;
+class TrayIcon;
 
 // Commands of the window's menu and hidden controls.
 enum ChartCommand : int {
@@ -39,12 +39,12 @@ enum ChartCommand : int {
     ID_DIVIDER = 65535,
 };
 
-class CChartDialog : public QDialog {
+class SignalBoardWindow : public QDialog {
     Q_OBJECT
 public:
     // Built at once and invisible; the creating view shows it.
-    explicit CChartDialog(QWidget* parent = nullptr);
-    ~CChartDialog() override;
+    explicit SignalBoardWindow(QWidget* parent = nullptr);
+    ~SignalBoardWindow() override;
 
     std::string m_symbol;
     std::string m_priceText;  // copied into each new board record
@@ -55,7 +55,7 @@ public:
     bool m_dragging = false;
     QPoint m_pressPoint;
     std::array<FrameTally, 4> m_frames{};
-    std::vector<ST> m_signals;
+    std::vector<BoardEntry> m_signals;
     // The newest createdAt of m_signals[0..i], for RecountFrames.
     std::vector<std::int64_t> m_newestUpTo;
     QPixmap m_boardBitmap;  // the board is painted here first, paint after paint
@@ -102,7 +102,7 @@ public:
     // The user chose to stay after Exit: a board in the tray goes back there.
     void ExitCancelled();
 
-    CTrayIcon& Tray() { return *m_tray; }
+    TrayIcon& Tray() { return *m_tray; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QWidget* Board() const;
     // Along the desktop's bottom, on the boards before it.
@@ -131,7 +131,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    friend class CBoardFrame;
+    friend class BoardFrame;
     void OnBoardPaint(QWidget& board);
     void RunFirstPaintDuty();
 
@@ -149,9 +149,9 @@ private:
     int m_leftOutSignals = 0;
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
-    CBoardFrame* m_board = nullptr;
+    BoardFrame* m_board = nullptr;
     QPushButton* m_forumButton = nullptr;
-    CTrayIcon* m_tray = nullptr;
+    TrayIcon* m_tray = nullptr;
 };
 
 }  // namespace quillmark

@@ -27,7 +27,7 @@ QString Text(const std::string& text) {
 }
 }  // namespace
 
-void CChartDialog::AddSignal(int direction, int rawStrength) {
+void SignalBoardWindow::AddSignal(int direction, int rawStrength) {
     const int strength = rawStrength / EffectiveStrengthDivisor(m_settings);
     if (strength >= m_settings.alarmLevel) {
         SoundPlayer::Instance().Play(QString::fromLatin1(kAlarmSound));
@@ -35,7 +35,7 @@ void CChartDialog::AddSignal(int direction, int rawStrength) {
     const std::int64_t now = m_clock();
     const LocalTime local = ToLocalTime(now);
 
-    ST record;
+    BoardEntry record;
     record.x = NextColumnX(m_signals);
     record.barTop = BarTop(m_boardHeight, strength);
     record.strength = strength;
@@ -51,43 +51,43 @@ void CChartDialog::AddSignal(int direction, int rawStrength) {
     m_board->update();
 }
 
-void CChartDialog::SetSignalCount(int count) {
+void SignalBoardWindow::SetSignalCount(int count) {
     m_signalCount = count;
     m_board->update();  // the board paints the count
 }
 
-void CChartDialog::SetLeftOutSignals(int count) {
+void SignalBoardWindow::SetLeftOutSignals(int count) {
     m_leftOutSignals = count;
     m_board->update();
 }
 
-void CChartDialog::RecountFrames() {
+void SignalBoardWindow::RecountFrames() {
     quillmark::RecountFrames(m_frames, m_signals, m_clock(), m_newestUpTo);
 }
 
-void CChartDialog::ShiftBoardLeft() {
-    for (ST& record : m_signals) record.x -= kColumnWidth;
+void SignalBoardWindow::ShiftBoardLeft() {
+    for (BoardEntry& record : m_signals) record.x -= kColumnWidth;
     m_board->update();
 }
 
-void CChartDialog::ShiftBoardRight() {
-    for (ST& record : m_signals) record.x += kColumnWidth;
+void SignalBoardWindow::ShiftBoardRight() {
+    for (BoardEntry& record : m_signals) record.x += kColumnWidth;
     m_board->update();
 }
 
-void CChartDialog::OnBoardPaint(QWidget& board) {
+void SignalBoardWindow::OnBoardPaint(QWidget& board) {
     if (!m_firstPaintDone) {
         m_firstPaintDone = true;
         // The view answers with a modal file dialog, which must not run
         // inside a paint event: the duty follows right after this paint.
-        QTimer::singleShot(0, this, &CChartDialog::RunFirstPaintDuty);
+        QTimer::singleShot(0, this, &SignalBoardWindow::RunFirstPaintDuty);
     }
     QPainter target(&board);
-    CMemDC surface(target, board.rect(), board_colors::kBackground, m_boardBitmap);
+    OffscreenPainter surface(target, board.rect(), board_colors::kBackground, m_boardBitmap);
     if (surface.Painter().isActive()) DrawBoard(surface.Painter(), board.rect());
 }
 
-void CChartDialog::DrawBoard(QPainter& painter, const QRect& rect) {
+void SignalBoardWindow::DrawBoard(QPainter& painter, const QRect& rect) {
     using namespace board_colors;
     const int W = rect.width();
     const int H = rect.height();
@@ -102,7 +102,7 @@ void CChartDialog::DrawBoard(QPainter& painter, const QRect& rect) {
     const QPen sellPen(kSell, 2);
     painter.setBrush(Qt::white);
     for (std::size_t i = 0; i < m_signals.size(); ++i) {
-        const ST& record = m_signals[i];
+        const BoardEntry& record = m_signals[i];
         const int x = record.x;  // this record keeps its place if the board moves
         const bool buy = record.direction == 0;
         const int top = BarTop(m_boardHeight, record.strength);

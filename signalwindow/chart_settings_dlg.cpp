@@ -38,7 +38,7 @@ int LeadingInteger(const QString& text) {
     return static_cast<int>(std::clamp<qlonglong>(value, INT_MIN, INT_MAX));
 }
 
-CChartSettingsDlg::CChartSettingsDlg(CChartDialog& window, QWidget* parent)
+SettingsDialog::SettingsDialog(SignalBoardWindow& window, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_window(window) {
     setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
     QPalette colours = palette();
@@ -53,7 +53,7 @@ CChartSettingsDlg::CChartSettingsDlg(CChartDialog& window, QWidget* parent)
     CentreOnScreen();
 }
 
-void CChartSettingsDlg::BuildControls() {
+void SettingsDialog::BuildControls() {
     const DialogUnits du(font());
     auto group = [&](const char* title, int x, int y, int w, int h) {
         (new QGroupBox(QString::fromLatin1(title), this))->setGeometry(du.Rect(x, y, w, h));
@@ -105,13 +105,13 @@ void CChartSettingsDlg::BuildControls() {
 
     QPushButton* ok = button("OK", "okButton", 18, 157, 44, 12);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &CChartSettingsDlg::accept);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
     connect(button("Cancel", "cancelButton", 213, 157, 43, 12), &QPushButton::clicked, this,
-            &CChartSettingsDlg::reject);
+            &SettingsDialog::reject);
     button("Set Font", "setFontButton", 119, 157, 43, 12)->hide();  // kept hidden: no function
 }
 
-void CChartSettingsDlg::FillFromSettings() {
+void SettingsDialog::FillFromSettings() {
     ChartSettings s = m_window.Settings();
     // The defaults stay in the record, even when the dialog is cancelled.
     ApplySettingsDefaults(s);
@@ -132,7 +132,7 @@ void CChartSettingsDlg::FillFromSettings() {
     }
 }
 
-void CChartSettingsDlg::accept() {
+void SettingsDialog::accept() {
     ChartSettings s = m_window.Settings();
     s.alarmLevel = m_alarmLevel->CommittedValue();
     s.strengthDivisor = m_divisor->CommittedValue();
@@ -147,7 +147,7 @@ void CChartSettingsDlg::accept() {
     QDialog::accept();
 }
 
-void CChartSettingsDlg::CentreOnScreen() {
+void SettingsDialog::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame(QPoint(), size());
@@ -155,13 +155,13 @@ void CChartSettingsDlg::CentreOnScreen() {
     move(frame.topLeft());
 }
 
-void CChartSettingsDlg::showEvent(QShowEvent* event) {
+void SettingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     SlideIn();
 }
 
 // Reveals the dialog from its bottom edge upwards, then activates it.
-void CChartSettingsDlg::SlideIn() {
+void SettingsDialog::SlideIn() {
     auto* slide = new QVariantAnimation(this);
     slide->setDuration(kSlideInMilliseconds);
     slide->setStartValue(1);

@@ -9,17 +9,17 @@ class QLineEdit;
 
 namespace quillmark {
 
-class CChartDialog;
+class SignalBoardWindow;
 class ClampingSpinBox;
 
-class CChartSettingsDlg : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // Puts the defaults into the window's record at once, even if the dialog
     // is then cancelled.
-    explicit CChartSettingsDlg(CChartDialog& window, QWidget* parent = nullptr);
+    explicit SettingsDialog(SignalBoardWindow& window, QWidget* parent = nullptr);
 
-    CChartDialog& Window() const { return m_window; }
+    SignalBoardWindow& Window() const { return m_window; }
 
     void accept() override;  // OK: read back, hand to the chart, save
 
@@ -32,7 +32,7 @@ private:
     void CentreOnScreen();
     void SlideIn();
 
-    CChartDialog& m_window;
+    SignalBoardWindow& m_window;
     ClampingSpinBox* m_sensitivity = nullptr;
     ClampingSpinBox* m_alarmLevel = nullptr;
     ClampingSpinBox* m_divisor = nullptr;

@@ -36,7 +36,7 @@ protected:
         if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && widget->isWindow() && qobject_cast<QDialog*>(widget) &&
-            !qobject_cast<CChartDialog*>(widget))
+            !qobject_cast<SignalBoardWindow*>(widget))
             PlaceClearOfBoards(*widget);
         if (event->type() == QEvent::WindowActivate && widget->isWindow()) {
             QList<QPointer<QWidget>>& windows = ActiveWindows();
@@ -58,7 +58,7 @@ QWidget* Asker(const QWidget& dialog) {
     for (const QPointer<QWidget>& window : ActiveWindows()) {
         if (showing(window)) return window;
     }
-    const QList<CChartDialog*>& boards = BoardStack::Instance().Boards();
+    const QList<SignalBoardWindow*>& boards = BoardStack::Instance().Boards();
     for (auto board = boards.crbegin(); board != boards.crend(); ++board) {
         if ((*board)->isVisible()) return *board;
     }

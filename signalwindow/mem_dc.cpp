@@ -15,7 +15,8 @@ void Fit(QPixmap& bitmap, const QPainter& target, const QRect& rect) {
 }
 }  // namespace
 
-CMemDC::CMemDC(QPainter& target, const QRect& rect, const QColor& background, QPixmap& bitmap)
+OffscreenPainter::OffscreenPainter(QPainter& target, const QRect& rect, const QColor& background,
+                                   QPixmap& bitmap)
     : m_target(target), m_rect(rect), m_bitmap(bitmap) {
     Fit(m_bitmap, target, rect);
     if (m_bitmap.isNull()) return;  // nothing to show in an empty rectangle
@@ -24,7 +25,7 @@ CMemDC::CMemDC(QPainter& target, const QRect& rect, const QColor& background, QP
     m_painter.translate(-rect.topLeft());
 }
 
-CMemDC::~CMemDC() {
+OffscreenPainter::~OffscreenPainter() {
     if (!m_painter.isActive()) return;
     m_painter.end();
     m_target.drawPixmap(m_rect.topLeft(), m_bitmap);

@@ -9,16 +9,17 @@
 
 namespace quillmark {
 
-class CMemDC {
+class OffscreenPainter {
 public:
     // Painting on the surface uses the rectangle's coordinates, which start
     // filled with the background colour. `bitmap` is the owner's and serves
     // from one paint to the next: a new one every paint would cost fresh
     // memory every time.
-    CMemDC(QPainter& target, const QRect& rect, const QColor& background, QPixmap& bitmap);
-    ~CMemDC();
-    CMemDC(const CMemDC&) = delete;
-    CMemDC& operator=(const CMemDC&) = delete;
+    OffscreenPainter(QPainter& target, const QRect& rect, const QColor& background,
+                     QPixmap& bitmap);
+    ~OffscreenPainter();
+    OffscreenPainter(const OffscreenPainter&) = delete;
+    OffscreenPainter& operator=(const OffscreenPainter&) = delete;
 
     // Inactive when the rectangle is empty.
     QPainter& Painter() { return m_painter; }

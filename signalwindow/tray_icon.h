@@ -13,10 +13,10 @@ inline constexpr int ID_TRAY_SHOW = 171;
 inline constexpr int ID_TRAY_EXIT = 172;
 inline constexpr int ID_TRAY_CHART = 173;
 
-class CTrayIcon : public QObject {
+class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit CTrayIcon(QObject* parent = nullptr);
+    explicit TrayIcon(QObject* parent = nullptr);
 
     // Whether the desktop has a notification area to hide the window in.
     static bool Available();

@@ -60,7 +60,7 @@ public:
 
     // Starts the program and lets the signal window paint once.
     void Start(const QStringList& arguments = {}) {
-        app = std::make_unique<CDrawApp>();
+        app = std::make_unique<Application>();
         QVERIFY(app->InitInstance(arguments));
         QVERIFY(Window());
         QVERIFY(QTest::qWaitForWindowExposed(Window()));
@@ -76,7 +76,7 @@ public:
         return Path(name);
     }
 
-    CMainFrame* Frame() const { return app->MainFrame(); }
+    MainWindow* Frame() const { return app->MainFrame(); }
     // A command's state as its menu item shows it now.
     bool Enabled(int command) const {
         Frame()->UpdateActions();
@@ -86,10 +86,10 @@ public:
         Frame()->UpdateActions();
         return Frame()->Action(command)->isChecked();
     }
-    CDrawView* View() const { return Frame()->ActiveView(); }
-    CChartDialog* Window() const { return View() ? View()->SignalWindow() : nullptr; }
+    PageView* View() const { return Frame()->ActiveView(); }
+    SignalBoardWindow* Window() const { return View() ? View()->SignalWindow() : nullptr; }
 
-    std::unique_ptr<CDrawApp> app;
+    std::unique_ptr<Application> app;
 
 private:
     int Answer(QDialog& dialog) {
@@ -104,7 +104,7 @@ private:
             QMetaObject::invokeMethod(files, "accept");
             return files->result();
         }
-        if (auto* settings = dynamic_cast<CChartSettingsDlg*>(&dialog)) {
+        if (auto* settings = dynamic_cast<SettingsDialog*>(&dialog)) {
             ++settingsDialogs;
             if (!confirmSettings) return QDialog::Rejected;
             QMetaObject::invokeMethod(settings, "accept");

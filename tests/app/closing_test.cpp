@@ -34,11 +34,11 @@ class ClosingTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_fixture.SetUp();
-        CTrayIcon::SetAvailableForTests(true);
+        TrayIcon::SetAvailableForTests(true);
     }
     void cleanup() {
         m_fixture.TearDown();
-        CTrayIcon::SetAvailableForTests(std::nullopt);
+        TrayIcon::SetAvailableForTests(std::nullopt);
     }
 
     void closingAsksAboutChanges_data();
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
 private:
     void Close(Closing closing) {
-        CSplitFrame* frame = m_fixture.Frame()->DocumentFrames().constFirst();
+        DocumentWindow* frame = m_fixture.Frame()->DocumentFrames().constFirst();
         switch (closing) {
             case Closing::FrameCloseBox:
                 frame->close();
@@ -120,7 +120,7 @@ void ClosingTest::closingAsksAboutChanges() {
     };
     m_fixture.Start({drawing});
     m_fixture.View()->Document().SetModifiedFlag(modified);
-    QSignalSpy ended(m_fixture.Frame(), &CMainFrame::ended);
+    QSignalSpy ended(m_fixture.Frame(), &MainWindow::ended);
 
     Close(closing);
     QCoreApplication::processEvents();
@@ -164,13 +164,13 @@ void ClosingTest::theProgramStaysReachableOrEnds() {
     QFETCH(Ending, ending);
     QFETCH(bool, ends);
     m_fixture.Start();
-    CMainFrame* frame = m_fixture.Frame();
+    MainWindow* frame = m_fixture.Frame();
     QTRY_VERIFY(!frame->isVisible());  // behind the board
-    QSignalSpy ended(frame, &CMainFrame::ended);
+    QSignalSpy ended(frame, &MainWindow::ended);
     const auto reachable = [&] {
         if (frame->isVisible()) return true;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* board = qobject_cast<CChartDialog*>(window);
+            auto* board = qobject_cast<SignalBoardWindow*>(window);
             if (board && (board->isVisible() || board->Tray().IsShown())) return true;
         }
         return false;

@@ -44,7 +44,7 @@ std::pair<int, int> SweepSetting() {
 
 // Whether the board shows a bar in the record's column: pixels of its side's
 // colour between its top and the time text.
-bool BarPainted(const QImage& board, const ST& record) {
+bool BarPainted(const QImage& board, const BoardEntry& record) {
     const QColor colour = record.direction == 0 ? board_colors::kBuy : board_colors::kSell;
     const int bottom = board.height() - 41;
     const int top = std::max(0, BarTop(board.height(), record.strength));
@@ -117,7 +117,7 @@ void DemoFlowTest::liveSignalsReachTheBoardWithinAMinuteOfOk() {
     QElapsedTimer sinceOk;
     sinceOk.start();
     QCOMPARE(m_fixture.settingsDialogs, 1);
-    CChartDialog& board = *m_fixture.Window();
+    SignalBoardWindow& board = *m_fixture.Window();
     QCOMPARE(board.Settings().sensitivity, sensitivity);  // as the replay saved them
     QCOMPARE(board.Settings().profitLevel, profit);
 

@@ -42,17 +42,17 @@ private:
         int boardsTop = 0;  // the highest frame top of the boards then up
     };
 
-    static QList<CChartDialog*> VisibleBoards() {
-        QList<CChartDialog*> boards;
+    static QList<SignalBoardWindow*> VisibleBoards() {
+        QList<SignalBoardWindow*> boards;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* board = qobject_cast<CChartDialog*>(widget); board && board->isVisible())
+            if (auto* board = qobject_cast<SignalBoardWindow*>(widget); board && board->isVisible())
                 boards << board;
         }
         return boards;
     }
     static int BoardsTop() {
         int top = QGuiApplication::primaryScreen()->geometry().bottom();
-        for (const CChartDialog* board : VisibleBoards())
+        for (const SignalBoardWindow* board : VisibleBoards())
             top = std::min(top, board->frameGeometry().top());
         return top;
     }
@@ -77,7 +77,7 @@ private:
             dialog.show();
             Record(dialog);
             dialog.hide();
-            if (auto* settings = dynamic_cast<CChartSettingsDlg*>(&dialog)) {
+            if (auto* settings = dynamic_cast<SettingsDialog*>(&dialog)) {
                 ++m_fixture.settingsDialogs;
                 if (m_declineSettings) return int(QDialog::Rejected);
                 QMetaObject::invokeMethod(settings, "accept");
@@ -106,9 +106,10 @@ private:
                  what + " transient for " +
                      (shown.transientParent ? shown.transientParent->title().toUtf8() : "none"));
     }
-    QList<CDrawView*> Views() const {
-        QList<CDrawView*> views;
-        for (CSplitFrame* frame : m_fixture.Frame()->DocumentFrames()) views << frame->ActiveView();
+    QList<PageView*> Views() const {
+        QList<PageView*> views;
+        for (DocumentWindow* frame : m_fixture.Frame()->DocumentFrames())
+            views << frame->ActiveView();
         return views;
     }
     // One board each; the instrument without settings asks for them.
@@ -123,7 +124,7 @@ private:
         }
         for (const QString& symbol : withSettings)
             QVERIFY(SaveSettings(m_fixture.Path(".").toStdString(), symbol.toStdString(), saved));
-        m_fixture.app = std::make_unique<CDrawApp>();
+        m_fixture.app = std::make_unique<Application>();
         QVERIFY(m_fixture.app->InitInstance(arguments));
         QTRY_COMPARE(m_fixture.settingsDialogs, int(symbols.size() - withSettings.size()));
     }
@@ -137,9 +138,9 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
     AnswerByShowing();
     StartInstruments({"AAA", "BBB", "CCC"}, {"AAA", "BBB"});
     QTRY_COMPARE(VisibleBoards().size(), 3);
-    const QList<CDrawView*> views = Views();
+    const QList<PageView*> views = Views();
     QCOMPARE(views.size(), 3);
-    CChartDialog* ccc = views[2]->SignalWindow();
+    SignalBoardWindow* ccc = views[2]->SignalWindow();
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(ccc->m_symbol, std::string("CCC"));
     VerifyClearOfBoards(m_shown[0], ccc->windowHandle());
@@ -148,15 +149,15 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(BoardsTop() > screen.top() + screen.height() / 4);
 
-    CChartDialog* bbb = views[1]->SignalWindow();
-    CMainFrame* frame = m_fixture.Frame();
+    SignalBoardWindow* bbb = views[1]->SignalWindow();
+    MainWindow* frame = m_fixture.Frame();
     struct Case {
         const char* name;
         std::function<void()> open;
         std::function<QWindow*()> asker;
         bool fits = true;
     };
-    const auto board = [](CChartDialog* window) {
+    const auto board = [](SignalBoardWindow* window) {
         return [window] { return window->windowHandle(); };
     };
     const auto mainFrame = [frame] { return frame->windowHandle(); };
@@ -185,7 +186,7 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
     // A dialog that no code placed, lying where the window manager has yet to
     // add its frame, is not left to be centred over the board that asked.
     {
-        CAboutDlg about(bbb);
+        AboutDialog about(bbb);
         about.move(40, 40);
         about.setAttribute(Qt::WA_Moved, false);
         about.show();
@@ -195,7 +196,7 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
 
     // A modeless dialog is placed as it shows.
     views[0]->OpenPropertyDialog();
-    CMy_Prop_Dialog* properties = views[0]->PropertyDialogs().back().get();
+    CellReversalDialog* properties = views[0]->PropertyDialogs().back().get();
     QVERIFY(properties->isVisible());
     Record(*properties);
     VerifyClearOfBoards(m_shown.back(), frame->windowHandle());
@@ -226,7 +227,7 @@ void DialogPlacementTest::cancelledSettingsLeaveNoBoard() {
     if (!ownDrawing) {
         StartInstruments({"AAA", "BBB", "CCC"}, {"AAA", "CCC"});
         QTRY_COMPARE(VisibleBoards().size(), 2);
-        const QList<CDrawView*> views = Views();
+        const QList<PageView*> views = Views();
         QCOMPARE(views.size(), 2);
         QCOMPARE(views[0]->SignalWindow()->m_symbol, std::string("AAA"));
         QCOMPARE(views[1]->SignalWindow()->m_symbol, std::string("CCC"));
@@ -257,7 +258,7 @@ void DialogPlacementTest::cancelledSettingsLeaveNoBoard() {
         ++m_fixture.settingsDialogs;
         return int(QDialog::Rejected);
     });
-    m_fixture.app = std::make_unique<CDrawApp>();
+    m_fixture.app = std::make_unique<Application>();
     QVERIFY(m_fixture.app->InitInstance({path}));
     QTRY_COMPARE(m_fixture.settingsDialogs, 1);
     QTRY_VERIFY(!m_fixture.View()->SignalWindow());

@@ -172,8 +172,8 @@ void DrawViewTest::closedPropertyDialogsAreFreed() {
     for (int i = 0; i < 3; ++i) QTest::keyClick(m_fixture.View(), Qt::Key_F12);
     const auto& dialogs = m_fixture.View()->PropertyDialogs();
     QCOMPARE(dialogs.size(), std::size_t{3});
-    const QPointer<CMy_Prop_Dialog> closed = dialogs[1].get();
-    const QPointer<CMy_Prop_Dialog> first = dialogs[0].get();
+    const QPointer<CellReversalDialog> closed = dialogs[1].get();
+    const QPointer<CellReversalDialog> first = dialogs[0].get();
     if (ok)
         closed->accept();
     else
@@ -200,7 +200,7 @@ void DrawViewTest::boardLearnsWhenTheSignalFilesLoad() {
         StartWithPriceFile();
     else
         m_fixture.Start();
-    CChartDialog* board = m_fixture.Window();
+    SignalBoardWindow* board = m_fixture.Window();
     QCOMPARE(board->SignalFilesLoaded(), priceFile);
     ChartSettings settings = board->Settings();
     settings.profitLevel = 33;
@@ -252,11 +252,11 @@ void DrawViewTest::loadSignalCountsTheLevel25Stores() {
 
 void DrawViewTest::newWindowIsAnotherViewOfTheDocument() {
     m_fixture.Start();
-    CDrawView* first = m_fixture.View();
+    PageView* first = m_fixture.View();
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::WindowNew));
     const auto frames = m_fixture.Frame()->DocumentFrames();
     QCOMPARE(frames.size(), 2);
-    CDrawView* second = frames.constLast()->ActiveView();
+    PageView* second = frames.constLast()->ActiveView();
     QVERIFY(second != first);
     QCOMPARE(&second->Document(), &first->Document());
     QVERIFY(second->SignalWindow() && second->SignalWindow() != first->SignalWindow());
@@ -285,7 +285,7 @@ void DrawViewTest::musicAreaTogglesTheLoop() {
         played << path + (loop ? QStringLiteral(" loop") : QString());
     });
     m_fixture.Start();
-    CDrawView* view = m_fixture.View();
+    PageView* view = m_fixture.View();
     view->viewport()->grab();  // a paint places the music area
     played.clear();
     const QSize page = view->Document().PageSize();
@@ -307,7 +307,7 @@ void DrawViewTest::musicAreaTogglesTheLoop() {
 
 void DrawViewTest::gridLinesKeyHidesTheChart() {
     m_fixture.Start();
-    CDrawView* view = m_fixture.View();
+    PageView* view = m_fixture.View();
     const QImage chart = view->viewport()->grab().toImage();
     QTest::keyClick(view, Qt::Key_G);
     QVERIFY(!view->m_showGrid);
@@ -326,7 +326,7 @@ void DrawViewTest::gridLinesKeyHidesTheChart() {
 // exactly what drawing straight onto an image shows.
 void DrawViewTest::paintShowsWhatIsDrawnAlsoInPart() {
     m_fixture.Start();
-    CDrawView* view = m_fixture.View();
+    PageView* view = m_fixture.View();
     QImage direct(view->viewport()->size(), QImage::Format_RGB32);
     direct.fill(view->Document().PaperColour());
     {

@@ -134,11 +134,11 @@ void DrawingDocumentTest::damagedFilesAreRefusedWithTheirName() {
     QFETCH(QByteArray, content);
     m_fixture.Start();
     const QString path = m_fixture.Write("damaged.drw", content);
-    CSplitFrame* before = m_fixture.Frame()->ActiveFrame();
+    DocumentWindow* before = m_fixture.Frame()->ActiveFrame();
     QVERIFY(!m_fixture.app->OpenDocumentFile(path));
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY2(m_fixture.messages.constFirst().contains(path), qPrintable(m_fixture.messages[0]));
-    QCOMPARE(m_fixture.Frame()->DocumentFrames(), QList<CSplitFrame*>{before});
+    QCOMPARE(m_fixture.Frame()->DocumentFrames(), QList<DocumentWindow*>{before});
     QCOMPARE(QFileInfo(path).size(), qint64(content.size()));  // the file is left alone
 }
 
@@ -180,7 +180,7 @@ void DrawingDocumentTest::pageFollowsTheScreenAndViewsShareItsCoordinates() {
     m_fixture.Start();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     QCOMPARE(Document().PageSize(), ScreenPageSize(screen));
-    CDrawView* view = m_fixture.View();
+    PageView* view = m_fixture.View();
     const QSize scroll = view->ScrollSize();
     const QPoint centre = view->DocToClient(QPoint(0, 0));
     QCOMPARE(centre, QPoint(scroll.width() / 2, scroll.height() / 2));
@@ -192,19 +192,20 @@ void DrawingDocumentTest::pageFollowsTheScreenAndViewsShareItsCoordinates() {
 
 void DrawingDocumentTest::splitterHoldsUpToFourViews() {
     m_fixture.Start();
-    CSplitFrame* frame = m_fixture.Frame()->ActiveFrame();
+    DocumentWindow* frame = m_fixture.Frame()->ActiveFrame();
     QVERIFY(frame->SplitColumn());
     QVERIFY(frame->SplitRow());
     QVERIFY(!frame->SplitRow());
     QVERIFY(!frame->SplitColumn());
-    const QList<CDrawView*> views = frame->Views();
+    const QList<PageView*> views = frame->Views();
     QCOMPARE(views.size(), 4);
-    for (CDrawView* view : views) {
+    for (PageView* view : views) {
         QCOMPARE(&view->Document(), &Document());
         QVERIFY(view->SignalWindow());
     }
     qsizetype shown = 0;
-    for (CSplitFrame* each : m_fixture.Frame()->FramesOf(Document())) shown += each->Views().size();
+    for (DocumentWindow* each : m_fixture.Frame()->FramesOf(Document()))
+        shown += each->Views().size();
     QCOMPARE(shown, 4);
 
     frame->ActivateNextPane(true);
@@ -213,7 +214,7 @@ void DrawingDocumentTest::splitterHoldsUpToFourViews() {
 
 void DrawingDocumentTest::chartBringsTheHiddenFrameBack() {
     m_fixture.Start();
-    CMainFrame* frame = m_fixture.Frame();
+    MainWindow* frame = m_fixture.Frame();
     QVERIFY(!frame->isVisible());  // hidden by the board's first paint
     m_fixture.View()->ShowChart();
     QVERIFY(frame->isVisible());

@@ -163,7 +163,7 @@ private Q_SLOTS:
     void picturesStandUpright();
 
 private:
-    CDrawView* View() const { return m_fixture.View(); }
+    PageView* View() const { return m_fixture.View(); }
     Drawing& Document() const { return View()->Document(); }
     bool Enabled(int command) const { return m_fixture.Enabled(command); }
     bool Run(int command) const { return m_fixture.Frame()->TriggerCommand(command); }
@@ -319,11 +319,11 @@ void DrawingEditorTest::selectAllThenDeleteEmptiesEveryView() {
     QVERIFY(!Enabled(cmd::EditClear));
     for (int i = 0; i < 3; ++i) AddShape(shapeEllipse, EdgeRect(i * 50, 100, i * 50 + 40, 0));
     QVERIFY(Run(cmd::WindowNew));
-    CDrawView* other = m_fixture.View();
+    PageView* other = m_fixture.View();
     QVERIFY(other != nullptr);
-    CDrawView* first = nullptr;
-    for (CSplitFrame* frame : m_fixture.Frame()->FramesOf(Document())) {
-        for (CDrawView* view : frame->Views()) {
+    PageView* first = nullptr;
+    for (DocumentWindow* frame : m_fixture.Frame()->FramesOf(Document())) {
+        for (PageView* view : frame->Views()) {
             if (view != other) first = view;
         }
     }

@@ -57,7 +57,7 @@ QMimeData* Picture() {
     return data;
 }
 
-void Decorate(CDrawView& view) {
+void Decorate(PageView& view) {
     Drawing& document = view.Document();
     PageObject* rect =
         AddShape(document, shapeRectangle, EdgeRect(-600, 250, -460, 130), 0x80C0E0, 0x004080, 3);
@@ -97,10 +97,10 @@ int main(int argc, char** argv) {
         QMetaObject::invokeMethod(files, "accept");
         return files->result();
     });
-    quillmark::CDrawApp app;
+    quillmark::Application app;
     if (!app.InitInstance({})) return 1;
     QTimer::singleShot(1500, &application, [&app] {
-        quillmark::CDrawView* view = app.MainFrame()->ActiveView();
+        quillmark::PageView* view = app.MainFrame()->ActiveView();
         if (!view) return;
         app.MainFrame()->TriggerCommand(quillmark::cmd::HistoryOpen);
         view->ShowChart();

@@ -18,9 +18,10 @@ private Q_SLOTS:
     void priceFileThatIsNotThereIsSaidInTheCaption();
 
 private:
-    QList<CDrawView*> Views() const {
-        QList<CDrawView*> views;
-        for (CSplitFrame* frame : m_fixture.Frame()->DocumentFrames()) views << frame->ActiveView();
+    QList<PageView*> Views() const {
+        QList<PageView*> views;
+        for (DocumentWindow* frame : m_fixture.Frame()->DocumentFrames())
+            views << frame->ActiveView();
         return views;
     }
 
@@ -34,7 +35,7 @@ void InstrumentsTest::priceFilesStartWithoutAskingAndBoardsStack() {
     saved.sensitivity = 5;
     saved.profitLevel = 50;
     QVERIFY(SaveSettings(m_fixture.Path(".").toStdString(), "EURUSD", saved));
-    m_fixture.app = std::make_unique<CDrawApp>();
+    m_fixture.app = std::make_unique<Application>();
     QVERIFY(m_fixture.app->InitInstance(
         {"--price", "EURUSD.dat", "--price", "USDCHF.dat", "--saved-settings"}));
 
@@ -61,10 +62,10 @@ void InstrumentsTest::priceFilesStartWithoutAskingAndBoardsStack() {
 }
 
 void InstrumentsTest::priceFileThatIsNotThereIsSaidInTheCaption() {
-    m_fixture.app = std::make_unique<CDrawApp>();
+    m_fixture.app = std::make_unique<Application>();
     QVERIFY(m_fixture.app->InitInstance({"--price", "EURUSD.dat"}));
     QTRY_COMPARE(Views().size(), 1);
-    CChartDialog* board = Views()[0]->SignalWindow();
+    SignalBoardWindow* board = Views()[0]->SignalWindow();
     QTRY_COMPARE(board->windowTitle(), QString::fromLatin1(kDataErrorCaption));
     m_fixture.Write("EURUSD.dat", "1.3834\n");
     QTRY_COMPARE(m_fixture.settingsDialogs, 1);

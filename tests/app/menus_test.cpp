@@ -210,10 +210,10 @@ void MenusTest::sendHandsTheSavedDrawingToTheMailClient() {
 void MenusTest::arrangeIconsLinesUpTheMinimisedFrames() {
     m_fixture.Start();
     for (int i = 0; i < 3; ++i) QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::FileNew));
-    const QList<CSplitFrame*> frames = m_fixture.Frame()->DocumentFrames();
+    const QList<DocumentWindow*> frames = m_fixture.Frame()->DocumentFrames();
     QCOMPARE(frames.size(), 4);
-    CSplitFrame* open = frames[1];
-    for (CSplitFrame* frame : frames) {
+    DocumentWindow* open = frames[1];
+    for (DocumentWindow* frame : frames) {
         if (frame == open) continue;
         frame->showMinimized();
         frame->move(37 * frame->x() % 200 + 50, 60);  // anywhere
@@ -223,7 +223,7 @@ void MenusTest::arrangeIconsLinesUpTheMinimisedFrames() {
     QVERIFY(area);
     const int bottom = area->viewport()->height();
     int x = 0;
-    for (CSplitFrame* frame : frames) {
+    for (DocumentWindow* frame : frames) {
         if (frame == open) continue;
         QVERIFY(frame->isMinimized());
         QCOMPARE(frame->geometry().bottom() + 1, bottom);

@@ -70,7 +70,7 @@ void ObjectPropertiesTest::propertiesSheet() {
     int maximum = -1;
     SetModalHookForTests([&](QDialog& sheet) {
         caption = sheet.windowTitle();
-        auto* general = sheet.findChild<CRectDlg*>();
+        auto* general = sheet.findChild<ShapePropertiesPage*>();
         if (!general) return int(QDialog::Rejected);
         if (auto* pages = sheet.findChild<QTabWidget*>()) page = pages->tabText(0);
         shown = general->m_weight->value();

@@ -57,8 +57,8 @@ void ProgramEndTest::endingSavesWhatWasLearned() {
     StartAndLearn();
     TerminationWatcher watcher;
     connect(&watcher, &TerminationWatcher::terminationRequested, m_fixture.app.get(),
-            &CDrawApp::EndProgram);
-    QSignalSpy ended(m_fixture.Frame(), &CMainFrame::ended);
+            &Application::EndProgram);
+    QSignalSpy ended(m_fixture.Frame(), &MainWindow::ended);
 
     switch (ending) {
         case Ending::Notify:

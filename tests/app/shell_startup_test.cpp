@@ -149,7 +149,7 @@ void ShellStartupTest::historyOnTheCommandLine() {
 void ShellStartupTest::historyThatCannotBeOpenedEndsTheStart() {
     for (const QString& history : {QStringLiteral("missing.his"), QStringLiteral("empty.his")}) {
         m_fixture.Write(QStringLiteral("empty.his"), {});
-        m_fixture.app = std::make_unique<CDrawApp>();
+        m_fixture.app = std::make_unique<Application>();
         QVERIFY(!m_fixture.app->InitInstance({"--history", history}));
         QCOMPARE(m_fixture.app->ExitCode(), 1);
         QVERIFY(!m_fixture.app->MainFrame());
@@ -271,7 +271,7 @@ void ShellStartupTest::recentFilesKeepTheNewestFour() {
 
 void ShellStartupTest::damagedDrawingOnTheCommandLineEndsTheStart() {
     const QString drawing = m_fixture.Write(QStringLiteral("plan.drw"), "no drawing");
-    m_fixture.app = std::make_unique<CDrawApp>();
+    m_fixture.app = std::make_unique<Application>();
     QVERIFY(!m_fixture.app->InitInstance({drawing}));
     QCOMPARE(m_fixture.app->ExitCode(), 1);
     QCOMPARE(m_fixture.messages.size(), 1);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                         "\xCD\xE5\xE4\xE5\xEB\xFC\xED\xFB\xE9 \xE3\xF0\xE0\xF4\xE8\xEA");
     }
 
-    CSummarySheet sheet(summary, FileTimeNow());
+    SummarySheet sheet(summary, FileTimeNow());
     if (page == QLatin1String("statistics")) sheet.m_pages->setCurrentIndex(1);
     sheet.show();
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;

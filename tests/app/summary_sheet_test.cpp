@@ -62,11 +62,11 @@ struct SheetAnswer {
             QMetaObject::invokeMethod(files, "accept");
             return files->result();
         }
-        auto* sheet = dynamic_cast<CSummarySheet*>(&dialog);
+        auto* sheet = dynamic_cast<SummarySheet*>(&dialog);
         if (!sheet) return QDialog::Rejected;
         ++sheets;
-        const CSummPage& summ = *sheet->m_summPage;
-        const CStatPage& stat = *sheet->m_statPage;
+        const SummaryPage& summ = *sheet->m_summPage;
+        const StatisticsPage& stat = *sheet->m_statPage;
         shown = {summ.m_application->text(),     summ.m_author->text(), summ.m_keywords->text(),
                  summ.m_comments->toPlainText(), summ.m_title->text(),  summ.m_subject->text(),
                  summ.m_template->text()};
@@ -215,7 +215,7 @@ void SummarySheetTest::sheetShowsTheSummaryAndOkWritesItBack() {
     QCOMPARE(summary.GetText(pid::kTemplate), std::optional<std::string>("plain.drt"));
 
     // The pages, their order and the controls' places in dialog units.
-    CSummarySheet sheet(summary, m_clock.now);
+    SummarySheet sheet(summary, m_clock.now);
     QCOMPARE(sheet.windowTitle(), QStringLiteral("Document Properties"));
     QCOMPARE(sheet.m_pages->tabText(0), QStringLiteral("Summary"));
     QCOMPARE(sheet.m_pages->tabText(1), QStringLiteral("Statistics"));
@@ -310,7 +310,7 @@ void SummarySheetTest::statisticsTexts() {
     SummaryInfo bare;
     bare.m_propertySet.m_sections[0].m_properties.clear();
     bare.StartEditingPeriod(kStart);
-    const CStatPage page(bare, kStart + 3 * kMinute);
+    const StatisticsPage page(bare, kStart + 3 * kMinute);
     for (QLabel* label :
          {page.m_lastSavedBy, page.m_revision, page.m_lastPrinted, page.m_created, page.m_lastSaved,
           page.m_pages, page.m_words, page.m_chars, page.m_security})

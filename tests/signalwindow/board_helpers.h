@@ -16,7 +16,7 @@ inline std::int64_t LocalSeconds(int year, int month, int day, int hour, int min
 }
 
 // The board painted into an image of the given size.
-inline QImage PaintBoard(CChartDialog& window, int width, int height) {
+inline QImage PaintBoard(SignalBoardWindow& window, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);

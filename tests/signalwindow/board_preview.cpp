@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quillmark::SoundPlayer::Instance().SetSinkForTests([](const QString&, bool) {});
-    quillmark::CChartDialog window;
+    quillmark::SignalBoardWindow window;
     quillmark::testing::EditSettings(window,
                                      [&](quillmark::ChartSettings& s) { s.strengthDivisor = 1; });
     quillmark::testing::EditSettings(window,
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
     const QString extra = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     std::unique_ptr<QDialog> dialog;
     if (extra == QLatin1String("settings")) {
-        dialog = std::make_unique<quillmark::CChartSettingsDlg>(window, &window);
+        dialog = std::make_unique<quillmark::SettingsDialog>(window, &window);
     } else if (extra == QLatin1String("about")) {
-        dialog = std::make_unique<quillmark::CAboutDlg>(&window);
+        dialog = std::make_unique<quillmark::AboutDialog>(&window);
     }
     if (dialog) dialog->show();
     return app.exec();

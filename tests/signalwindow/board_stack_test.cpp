@@ -57,7 +57,7 @@ void BoardStackTest::onlyEntriesOfRunningProgramsCount() {
     QProcess running;
     running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     QVERIFY(running.waitForStarted());
-    const BoardEntry self = BoardRegistry::ThisProcess(3);
+    const RegisteredBoard self = BoardRegistry::ThisProcess(3);
     QVERIFY(self.started > 0);
     // A program that ended, one whose pid another process took over since
     // (the start time differs), and one that runs (start time unknown).
@@ -65,13 +65,13 @@ void BoardStackTest::onlyEntriesOfRunningProgramsCount() {
                   Line(running.processId(), 0, 1));
 
     BoardRegistry registry(m_path);
-    const BoardEntry other{running.processId(), 0, 1};
-    QCOMPARE(registry.Live(), QList<BoardEntry>{other});
+    const RegisteredBoard other{running.processId(), 0, 1};
+    QCOMPARE(registry.Live(), QList<RegisteredBoard>{other});
     registry.Add(3);
     registry.Add(4);
-    QCOMPARE(registry.Live(), (QList<BoardEntry>{other, self, BoardRegistry::ThisProcess(4)}));
+    QCOMPARE(registry.Live(), (QList<RegisteredBoard>{other, self, BoardRegistry::ThisProcess(4)}));
     registry.Remove(3);
-    QCOMPARE(registry.Live(), (QList<BoardEntry>{other, BoardRegistry::ThisProcess(4)}));
+    QCOMPARE(registry.Live(), (QList<RegisteredBoard>{other, BoardRegistry::ThisProcess(4)}));
     // The ended programs' lines were dropped by the writes.
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -79,15 +79,15 @@ void BoardStackTest::onlyEntriesOfRunningProgramsCount() {
 
     running.kill();
     QVERIFY(running.waitForFinished());
-    QCOMPARE(registry.Live(), QList<BoardEntry>{BoardRegistry::ThisProcess(4)});
+    QCOMPARE(registry.Live(), QList<RegisteredBoard>{BoardRegistry::ThisProcess(4)});
 }
 
 void BoardStackTest::damagedRegistryIsReadAsFarAsItMakesSense() {
-    const BoardEntry self = BoardRegistry::ThisProcess(1);
+    const RegisteredBoard self = BoardRegistry::ThisProcess(1);
     WriteRegistry("garbage\n" + Line(self.pid, self.started, 1) +
                   QByteArray("1 2\n\0\0\xff 7 7 7\n", 14) + QByteArray(100000, 'x'));
     BoardRegistry registry(m_path);
-    QCOMPARE(registry.Live(), QList<BoardEntry>{self});
+    QCOMPARE(registry.Live(), QList<RegisteredBoard>{self});
     // A registry that cannot be read or written stacks nothing, and says nothing.
     BoardRegistry nowhere(m_folder->filePath(QStringLiteral("missing/boards")));
     nowhere.Add(1);
@@ -98,7 +98,7 @@ void BoardStackTest::boardStandsOnAnotherProgramsAndClosesUpWhenItEnds() {
     BoardStack::Instance().UseRegistry(m_path);
     QRect alone;
     {
-        CChartDialog board;
+        SignalBoardWindow board;
         alone = board.geometry();
     }
     QProcess other;  // stands for another program with a board up
@@ -107,7 +107,7 @@ void BoardStackTest::boardStandsOnAnotherProgramsAndClosesUpWhenItEnds() {
     WriteRegistry(Line(other.processId(), 0, 1));
     BoardStack::Instance().UseRegistry(m_path);
 
-    CChartDialog board;
+    SignalBoardWindow board;
     const QRect above = board.geometry();
     QCOMPARE(above.size(), alone.size());
     QVERIFY(above.bottom() < alone.top());

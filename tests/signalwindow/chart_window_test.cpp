@@ -40,7 +40,7 @@ class ChartWindowTest : public QObject {
 
 private:
     std::unique_ptr<FakeView> view;
-    std::unique_ptr<CChartDialog> window;
+    std::unique_ptr<SignalBoardWindow> window;
 
     // Shows the window and lets its first-paint duty run.
     void ShowAndSettle() {
@@ -74,16 +74,16 @@ private Q_SLOTS:
         SoundPlayer::Instance().SetSinkForTests([](const QString&, bool) {});
     }
     void init() {
-        CTrayIcon::SetAvailableForTests(true);
+        TrayIcon::SetAvailableForTests(true);
         view = std::make_unique<FakeView>();
-        window = std::make_unique<CChartDialog>();
+        window = std::make_unique<SignalBoardWindow>();
         view->Attach(*window);
     }
     void cleanup() {
         window.reset();
         view.reset();
         SetModalHookForTests({});
-        CTrayIcon::SetAvailableForTests(std::nullopt);
+        TrayIcon::SetAvailableForTests(std::nullopt);
     }
 
     void firstPaintDutyRunsOnce() {
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void hidingIntoTheTray() {
         QFETCH(QString, how);
         QFETCH(bool, trayAvailable);
-        CTrayIcon::SetAvailableForTests(trayAvailable);
+        TrayIcon::SetAvailableForTests(trayAvailable);
         ShowAndSettle();
         if (how == "escape") QTest::keyClick(window.get(), Qt::Key_Escape);
         if (how == "close") ClickCloseBox();
@@ -240,24 +240,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialogClass");
         QTest::newRow("settings") << "Settings            "
-                                  << "quillmark::CChartSettingsDlg";
+                                  << "quillmark::SettingsDialog";
         QTest::newRow("about") << "    About"
-                               << "quillmark::CAboutDlg";
+                               << "quillmark::AboutDialog";
     }
     void menuRunsDialogs() {
         QFETCH(QString, item);
         QString shown;
-        const CChartDialog* settingsWindow = nullptr;
+        const SignalBoardWindow* settingsWindow = nullptr;
         SetModalHookForTests([&](QDialog& dialog) {
             shown = QString::fromLatin1(dialog.metaObject()->className());
-            if (auto* settings = qobject_cast<CChartSettingsDlg*>(&dialog)) {
+            if (auto* settings = qobject_cast<SettingsDialog*>(&dialog)) {
                 settingsWindow = &settings->Window();
             }
             return int(QDialog::Rejected);
         });
         MenuAction(item)->trigger();
         QTEST(shown, "dialogClass");
-        if (shown.endsWith("CChartSettingsDlg")) QCOMPARE(settingsWindow, window.get());
+        if (shown.endsWith("SettingsDialog")) QCOMPARE(settingsWindow, window.get());
     }
 
     void forumPageOpens_data() {

@@ -6,7 +6,7 @@
 namespace quillmark::testing {
 
 template <typename Edit>
-void EditSettings(CChartDialog& window, Edit&& edit) {
+void EditSettings(SignalBoardWindow& window, Edit&& edit) {
     ChartSettings settings = window.Settings();
     edit(settings);
     window.SetSettings(settings);

@@ -21,17 +21,18 @@ inline constexpr int kShowChartEvent = -2;  // the way back to the chart
 class FakeView {
 public:
     // Answers the window as a chart view does.
-    void Attach(CChartDialog& window) {
+    void Attach(SignalBoardWindow& window) {
         window.SetStartDir(engine.State().m_startDir);
-        QObject::connect(&window, &CChartDialog::shown, [this] { events.push_back(kShownEvent); });
-        QObject::connect(&window, &CChartDialog::priceFileWanted,
+        QObject::connect(&window, &SignalBoardWindow::shown,
+                         [this] { events.push_back(kShownEvent); });
+        QObject::connect(&window, &SignalBoardWindow::priceFileWanted,
                          [this] { events.push_back(kPromptEvent); });
-        QObject::connect(&window, &CChartDialog::exitRequested,
+        QObject::connect(&window, &SignalBoardWindow::exitRequested,
                          [this] { events.push_back(kExitEvent); });
-        QObject::connect(&window, &CChartDialog::chartRequested,
+        QObject::connect(&window, &SignalBoardWindow::chartRequested,
                          [this] { events.push_back(kShowChartEvent); });
         QObject::connect(
-            &window, &CChartDialog::settingsChosen,
+            &window, &SignalBoardWindow::settingsChosen,
             [this](const ChartSettings& settings) { ApplySettings(engine, settings); });
     }
 

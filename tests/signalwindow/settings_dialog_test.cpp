@@ -24,7 +24,7 @@ class SettingsDialogTest : public QObject {
 
 private:
     std::unique_ptr<FakeView> view;
-    std::unique_ptr<CChartDialog> window;
+    std::unique_ptr<SignalBoardWindow> window;
 
     static QSpinBox* Spin(QDialog& dialog, const QString& name) {
         return dialog.findChild<QSpinBox*>(name);
@@ -52,7 +52,7 @@ private Q_SLOTS:
     }
     void init() {
         view = std::make_unique<FakeView>();
-        window = std::make_unique<CChartDialog>();
+        window = std::make_unique<SignalBoardWindow>();
         view->Attach(*window);
         window->m_symbol = "EURUSD";
     }
@@ -65,7 +65,7 @@ private Q_SLOTS:
         testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 0; });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.profitLevel = -5; });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.timeCorrector = -4; });
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         QCOMPARE(Spin(dialog, "sensitivity")->value(), 1);
         QCOMPARE(Spin(dialog, "timeCorrector")->value(), -4);
         dialog.reject();
@@ -83,7 +83,7 @@ private Q_SLOTS:
             *window, [&](ChartSettings& s) { SetFieldText(s.dataPath, "/data/EURUSD.dat"); });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.showPrice = 1; });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.alarmLevel = 250; });
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         auto* path = Control<QLineEdit>(dialog, "dataPath");
         QCOMPARE(path->text(), QStringLiteral("/data/EURUSD.dat"));
         QVERIFY(path->isReadOnly());
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void okReadsBackAppliesAndSaves() {
         view->engine.DetectInstrumentKind("1.3834");  // kind 0, price step 0.0001
         QCOMPARE(view->engine.State().m_instrumentKind, InstrumentKind(0));
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         Spin(dialog, "sensitivity")->setValue(3);
         Spin(dialog, "alarmLevel")->setValue(7);
         Spin(dialog, "divisor")->setValue(2);
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton() {
         QFETCH(QString, button);
         QFETCH(int, result);
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QPushButton* focused = Control<QPushButton>(dialog, button);
@@ -179,7 +179,7 @@ private Q_SLOTS:
     void typedValuesAreClamped() {
         QFETCH(QString, spin);
         QFETCH(QString, typed);
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         Type(Spin(dialog, spin), typed);
         QCOMPARE(Spin(dialog, spin)->text(), typed);  // the edit keeps what was typed
         dialog.accept();
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QFETCH(bool, firstLoadPending);
         window->SetSignalFilesLoaded(!firstLoadPending);
         testing::EditSettings(*window, [&](ChartSettings& s) { s.sensitivity = 4; });
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         QCOMPARE(Spin(dialog, "sensitivity")->isEnabled(), firstLoadPending);
         QCOMPARE(Spin(dialog, "profitLevel")->isEnabled(), firstLoadPending);
         for (const char* other : {"divisor", "alarmLevel", "timeCorrector"})
@@ -214,7 +214,7 @@ private Q_SLOTS:
     void withoutSymbolSavesUnderTheBareSuffix() {
         window->m_symbol.clear();
         const double boxSize = view->engine.State().m_boxSize;
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         Spin(dialog, "sensitivity")->setValue(9);
         dialog.accept();
         QCOMPARE(SavedFile("_st.zel").sensitivity, 9);
@@ -234,7 +234,7 @@ private Q_SLOTS:
     }
 
     void slidesInCentredOnTheScreen() {
-        CChartSettingsDlg dialog(*window);
+        SettingsDialog dialog(*window);
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(223, 236, 240));
         dialog.show();

@@ -21,7 +21,7 @@ class SignalBoardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CChartDialog> window;
+    std::unique_ptr<SignalBoardWindow> window;
     std::int64_t now = kNoon;
     QStringList sounds;
 
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void init() {
         SoundPlayer::Instance().SetSinkForTests(
             [this](const QString& path, bool) { sounds.append(path); });
-        window = std::make_unique<CChartDialog>();
+        window = std::make_unique<SignalBoardWindow>();
         window->m_clock = [this] { return now; };
         window->m_boardHeight = kBoardHeight;
         testing::EditSettings(*window, [&](ChartSettings& s) { s.strengthDivisor = 1; });
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
     void startSoundPlaysOnCreation() {
         // init made a window after sounds were cleared, so make another one.
-        CChartDialog another;
+        SignalBoardWindow another;
         QCOMPARE(sounds, QStringList{QStringLiteral("./Musik/B2.WAV")});
     }
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
         testing::EditSettings(*window, [&](ChartSettings& s) { s.strengthDivisor = divisor; });
         testing::EditSettings(*window, [&](ChartSettings& s) { s.alarmLevel = alarmLevel; });
         window->AddSignal(0, raw);
-        const ST& record = window->m_signals.back();
+        const BoardEntry& record = window->m_signals.back();
         QTEST(record.strength, "strength");
         QCOMPARE(record.barTop, kBoardHeight - record.strength - 41);
         QTEST(sounds.contains(kAlarm), "alarm");
