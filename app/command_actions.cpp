@@ -34,10 +34,11 @@ bool Enabled(const CommandEntry& entry, const CommandContext& context) {
 
 }  // namespace
 
-CommandActions::CommandActions(std::function<CommandContext()> context, QObject* parent)
-    : QObject(parent), m_context(std::move(context)) {
+CommandActions::CommandActions(std::span<const CommandEntry> table,
+                               std::function<CommandContext()> context, QObject* parent)
+    : QObject(parent), m_table(table), m_context(std::move(context)) {
     auto* tools = new QActionGroup(this);  // the tools show which one is current
-    for (const CommandEntry& entry : CommandTable()) {
+    for (const CommandEntry& entry : m_table) {
         auto* action = new QAction(QString::fromUtf8(entry.text), this);
         action->setData(entry.id);
         // The main frame dispatches the keys in the accelerator table's
@@ -65,7 +66,7 @@ QAction* CommandActions::Action(int command) const {
 
 void CommandActions::Update() {
     const CommandContext context = m_context();
-    for (const CommandEntry& entry : CommandTable()) {
+    for (const CommandEntry& entry : m_table) {
         QAction* action = m_actions.at(entry.id);
         action->setEnabled(Enabled(entry, context));
         const bool checked = entry.checked && context.view && entry.checked(context);

@@ -1,4 +1,4 @@
-// The QActions of the command table, one for each command, with the keys of
+// The QActions of a command table, one for each command, with the keys of
 // the accelerator table. Their enabled and checked states follow the active
 // document frame and view whenever they are brought up to date.
 #pragma once
@@ -7,8 +7,9 @@
 #include <QObject>
 #include <functional>
 #include <map>
+#include <span>
 
-#include "command_table.h"
+#include "command_entry.h"
 
 namespace quillmark {
 
@@ -16,8 +17,10 @@ class CommandActions : public QObject {
     Q_OBJECT
 
 public:
-    // `context` gives where a command runs at the moment it is asked.
-    CommandActions(std::function<CommandContext()> context, QObject* parent);
+    // One action of each entry of `table`, which outlives them; `context`
+    // gives where a command runs at the moment it is asked.
+    CommandActions(std::span<const CommandEntry> table, std::function<CommandContext()> context,
+                   QObject* parent);
 
     // The action of a command; none for a number outside the table.
     QAction* Action(int command) const;
@@ -30,6 +33,7 @@ public:
 private:
     void Run(const CommandEntry& entry);
 
+    std::span<const CommandEntry> m_table;
     std::function<CommandContext()> m_context;
     std::map<int, QAction*> m_actions;
 };

@@ -10,6 +10,7 @@
 
 #include "accelerator_table.h"
 #include "command_actions.h"
+#include "command_table.h"
 #include "draw_app.h"
 #include "draw_view.h"
 #include "drawing/drawing.h"
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Application& app) : m_app(app) {
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::OnFrameActivated);
 
     m_actions = new CommandActions(
+        CommandTable(),
         [this] {
             return CommandContext{m_app, *this, ActiveFrame(), ActiveView()};
         },
