@@ -1,7 +1,7 @@
 #include "board_link.h"
 
-#include "signalwindow/chart_settings_dlg.h"
-#include "signalwindow/modal.h"
+#include "board/settings_dialog.h"
+#include "widgets/modal.h"
 
 namespace quillmark {
 

@@ -3,8 +3,8 @@
 
 #include <QPointer>
 
+#include "board/signal_board_window.h"
 #include "session/session_board.h"
-#include "signalwindow/chart_dialog.h"
 
 namespace quillmark {
 

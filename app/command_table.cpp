@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "command_ids.h"
-#include "draw_app.h"
-#include "draw_tool.h"
-#include "draw_view.h"
+#include "application.h"
+#include "commands/command_ids.h"
+#include "document_window.h"
 #include "drawing/drawing.h"
 #include "drawing/picture_object.h"
 #include "drawing_summary_command.h"
-#include "main_frame.h"
-#include "split_frame.h"
+#include "drawing_tool.h"
+#include "main_window.h"
+#include "page_view.h"
 
 namespace quillmark {
 

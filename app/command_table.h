@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "command_entry.h"
+#include "commands/command_entry.h"
 
 namespace quillmark {
 

@@ -10,7 +10,7 @@
 
 #include "chart/page_mapping.h"
 #include "drawing/drawing.h"
-#include "signalwindow/program_settings.h"
+#include "widgets/program_settings.h"
 
 namespace quillmark {
 

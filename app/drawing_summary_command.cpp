@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
+#include "dialogs/summary_sheet.h"
 #include "drawing/drawing.h"
-#include "signalwindow/modal.h"
-#include "summary_sheet.h"
+#include "widgets/modal.h"
 
 namespace quillmark {
 

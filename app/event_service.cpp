@@ -5,8 +5,8 @@
 #include "session/event_stream.h"
 #include "session/event_token.h"
 #include "session/store_registry.h"
-#include "signalwindow/program_settings.h"
 #include "storage/event_log.h"
+#include "widgets/program_settings.h"
 
 namespace quillmark {
 

@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/draw_app.h"
-#include "app/termination_watcher.h"
+#include "application.h"
 #include "base/large_memory.h"
+#include "command_line.h"
+#include "termination_watcher.h"
 
 namespace {
 

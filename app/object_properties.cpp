@@ -3,9 +3,9 @@
 #include <QMessageBox>
 #include <QObject>
 
+#include "dialogs/shape_properties_page.h"
 #include "drawing/picture_object.h"
-#include "rect_dlg.h"
-#include "signalwindow/modal.h"
+#include "widgets/modal.h"
 
 namespace quillmark {
 

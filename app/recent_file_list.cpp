@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "signalwindow/program_settings.h"
+#include "widgets/program_settings.h"
 
 namespace quillmark {
 

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "signalwindow/chart_dialog.h"
+#include "board/signal_board_window.h"
 
 namespace quillmark {
 namespace {

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "app/draw_print.h"
-#include "app/draw_tool.h"
-#include "app/draw_view.h"
+#include "app/drawing_tool.h"
+#include "app/page_view.h"
 #include "drawing/drawing.h"
 #include "engine/engine_access.h"
 

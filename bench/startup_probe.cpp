@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/draw_app.h"
+#include "app/application.h"
+#include "board/signal_board_window.h"
 #include "program_folder.h"
-#include "signalwindow/chart_dialog.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <random>
 
 #include "app/draw_print.h"
-#include "app/draw_tool.h"
-#include "app/draw_view.h"
+#include "app/drawing_tool.h"
+#include "app/page_view.h"
 #include "drawing/drawing.h"
 #include "program_folder.h"
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/draw_app.h"
-#include "app/draw_view.h"
-#include "app/main_frame.h"
-#include "signalwindow/chart_dialog.h"
-#include "signalwindow/chart_settings_dlg.h"
-#include "signalwindow/modal.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/page_view.h"
+#include "board/settings_dialog.h"
+#include "board/signal_board_window.h"
+#include "widgets/modal.h"
 
 namespace quillmark::testing {
 

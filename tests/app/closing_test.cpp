@@ -2,10 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/command_ids.h"
-#include "app/split_frame.h"
+#include "app/document_window.h"
 #include "app_fixture.h"
-#include "signalwindow/tray_icon.h"
+#include "board/tray_icon.h"
+#include "commands/command_ids.h"
 
 using namespace quillmark;
 

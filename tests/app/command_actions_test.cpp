@@ -11,10 +11,10 @@
 #include <map>
 #include <set>
 
-#include "app/accelerator_table.h"
-#include "app/command_ids.h"
 #include "app/command_table.h"
 #include "app_fixture.h"
+#include "commands/accelerator_table.h"
+#include "commands/command_ids.h"
 #include "drawing/drawing.h"
 #include "drawing/shape_object.h"
 

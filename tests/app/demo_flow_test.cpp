@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app_fixture.h"
+#include "board/board_colors.h"
 #include "engine/record_codec.h"
-#include "signalwindow/board_colors.h"
 #include "storage/history_files.h"
 #include "tools/replay/replay_command.h"
 

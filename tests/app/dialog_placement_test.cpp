@@ -5,11 +5,11 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/command_ids.h"
-#include "app/prop_dialog.h"
-#include "app/split_frame.h"
+#include "app/document_window.h"
 #include "app_fixture.h"
-#include "signalwindow/about_dialog.h"
+#include "board/about_dialog.h"
+#include "commands/command_ids.h"
+#include "dialogs/cell_reversal_dialog.h"
 #include "storage/settings_file.h"
 
 using namespace quillmark;

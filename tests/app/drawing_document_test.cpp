@@ -13,14 +13,14 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/command_ids.h"
+#include "app/document_window.h"
 #include "app/draw_print.h"
-#include "app/split_frame.h"
 #include "app_fixture.h"
+#include "commands/command_ids.h"
 #include "document/drawing_file.h"
 #include "drawing/drawing.h"
 #include "drawing/shape_object.h"
-#include "signalwindow/program_settings.h"
+#include "widgets/program_settings.h"
 
 using namespace quillmark;
 

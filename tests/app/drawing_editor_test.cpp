@@ -13,10 +13,10 @@
 #include <QTest>
 #include <map>
 
-#include "app/command_ids.h"
-#include "app/draw_tool.h"
-#include "app/split_frame.h"
+#include "app/document_window.h"
+#include "app/drawing_tool.h"
 #include "app_fixture.h"
+#include "commands/command_ids.h"
 #include "document/drawing_file.h"
 #include "drawing/drawing.h"
 #include "drawing/picture_object.h"

@@ -10,14 +10,14 @@
 #include <QPrintPreviewDialog>
 #include <QTimer>
 
-#include "app/command_ids.h"
-#include "app/draw_app.h"
-#include "app/draw_view.h"
-#include "app/main_frame.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/page_view.h"
+#include "commands/command_ids.h"
 #include "drawing/picture_object.h"
 #include "drawing/polygon_object.h"
 #include "drawing/shape_object.h"
-#include "signalwindow/modal.h"
+#include "widgets/modal.h"
 
 namespace {
 

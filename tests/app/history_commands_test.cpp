@@ -4,8 +4,8 @@
 #include <QTest>
 #include <sstream>
 
-#include "app/command_ids.h"
 #include "app_fixture.h"
+#include "commands/command_ids.h"
 #include "engine/record_codec.h"
 #include "storage/history_files.h"
 #include "storage/settings_file.h"

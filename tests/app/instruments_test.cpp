@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/split_frame.h"
+#include "app/document_window.h"
 #include "app_fixture.h"
 #include "storage/settings_file.h"
 

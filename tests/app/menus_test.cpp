@@ -5,12 +5,12 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/split_frame.h"
+#include "app/document_window.h"
 #include "drawing/drawing.h"
 
-#include "app/command_ids.h"
 #include "app_fixture.h"
-#include "signalwindow/program_settings.h"
+#include "commands/command_ids.h"
+#include "widgets/program_settings.h"
 
 using namespace quillmark;
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "app/object_properties.h"
-#include "app/rect_dlg.h"
+#include "dialogs/shape_properties_page.h"
 #include "drawing/drawing.h"
 #include "drawing/shape_object.h"
-#include "signalwindow/modal.h"
+#include "widgets/modal.h"
 
 using namespace quillmark;
 

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <csignal>
 
-#include "app/command_ids.h"
 #include "app/termination_watcher.h"
 #include "app_fixture.h"
 #include "base/file_io.h"
+#include "commands/command_ids.h"
 #include "engine/record_codec.h"
 
 using namespace quillmark;

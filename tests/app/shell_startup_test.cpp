@@ -6,7 +6,7 @@
 #include "app/file_type_registration.h"
 #include "app/recent_file_list.h"
 #include "app_fixture.h"
-#include "signalwindow/program_settings.h"
+#include "widgets/program_settings.h"
 
 using namespace quillmark;
 using Action = CommandLineInfo::Action;

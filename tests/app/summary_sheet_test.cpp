@@ -12,17 +12,17 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/command_ids.h"
+#include "app/document_window.h"
 #include "app/draw_print.h"
-#include "app/split_frame.h"
-#include "app/stat_page.h"
-#include "app/summ_page.h"
-#include "app/summary_sheet.h"
-#include "app/summary_texts.h"
 #include "app_fixture.h"
+#include "commands/command_ids.h"
+#include "dialogs/statistics_page.h"
+#include "dialogs/summary_page.h"
+#include "dialogs/summary_sheet.h"
+#include "dialogs/summary_texts.h"
 #include "document/summary_events.h"
 #include "drawing/drawing.h"
-#include "signalwindow/dialog_units.h"
+#include "widgets/dialog_units.h"
 
 using namespace quillmark;
 

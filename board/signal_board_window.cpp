@@ -1,0 +1,223 @@
+#include "signal_board_window.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include "about_dialog.h"
+#include "app_icon.h"
+#include "board_frame.h"
+#include "board_stack.h"
+#include "chart/font_faces.h"
+#include "forum_page.h"
+#include "settings_dialog.h"
+#include "sound_player.h"
+#include "tray_icon.h"
+#include "widgets/dialog_units.h"
+#include "widgets/modal.h"
+
+namespace quillmark {
+
+namespace {
+constexpr const char* kStartSound = "./Musik/B2.WAV";
+constexpr int kTemplateHeight = 137;  // the window's laid-out height, dialog units
+}  // namespace
+
+SignalBoardWindow::SignalBoardWindow(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      m_clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+    SoundPlayer::Instance().Play(QString::fromLatin1(kStartSound));
+    setWindowTitle(QStringLiteral("Zel"));
+    setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
+
+    m_tray = new TrayIcon(this);
+    connect(m_tray, &TrayIcon::showRequested, this, &SignalBoardWindow::RestoreFromTray);
+    connect(m_tray, &TrayIcon::chartRequested, this, &SignalBoardWindow::ShowChart);
+    connect(m_tray, &TrayIcon::exitRequested, this, &SignalBoardWindow::ExitProgram);
+
+    BuildMenu();
+    m_board = new BoardFrame(*this);
+    // Hidden and out of reach, like in the template; it opens the forum page.
+    m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
+    m_forumButton->setObjectName(QStringLiteral("forumButton"));
+    m_forumButton->setFlat(true);
+    m_forumButton->setAutoDefault(false);
+    m_forumButton->setGeometry(DialogUnits(font()).Rect(38, 12, 42, 8));
+    m_forumButton->hide();
+    connect(m_forumButton, &QPushButton::clicked, this, &SignalBoardWindow::OpenForum);
+
+    BoardStack::Instance().Add(this);
+    PlaceAlongDesktopBottom();
+    setWindowIcon(AppIcon());
+}
+
+SignalBoardWindow::~SignalBoardWindow() {
+    BoardStack::Instance().Remove(this);
+}
+
+QWidget* SignalBoardWindow::Board() const {
+    return m_board;
+}
+
+void SignalBoardWindow::BuildMenu() {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);  // the menu belongs to this strip
+    // The blank item and the divider do nothing.
+    auto add = [this](QWidget* menu, const char* text, int id, void (SignalBoardWindow::*slot)()) {
+        auto* action = new QAction(QString::fromLatin1(text), menu);
+        action->setData(id);
+        if (slot) connect(action, &QAction::triggered, this, slot);
+        menu->addAction(action);
+    };
+    add(m_menuBar, "  ", ID_BLANK, nullptr);
+    QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
+    add(general, "Settings            ", ID_SETTINGS, &SignalBoardWindow::OpenSettings);
+    general->addSeparator();
+    add(general, "&Chart", ID_CHART, &SignalBoardWindow::ShowChart);
+    add(general, " Exit", ID_EXIT, &SignalBoardWindow::ExitProgram);
+    add(m_menuBar, "|", ID_DIVIDER, nullptr);
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
+    add(help, " Zel forum", ID_FORUM, &SignalBoardWindow::OpenForum);
+    help->addSeparator();
+    add(help, "    About", ID_ABOUT, &SignalBoardWindow::OpenAbout);
+}
+
+// Full desktop width, the bottom edge 60 pixels above the desktop's bottom:
+// the template's height less 60, measured from the desktop's bottom. Each
+// further board stands on the ones before it, as far as the desktop reaches.
+void SignalBoardWindow::PlaceAlongDesktopBottom() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desktop = screen->geometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int windowHeight =
+        DialogUnits(font()).Y(kTemplateHeight) + m_menuBar->sizeHint().height() + titleBar;
+    const int frameHeight =
+        std::max(titleBar + 1, windowHeight - BoardStack::kGapAboveDesktopBottom);
+    BoardStack& stack = BoardStack::Instance();
+    const int top =
+        BoardStack::FrameTop(*screen, stack.HeightBelow(this, frameHeight, titleBar), frameHeight);
+    // The window manager puts its title bar above the client area.
+    setGeometry(desktop.x(), top + titleBar, desktop.width(), frameHeight - titleBar);
+}
+
+void SignalBoardWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_board->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    m_boardRect = m_board->rect();
+    if (m_boardRect.height() != 0) m_boardHeight = m_boardRect.height();
+    update();
+}
+
+void SignalBoardWindow::OpenForum() {
+    OpenForumPage();
+}
+
+void SignalBoardWindow::OpenSettings() {
+    SettingsDialog dialog(*this, this);
+    RunModal(dialog);
+}
+
+void SignalBoardWindow::OpenAbout() {
+    AboutDialog dialog(this);
+    RunModal(dialog);
+}
+
+void SignalBoardWindow::accept() {}
+
+void SignalBoardWindow::reject() {
+    HideToTray();
+}
+
+// The close box hides the window into the tray; a close by the program
+// itself, as when the application quits, is let through so that it can end.
+void SignalBoardWindow::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    HideToTray();
+}
+
+void SignalBoardWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    if (!TrayIcon::Available()) return;  // an ordinary minimise keeps it reachable
+    // Hiding inside the state change confuses some window managers.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized() && isVisible()) HideToTray();
+    });
+}
+
+void SignalBoardWindow::HideToTray() {
+    if (!TrayIcon::Available()) {
+        showMinimized();
+        return;
+    }
+    hide();
+    m_tray->Add();
+}
+
+void SignalBoardWindow::RestoreFromTray() {
+    m_tray->Delete();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void SignalBoardWindow::ExitProgram() {
+    m_tray->Delete();
+    Q_EMIT exitRequested();
+}
+
+void SignalBoardWindow::ExitCancelled() {
+    if (!isVisible()) m_tray->Add();
+}
+
+// The way back to the chart, which the first paint hid.
+void SignalBoardWindow::ShowChart() {
+    Q_EMIT chartRequested();
+}
+
+void SignalBoardWindow::RunFirstPaintDuty() {
+    Q_EMIT shown();
+    Q_EMIT priceFileWanted();
+}
+
+void SignalBoardWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_pressPoint = event->position().toPoint();
+        m_dragging = true;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void SignalBoardWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+// Every move while the button is held shifts once; the press point stays.
+void SignalBoardWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging) {
+        const int x = event->position().toPoint().x();
+        if (x < m_pressPoint.x())
+            ShiftBoardLeft();
+        else if (x > m_pressPoint.x())
+            ShiftBoardRight();
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace quillmark
