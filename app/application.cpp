@@ -38,7 +38,7 @@ const char* const kDocumentBaseName = "Zel";
 
 Application::Application() {
     InitResources();
-    // The program ends through its Exit or the main frame, never because
+    // The program ends through its Exit or the main window, never because
     // its windows are all hidden in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
     KeepDialogsClearOfBoards();

@@ -51,7 +51,7 @@ const CommandEntry kTable[] = {
          if (c.app.SaveAllModified()) c.app.EndProgram();
      }},
 
-    // The active document frame's.
+    // The active document window's.
     {cmd::FileClose, "&Close", Needs::Document,
      [](Context c) { c.mainFrame.CloseDocumentFrame(c.frame); }},
     {cmd::FileSave, "&Save\tCtrl+S", Needs::Document,

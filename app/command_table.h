@@ -1,5 +1,5 @@
 // The program's commands in one table: each command's menu text, what it
-// needs to be enabled, its check mark and what it does. The main frame makes
+// needs to be enabled, its check mark and what it does. The main window makes
 // one QAction of each entry; the menus and the accelerators use those actions.
 #pragma once
 

@@ -1,4 +1,4 @@
-// A document frame: a maximised window inside the main frame whose client
+// A document window: a maximised window inside the main window whose client
 // area is a dynamic splitter of up to 2 x 2 chart views of its document.
 #pragma once
 
@@ -41,7 +41,7 @@ public:
     void ActivateNextPane(bool forward);
 
 Q_SIGNALS:
-    // The close box or the system menu's Close: the main frame decides,
+    // The close box or the system menu's Close: the main window decides,
     // asking about a modified document as File -> Close does.
     void closeRequested(quillmark::DocumentWindow* frame);
 

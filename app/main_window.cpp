@@ -66,7 +66,7 @@ QList<DocumentWindow*> MainWindow::DocumentFrames() const {
 
 DocumentWindow* MainWindow::ActiveFrame() const {
     if (auto* frame = qobject_cast<DocumentWindow*>(m_mdiArea->activeSubWindow())) return frame;
-    // A hidden main frame has no active window; the newest document stands in.
+    // A hidden main window has no active window; the newest document stands in.
     const auto frames = DocumentFrames();
     return frames.isEmpty() ? nullptr : frames.constLast();
 }

@@ -1,4 +1,4 @@
-// The main frame "Server": the window of the documents, its menus and the
+// The main window "Server": the window of the documents, its menus and the
 // accelerators that reach every frame. It has no toolbar and no status bar.
 #pragma once
 
@@ -47,7 +47,7 @@ public:
     // Runs a command as its menu item does, if it is enabled; false if not.
     bool TriggerCommand(int command);
 
-    // Ends the views of a document frame (saving what they learned) and
+    // Ends the views of a document window (saving what they learned) and
     // removes it; the frame itself is deleted from the event loop, since
     // the request may come from inside one of its views.
     void CloseFrame(DocumentWindow* frame);
@@ -60,7 +60,7 @@ public:
     // Ends the program without asking (the questions were asked, or nobody
     // can answer them).
     void End();
-    // Closes every document frame.
+    // Closes every document window.
     void CloseAllDocuments();
     // A view's board goes; its frame goes too when it holds nothing else
     // (a new drawing with no other view).

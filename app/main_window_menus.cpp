@@ -1,4 +1,4 @@
-// The main frame's menus: the command actions in the order of the layouts,
+// The main window's menus: the command actions in the order of the layouts,
 // and the recently used files in place of "Recent File".
 #include <QFileInfo>
 

@@ -146,7 +146,7 @@ void PageView::OnBoardShown() {
         window()->hide();
 }
 
-// Closing the main frame closes every document, and with them this view,
+// Closing the main window closes every document, and with them this view,
 // whose end saves the signal files; a modified drawing is asked about first,
 // and the user may stay.
 void PageView::OnBoardExit() {

@@ -143,7 +143,7 @@ public:
 
 public Q_SLOTS:
     // What the signal window asks of its chart.
-    // The window showed itself: the main frame steps back behind it.
+    // The window showed itself: the main window steps back behind it.
     void OnBoardShown();
     // The price file from the file dialog, unless one was given.
     void PromptForPriceFile();

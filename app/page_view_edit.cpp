@@ -176,7 +176,7 @@ void PageView::ShowContextMenu(QPoint global) {
     if (m_contextMenu) m_contextMenu->close();
     m_contextMenu = new QMenu(this);
     m_contextMenu->setAttribute(Qt::WA_DeleteOnClose);
-    // The main frame's own actions: their states and handlers are the menus'.
+    // The main window's own actions: their states and handlers are the menus'.
     frame->UpdateActions();
     for (const int command : ContextMenuLayout()) {
         if (command == kMenuSeparator)

@@ -1,4 +1,4 @@
-// The main frame's accelerator table, in force for every frame. Entries are
+// The main window's accelerator table, in force for every frame. Entries are
 // searched from the top and the first match wins, so a later entry for the
 // same key is never reached.
 #pragma once

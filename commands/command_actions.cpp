@@ -41,7 +41,7 @@ CommandActions::CommandActions(std::span<const CommandEntry> table,
     for (const CommandEntry& entry : m_table) {
         auto* action = new QAction(QString::fromUtf8(entry.text), this);
         action->setData(entry.id);
-        // The main frame dispatches the keys in the accelerator table's
+        // The main window dispatches the keys in the accelerator table's
         // order, which Qt's shortcuts cannot follow (the first entry for a
         // key wins, typed characters, the keypad apart): the action keeps
         // them with its command, and Qt runs no shortcut of its own for them.

@@ -1,6 +1,6 @@
 // The QActions of a command table, one for each command, with the keys of
 // the accelerator table. Their enabled and checked states follow the active
-// document frame and view whenever they are brought up to date.
+// document window and view whenever they are brought up to date.
 #pragma once
 
 #include <QAction>

@@ -9,7 +9,7 @@ class PageView;
 class MainWindow;
 class DocumentWindow;
 
-// Where a command is carried out: the active document frame and its active
+// Where a command is carried out: the active document window and its active
 // view, when there are ones.
 struct CommandContext {
     Application& app;
@@ -20,7 +20,7 @@ struct CommandContext {
 
 enum class CommandNeeds {
     Nothing,   // always enabled
-    Document,  // an active document frame
+    Document,  // an active document window
     View,      // an active view
     Never,     // kept in the menus for later work, always greyed
 };

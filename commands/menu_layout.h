@@ -1,6 +1,6 @@
-// The layouts of the main frame's two menus: the main menus while no document
-// is open, the document menus while a document is active. The items are
-// commands of the command table, which gives their texts.
+// The layouts of the main window's two menus: menu 2 while no document is
+// open, menu 3 while a document is active. The items are commands of the
+// command table, which gives their texts.
 #pragma once
 
 #include <vector>

@@ -43,8 +43,8 @@ CellReversalDialog::CellReversalDialog(QWidget* parent) : QDialog(parent) {
     AddLabel(*this, units, "Реверс", {72, 68, 24, 8});
 
     // An edit and the arrows at its right edge make one field.
-    m_spin104 = AddSpin(*this, units, {104, 7, 68 + 16, 12});
-    m_spin105 = AddSpin(*this, units, {104, 30, 68 + 16, 12});
+    m_cellSensitivity = AddSpin(*this, units, {104, 7, 68 + 16, 12});
+    m_firstReversal = AddSpin(*this, units, {104, 30, 68 + 16, 12});
     AddSpin(*this, units, {104, 47, 68 + 16, 12});
     AddSpin(*this, units, {108, 64, 68 + 16, 12});
 

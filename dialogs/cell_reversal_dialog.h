@@ -1,5 +1,6 @@
-// A small modeless dialog of three spin fields that F12 opens. Each press
-// opens one more; no value of it is read by the rest of the program.
+// The modeless form that F12 opens to ask for the cell's sensitivity and the
+// reversals: four spin fields under their Russian labels. Each press opens
+// one more; the program reads none of its values.
 #pragma once
 
 #include <QDialog>
@@ -15,8 +16,8 @@ public:
     explicit CellReversalDialog(QWidget* parent = nullptr);
 
     // Each spin field is an edit with its arrows.
-    QSpinBox* m_spin104 = nullptr;
-    QSpinBox* m_spin105 = nullptr;
+    QSpinBox* m_cellSensitivity = nullptr;
+    QSpinBox* m_firstReversal = nullptr;
 };
 
 }  // namespace quillmark

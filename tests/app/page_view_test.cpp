@@ -12,7 +12,7 @@
 
 using namespace quillmark;
 
-class DrawViewTest : public QObject {
+class PageViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -53,7 +53,7 @@ private:
     testing::AppFixture m_fixture;
 };
 
-void DrawViewTest::cancelledPromptLeavesTheEngineIdle() {
+void PageViewTest::cancelledPromptLeavesTheEngineIdle() {
     m_fixture.Start();
     QCOMPARE(m_fixture.lastFileDialogTitle, QStringLiteral("Укажите где данные!!!"));
     QCOMPARE(m_fixture.lastFileDialogFilters, QStringList{"*.dat"});
@@ -70,13 +70,13 @@ void DrawViewTest::cancelledPromptLeavesTheEngineIdle() {
     QCOMPARE(m_fixture.settingsDialogs, 0);
 }
 
-void DrawViewTest::chosenPriceFileRunsTheFirstCycle_data() {
+void PageViewTest::chosenPriceFileRunsTheFirstCycle_data() {
     QTest::addColumn<bool>("confirm");
     QTest::newRow("settings confirmed") << true;
     QTest::newRow("settings cancelled") << false;
 }
 
-void DrawViewTest::chosenPriceFileRunsTheFirstCycle() {
+void PageViewTest::chosenPriceFileRunsTheFirstCycle() {
     QFETCH(bool, confirm);
     StartWithPriceFile(confirm);
     const EngineState& engine = m_fixture.View()->Engine().State();
@@ -100,7 +100,7 @@ void DrawViewTest::chosenPriceFileRunsTheFirstCycle() {
     }
 }
 
-void DrawViewTest::notifications_data() {
+void PageViewTest::notifications_data() {
     QTest::addColumn<QString>("notice");
     QTest::addColumn<bool>("frameVisible");
     QTest::addColumn<bool>("steps");
@@ -110,7 +110,7 @@ void DrawViewTest::notifications_data() {
     QTest::newRow("chart asked for shows the frame") << "chart" << true << false;
 }
 
-void DrawViewTest::notifications() {
+void PageViewTest::notifications() {
     QFETCH(QString, notice);
     QFETCH(bool, frameVisible);
     QFETCH(bool, steps);
@@ -132,20 +132,20 @@ void DrawViewTest::notifications() {
     QCOMPARE(m_fixture.Frame()->DocumentFrames().size(), 1);
 }
 
-void DrawViewTest::stepKeysReachTheSteps_data() {
+void PageViewTest::stepKeysReachTheSteps_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Right") << int(Qt::Key_Right);
     QTest::newRow("Left") << int(Qt::Key_Left);
 }
 
-void DrawViewTest::stepKeysReachTheSteps() {
+void PageViewTest::stepKeysReachTheSteps() {
     QFETCH(int, key);
     StartWithPriceFile();
     QTest::keyClick(m_fixture.View(), Qt::Key(key));
     QCOMPARE(m_fixture.Window()->windowTitle(), StepCaption());
 }
 
-void DrawViewTest::f12OpensOneMorePropertyDialog() {
+void PageViewTest::f12OpensOneMorePropertyDialog() {
     m_fixture.Start();
     QTest::keyClick(m_fixture.View(), Qt::Key_F12);
     QTest::keyClick(m_fixture.View(), Qt::Key_F12);
@@ -154,19 +154,19 @@ void DrawViewTest::f12OpensOneMorePropertyDialog() {
     for (const auto& dialog : dialogs) {
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
-        QCOMPARE(dialog->m_spin104->maximum(), 100);
-        QCOMPARE(dialog->m_spin105->value(), 0);
+        QCOMPARE(dialog->m_cellSensitivity->maximum(), 100);
+        QCOMPARE(dialog->m_firstReversal->value(), 0);
     }
 }
 
-void DrawViewTest::closedPropertyDialogsAreFreed_data() {
+void PageViewTest::closedPropertyDialogsAreFreed_data() {
     QTest::addColumn<bool>("ok");
     QTest::newRow("OK") << true;
     QTest::newRow("Cancel") << false;
 }
 
 // OK and Cancel hide a property dialog for good: it goes, the others stay.
-void DrawViewTest::closedPropertyDialogsAreFreed() {
+void PageViewTest::closedPropertyDialogsAreFreed() {
     QFETCH(bool, ok);
     m_fixture.Start();
     for (int i = 0; i < 3; ++i) QTest::keyClick(m_fixture.View(), Qt::Key_F12);
@@ -186,7 +186,7 @@ void DrawViewTest::closedPropertyDialogsAreFreed() {
     QCOMPARE(dialogs.size(), std::size_t{3});
 }
 
-void DrawViewTest::boardLearnsWhenTheSignalFilesLoad_data() {
+void PageViewTest::boardLearnsWhenTheSignalFilesLoad_data() {
     QTest::addColumn<bool>("priceFile");
     QTest::newRow("prompt cancelled") << false;
     QTest::newRow("settings confirmed") << true;
@@ -194,7 +194,7 @@ void DrawViewTest::boardLearnsWhenTheSignalFilesLoad_data() {
 
 // The board's settings dialog then keeps the two settings that choose the
 // files; its OK goes to the view's engine.
-void DrawViewTest::boardLearnsWhenTheSignalFilesLoad() {
+void PageViewTest::boardLearnsWhenTheSignalFilesLoad() {
     QFETCH(bool, priceFile);
     if (priceFile)
         StartWithPriceFile();
@@ -211,16 +211,16 @@ void DrawViewTest::boardLearnsWhenTheSignalFilesLoad() {
     QCOMPARE(m_fixture.View()->Engine().State().m_profitDistance, priceFile ? 33 * 0.0001 : 0.002);
 }
 
-void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
+void PageViewTest::typingIntoTextFieldsIsNoCommand() {
     StartWithPriceFile();
     m_fixture.Frame()->show();
     const QString caption = m_fixture.Window()->windowTitle();
 
-    // A text field in the main frame, and one in a dialog of the program.
+    // A text field in the main window, and one in a dialog of the program.
     auto* field = new QLineEdit(m_fixture.View());
     field->show();
     QTest::keyClick(m_fixture.View(), Qt::Key_F12);
-    QSpinBox* spin = m_fixture.View()->PropertyDialogs().back()->m_spin104;
+    QSpinBox* spin = m_fixture.View()->PropertyDialogs().back()->m_cellSensitivity;
     for (QWidget* widget : {static_cast<QWidget*>(field), static_cast<QWidget*>(spin)}) {
         widget->setFocus();
         QTest::keyClicks(widget, QStringLiteral("12"));
@@ -233,7 +233,7 @@ void DrawViewTest::typingIntoTextFieldsIsNoCommand() {
     QCOMPARE(m_fixture.View()->PropertyDialogs().size(), std::size_t{1});
 }
 
-void DrawViewTest::loadSignalCountsTheLevel25Stores() {
+void PageViewTest::loadSignalCountsTheLevel25Stores() {
     QDir(m_fixture.Path(".")).mkpath(QStringLiteral("signals"));
     StartWithPriceFile();
     PatternStores& stores = m_fixture.View()->Session().Stores();
@@ -250,7 +250,7 @@ void DrawViewTest::loadSignalCountsTheLevel25Stores() {
     QCOMPARE(stores.m_buyStore25.size(), std::size_t{1});
 }
 
-void DrawViewTest::newWindowIsAnotherViewOfTheDocument() {
+void PageViewTest::newWindowIsAnotherViewOfTheDocument() {
     m_fixture.Start();
     PageView* first = m_fixture.View();
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::WindowNew));
@@ -263,7 +263,7 @@ void DrawViewTest::newWindowIsAnotherViewOfTheDocument() {
     QCOMPARE(frames.constLast()->windowTitle(), QStringLiteral("Zel1:2"));
 }
 
-void DrawViewTest::chartKeysMoveAndRegridTheChart() {
+void PageViewTest::chartKeysMoveAndRegridTheChart() {
     StartWithPriceFile();
     const EngineState& chart = m_fixture.View()->Engine().State();
     QVERIFY(!chart.m_points.empty());
@@ -279,7 +279,7 @@ void DrawViewTest::chartKeysMoveAndRegridTheChart() {
     QCOMPARE(chart.m_cell, 5);
 }
 
-void DrawViewTest::musicAreaTogglesTheLoop() {
+void PageViewTest::musicAreaTogglesTheLoop() {
     QStringList played;
     SoundPlayer::Instance().SetSinkForTests([&played](const QString& path, bool loop) {
         played << path + (loop ? QStringLiteral(" loop") : QString());
@@ -305,7 +305,7 @@ void DrawViewTest::musicAreaTogglesTheLoop() {
     SoundPlayer::Instance().SetSinkForTests({});
 }
 
-void DrawViewTest::gridLinesKeyHidesTheChart() {
+void PageViewTest::gridLinesKeyHidesTheChart() {
     m_fixture.Start();
     PageView* view = m_fixture.View();
     const QImage chart = view->viewport()->grab().toImage();
@@ -324,7 +324,7 @@ void DrawViewTest::gridLinesKeyHidesTheChart() {
 // The page is painted through a bitmap kept from paint to paint: a whole
 // paint, then a paint of a part (with the bitmap bigger than the part), show
 // exactly what drawing straight onto an image shows.
-void DrawViewTest::paintShowsWhatIsDrawnAlsoInPart() {
+void PageViewTest::paintShowsWhatIsDrawnAlsoInPart() {
     m_fixture.Start();
     PageView* view = m_fixture.View();
     QImage direct(view->viewport()->size(), QImage::Format_RGB32);
@@ -343,5 +343,5 @@ void DrawViewTest::paintShowsWhatIsDrawnAlsoInPart() {
     QCOMPARE(painted, direct.copy(part));
 }
 
-QTEST_MAIN(DrawViewTest)
+QTEST_MAIN(PageViewTest)
 #include "page_view_test.moc"

@@ -35,7 +35,7 @@ public Q_SLOTS:
     void Open(const QUrl& url) { opened.append(url); }
 };
 
-class ChartWindowTest : public QObject {
+class SignalBoardWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -331,5 +331,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ChartWindowTest)
+QTEST_MAIN(SignalBoardWindowTest)
 #include "signal_board_window_test.moc"
