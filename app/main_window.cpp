@@ -144,6 +144,12 @@ void MainWindow::DropBoardOf(PageView& view) {
     ShowWhenNoBoardIsLeft();
 }
 
+void MainWindow::ActivateWindowOf(PageView& view) {
+    QWidget* holder = view.parentWidget();
+    while (holder && !qobject_cast<DocumentWindow*>(holder)) holder = holder->parentWidget();
+    if (holder) ActivateFrame(qobject_cast<DocumentWindow*>(holder));
+}
+
 // With the last board gone, this window is the only way left to the program.
 void MainWindow::ShowWhenNoBoardIsLeft() {
     if (m_ending || isVisible()) return;

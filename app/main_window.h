@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/menu_layout.h"
+#include "page_view_host.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,7 +24,7 @@ class DocumentWindow;
 // Whether the desktop's mail client (xdg-email) can be started.
 bool MailClientAvailable();
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PageViewHost {
     Q_OBJECT
 
 public:
@@ -41,9 +42,9 @@ public:
 
     // The action of a command of the command table; none for another number.
     // The menus, the accelerators and the views' context menus use these.
-    QAction* Action(int command) const;
+    QAction* Action(int command) const override;
     // Brings every action's enabled and checked state up to date.
-    void UpdateActions();
+    void UpdateActions() override;
     // Runs a command as its menu item does, if it is enabled; false if not.
     bool TriggerCommand(int command);
 
@@ -56,7 +57,7 @@ public:
     bool CloseDocumentFrame(DocumentWindow* frame);
     // Ends the program as its Exit does, after asking about every modified
     // drawing; false, and nothing happens, when the user cancels.
-    bool RequestExit();
+    bool RequestExit() override;
     // Ends the program without asking (the questions were asked, or nobody
     // can answer them).
     void End();
@@ -64,11 +65,12 @@ public:
     void CloseAllDocuments();
     // A view's board goes; its frame goes too when it holds nothing else
     // (a new drawing with no other view).
-    void DropBoardOf(PageView& view);
+    void DropBoardOf(PageView& view) override;
+    void ActivateWindowOf(PageView& view) override;
 
     // Hides the frame once the signal board has shown itself; from then on
     // closing or minimising the frame hides it again instead of ending.
-    void HideBehindBoard();
+    void HideBehindBoard() override;
 
     // Lines the minimised frames up along the bottom of the frame area.
     void ArrangeIcons();

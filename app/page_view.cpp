@@ -12,7 +12,7 @@
 #include "chart/page_mapping.h"
 #include "dialogs/cell_reversal_dialog.h"
 #include "drawing/drawing.h"
-#include "main_window.h"
+#include "page_view_host.h"
 #include "storage/settings_file.h"
 #include "widgets/modal.h"
 
@@ -139,9 +139,13 @@ void PageView::ShowChart() {
     frame->activateWindow();
 }
 
+PageViewHost* PageView::Host() const {
+    return dynamic_cast<PageViewHost*>(window());
+}
+
 void PageView::OnBoardShown() {
-    if (auto* frame = qobject_cast<MainWindow*>(window()))
-        frame->HideBehindBoard();
+    if (PageViewHost* host = Host())
+        host->HideBehindBoard();
     else
         window()->hide();
 }
@@ -150,8 +154,8 @@ void PageView::OnBoardShown() {
 // whose end saves the signal files; a modified drawing is asked about first,
 // and the user may stay.
 void PageView::OnBoardExit() {
-    if (auto* frame = qobject_cast<MainWindow*>(window())) {
-        if (!frame->RequestExit() && m_signalWindow) m_signalWindow->ExitCancelled();
+    if (PageViewHost* host = Host()) {
+        if (!host->RequestExit() && m_signalWindow) m_signalWindow->ExitCancelled();
     } else {
         window()->close();
     }
@@ -160,8 +164,8 @@ void PageView::OnBoardExit() {
 // Cancelling the settings of the start means not watching the instrument in
 // this run: its board goes, and so does a drawing made only to carry it.
 void PageView::OnSettingsDeclined() {
-    if (auto* frame = qobject_cast<MainWindow*>(window()))
-        frame->DropBoardOf(*this);
+    if (PageViewHost* host = Host())
+        host->DropBoardOf(*this);
     else
         CloseBoard();
 }

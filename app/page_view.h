@@ -21,6 +21,7 @@ namespace quillmark {
 
 class PictureObject;
 class CellReversalDialog;
+class PageViewHost;
 class ToolState;
 
 class PageView : public QAbstractScrollArea {
@@ -171,6 +172,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The main window that shows the view; none when it shows on its own.
+    PageViewHost* Host() const;
     std::unique_ptr<PictureObject> NewPictureObject() const;
     // The drop rectangle's size and grip for dragged data.
     void ReadDropGeometry(const QMimeData& data);

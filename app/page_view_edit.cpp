@@ -10,13 +10,12 @@
 
 #include "commands/command_ids.h"
 #include "commands/menu_layout.h"
-#include "document_window.h"
 #include "drawing/drawing.h"
 #include "drawing/picture_object.h"
 #include "drawing_tool.h"
-#include "main_window.h"
 #include "object_properties.h"
 #include "page_view.h"
+#include "page_view_host.h"
 #include "widgets/modal.h"
 
 namespace quillmark {
@@ -163,12 +162,9 @@ void PageView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void PageView::ShowContextMenu(QPoint global) {
-    auto* frame = qobject_cast<MainWindow*>(window());
-    QWidget* documentFrame = parentWidget();
-    while (documentFrame && !qobject_cast<DocumentWindow*>(documentFrame))
-        documentFrame = documentFrame->parentWidget();
-    if (!frame) return;
-    if (documentFrame) frame->ActivateFrame(qobject_cast<DocumentWindow*>(documentFrame));
+    PageViewHost* host = Host();
+    if (!host) return;
+    host->ActivateWindowOf(*this);
     PageObject* object = m_document.FrontObjectAt(ClientToDoc(viewport()->mapFromGlobal(global)));
     if (!object) return;
     if (!IsChosen(object)) ChooseObject(object, false);
@@ -177,12 +173,12 @@ void PageView::ShowContextMenu(QPoint global) {
     m_contextMenu = new QMenu(this);
     m_contextMenu->setAttribute(Qt::WA_DeleteOnClose);
     // The main window's own actions: their states and handlers are the menus'.
-    frame->UpdateActions();
+    host->UpdateActions();
     for (const int command : ContextMenuLayout()) {
         if (command == kMenuSeparator)
             m_contextMenu->addSeparator();
         else
-            m_contextMenu->addAction(frame->Action(command));
+            m_contextMenu->addAction(host->Action(command));
     }
     m_contextMenu->popup(global);
 }

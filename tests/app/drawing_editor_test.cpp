@@ -156,6 +156,7 @@ private Q_SLOTS:
     void toolsShowTheirCursors();
     void doubleClicksOpenOrDeselect();
     void contextMenuOnlyOverAnObject();
+    void contextMenuActivatesItsWindow();
     void dropShowsItsRectangleAndPlacesThePicture();
     void objectsSurviveSaveAndReopenInOrder();
     void printShowsEveryObjectInStackingOrder();
@@ -477,6 +478,19 @@ void DrawingEditorTest::contextMenuOnlyOverAnObject() {
     menu->actions().at(2)->trigger();              // Delete
     QCOMPARE(Objects(Document()), std::vector<PageObject*>{a});
     menu->close();
+}
+
+// The menu's commands act on the active window: the one the click was in.
+void DrawingEditorTest::contextMenuActivatesItsWindow() {
+    AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    PageView* first = View();
+    QVERIFY(Run(cmd::WindowNew));
+    QVERIFY(View() != first);
+    QWidget* paper = first->viewport();
+    first->ShowContextMenu(paper->mapToGlobal(first->DocToClient(QPoint(50, 50))));
+    QVERIFY(first->ContextMenu());
+    QCOMPARE(View(), first);
+    first->ContextMenu()->close();
 }
 
 void DrawingEditorTest::dropShowsItsRectangleAndPlacesThePicture() {
