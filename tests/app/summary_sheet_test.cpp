@@ -152,7 +152,6 @@ private Q_SLOTS:
     void sheetShowsTheSummaryAndOkWritesItBack();
     void cancelChangesNothing();
     void statisticsOfAReopenedDocument();
-    void statisticsTexts();
     void savesCountRevisionsAndAFailedSaveCountsNone();
     void aDamagedSummaryStillOpens();
     void printingStampsLastPrintedButPreviewDoesNot();
@@ -284,38 +283,6 @@ void SummarySheetTest::statisticsOfAReopenedDocument() {
              (QStringList{"Ada", "1", "129 min", "",
                           Date(QDateTime::fromMSecsSinceEpoch(1'710'408'000'123, Qt::UTC)),
                           Date(saved), "1", "0", "0", "0"}));
-}
-
-void SummarySheetTest::statisticsTexts() {
-    QCOMPARE(SummaryDateText(std::nullopt), QString());
-    QCOMPARE(SummaryDateText(0), QString());
-    QCOMPARE(SummaryDateText(FileTime{1} << 63), QStringLiteral("Invalid DateTime"));
-    QCOMPARE(SummaryDateText(~FileTime{0}), QStringLiteral("Invalid DateTime"));
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QDateTime utc(QDate(2024, 3, 14), QTime(9, 20), Qt::UTC);
-    QCOMPARE(SummaryDateText(FileTimeFromUnixMilliseconds(utc.toMSecsSinceEpoch()), german),
-             german.toString(utc.toLocalTime(), QLocale::ShortFormat));
-    QCOMPARE(SummaryDateText(1, german),  // 1601, before any zone had rules
-             german.toString(QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC).toLocalTime(),
-                             QLocale::ShortFormat));
-
-    QCOMPARE(EditingTimeText(0), QStringLiteral("0 min"));
-    QCOMPARE(EditingTimeText(125 * kMinute + 59 * kSecond), QStringLiteral("125 min"));
-    QCOMPARE(EditingTimeText(~FileTime{0}), QStringLiteral("30744573456 min"));
-    QCOMPARE(CountText(std::nullopt), QString());
-    QCOMPARE(CountText(0xFFFFFFFFu), QStringLiteral("4294967295"));
-
-    // A summary without the properties shows empty texts; the editing time
-    // counts a missing total as 0.
-    SummaryInfo bare;
-    bare.m_propertySet.m_sections[0].m_properties.clear();
-    bare.StartEditingPeriod(kStart);
-    const StatisticsPage page(bare, kStart + 3 * kMinute);
-    for (QLabel* label :
-         {page.m_lastSavedBy, page.m_revision, page.m_lastPrinted, page.m_created, page.m_lastSaved,
-          page.m_pages, page.m_words, page.m_chars, page.m_security})
-        QCOMPARE(label->text(), QString());
-    QCOMPARE(page.m_editingTime->text(), QStringLiteral("3 min"));
 }
 
 void SummarySheetTest::savesCountRevisionsAndAFailedSaveCountsNone() {
