@@ -1,5 +1,5 @@
-// The layouts of the main window's two menus: menu 2 while no document is
-// open, menu 3 while a document is active. The items are commands of the
+// The layouts of the main window's two menus: the main menu while no
+// document is open, the document menu while a document is active. The items are commands of the
 // command table, which gives their texts.
 #pragma once
 
