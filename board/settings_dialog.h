@@ -33,15 +33,14 @@ private:
     void SlideIn();
 
     SignalBoardWindow& m_window;
-    // The controls are named after their numbers ("spin104", "control147").
-    ClampingSpinBox* m_sensitivity = nullptr;    // 104, edit 124
-    ClampingSpinBox* m_alarmLevel = nullptr;     // 106, edit 126
-    ClampingSpinBox* m_divisor = nullptr;        // 105, edit 125
-    ClampingSpinBox* m_profitLevel = nullptr;    // 108, edit 129
-    ClampingSpinBox* m_timeCorrector = nullptr;  // 107, edit 128
-    QLineEdit* m_dataPath = nullptr;             // 147
-    QCheckBox* m_showPrice = nullptr;            // 142
-    QCheckBox* m_signalExport = nullptr;         // 143, hidden
+    ClampingSpinBox* m_sensitivity = nullptr;
+    ClampingSpinBox* m_alarmLevel = nullptr;
+    ClampingSpinBox* m_divisor = nullptr;
+    ClampingSpinBox* m_profitLevel = nullptr;
+    ClampingSpinBox* m_timeCorrector = nullptr;
+    QLineEdit* m_dataPath = nullptr;
+    QCheckBox* m_showPrice = nullptr;
+    QCheckBox* m_signalExport = nullptr;  // hidden
 };
 
 // The decimal integer at the start of a text, an optional sign included;
