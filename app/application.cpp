@@ -19,9 +19,9 @@
 #include "event_service.h"
 #include "file_type_registration.h"
 #include "main_window.h"
-#include "page_view.h"
 #include "session/event_token.h"
 #include "storage/history_files.h"
+#include "view/page_view.h"
 #include "widgets/modal.h"
 #include "widgets/program_settings.h"
 

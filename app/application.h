@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "draw_print.h"
-#include "drawing_tool.h"
 #include "event_service.h"
 #include "instance_channel.h"
 #include "recent_file_list.h"
 #include "session/store_registry.h"
+#include "view/drawing_tool.h"
 
 class QPrinter;
 

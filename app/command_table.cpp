@@ -8,9 +8,9 @@
 #include "drawing/drawing.h"
 #include "drawing/picture_object.h"
 #include "drawing_summary_command.h"
-#include "drawing_tool.h"
 #include "main_window.h"
-#include "page_view.h"
+#include "view/drawing_tool.h"
+#include "view/page_view.h"
 
 namespace quillmark {
 

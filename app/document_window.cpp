@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "drawing/drawing.h"
-#include "page_view.h"
+#include "view/page_view.h"
 
 namespace quillmark {
 

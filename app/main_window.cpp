@@ -14,7 +14,7 @@
 #include "commands/command_actions.h"
 #include "document_window.h"
 #include "drawing/drawing.h"
-#include "page_view.h"
+#include "view/page_view.h"
 
 namespace quillmark {
 

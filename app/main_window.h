@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/menu_layout.h"
-#include "page_view_host.h"
+#include "view/page_view_host.h"
 
 class QMdiArea;
 class QMdiSubWindow;

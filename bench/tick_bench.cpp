@@ -12,9 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "app/board_link.h"
 #include "program_folder.h"
 #include "session/chart_session.h"
+#include "view/board_link.h"
 
 namespace quillmark {
 namespace {

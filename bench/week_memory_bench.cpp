@@ -13,10 +13,10 @@
 #include <random>
 
 #include "app/draw_print.h"
-#include "app/drawing_tool.h"
-#include "app/page_view.h"
 #include "drawing/drawing.h"
 #include "program_folder.h"
+#include "view/drawing_tool.h"
+#include "view/page_view.h"
 
 namespace quillmark {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/page_view.h"
 #include "board/settings_dialog.h"
 #include "board/signal_board_window.h"
+#include "view/page_view.h"
 #include "widgets/modal.h"
 
 namespace quillmark::testing {

@@ -14,7 +14,6 @@
 #include <map>
 
 #include "app/document_window.h"
-#include "app/drawing_tool.h"
 #include "app_fixture.h"
 #include "commands/command_ids.h"
 #include "document/drawing_file.h"
@@ -22,6 +21,7 @@
 #include "drawing/picture_object.h"
 #include "drawing/polygon_object.h"
 #include "drawing/shape_object.h"
+#include "view/drawing_tool.h"
 
 using namespace quillmark;
 

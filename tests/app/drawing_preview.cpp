@@ -12,11 +12,11 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/page_view.h"
 #include "commands/command_ids.h"
 #include "drawing/picture_object.h"
 #include "drawing/polygon_object.h"
 #include "drawing/shape_object.h"
+#include "view/page_view.h"
 #include "widgets/modal.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "app/object_properties.h"
 #include "dialogs/shape_properties_page.h"
 #include "drawing/drawing.h"
 #include "drawing/shape_object.h"
+#include "view/object_properties.h"
 #include "widgets/modal.h"
 
 using namespace quillmark;
