@@ -39,8 +39,9 @@ QStringList Words(const QVariant& value) {
     return words;
 }
 
-QString Text(const QVariant& value) { return Words(value).join(u','); }
-
+QString Text(const QVariant& value) {
+    return Words(value).join(u',');
+}
 
 bool GoodGlob(const QString& glob) {
     if (glob.isEmpty()) return false;
@@ -74,7 +75,7 @@ bool HttpUrl(const QString& text) {
 
 // Whether only the owner may read the file.
 bool Private(const QString& path) {
-    struct stat status{};
+    struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) return false;
     return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
@@ -85,9 +86,8 @@ public:
 
     void Problem(const QString& section, const QString& key, const QString& text) {
         const int line = m_lines.Line(section, key);
-        m_config.problems << QStringLiteral("alerts.ini line %1: [%2] %3: %4")
-                                 .arg(line)
-                                 .arg(section, key, text);
+        m_config.problems
+            << QStringLiteral("alerts.ini line %1: [%2] %3: %4").arg(line).arg(section, key, text);
     }
 
     // Reads the integer under key into target when it lies in [low, high].
@@ -125,24 +125,27 @@ private:
 
 const QStringList& CommonKeys() {
     static const QStringList keys = {
-        QStringLiteral("kind"),        QStringLiteral("enabled"),
-        QStringLiteral("instruments"), QStringLiteral("sides"),
+        QStringLiteral("kind"),         QStringLiteral("enabled"),
+        QStringLiteral("instruments"),  QStringLiteral("sides"),
         QStringLiteral("min_strength"), QStringLiteral("urgent_strength"),
-        QStringLiteral("quiet_hours"), QStringLiteral("time_zone"),
-        QStringLiteral("cooldown"),    QStringLiteral("alarms"),
-        QStringLiteral("attempts"),    QStringLiteral("retry_pause"),
-        QStringLiteral("timeout"),     QStringLiteral("queue"),
+        QStringLiteral("quiet_hours"),  QStringLiteral("time_zone"),
+        QStringLiteral("cooldown"),     QStringLiteral("alarms"),
+        QStringLiteral("attempts"),     QStringLiteral("retry_pause"),
+        QStringLiteral("timeout"),      QStringLiteral("queue"),
     };
     return keys;
 }
 
 QStringList KindKeys(ChannelKind kind) {
     switch (kind) {
-        case ChannelKind::Desktop: return {};
-        case ChannelKind::Webhook: return {QStringLiteral("url")};
+        case ChannelKind::Desktop:
+            return {};
+        case ChannelKind::Webhook:
+            return {QStringLiteral("url")};
         case ChannelKind::Push:
             return {QStringLiteral("url"), QStringLiteral("priority"), QStringLiteral("style")};
-        case ChannelKind::Telegram: return {QStringLiteral("base_url"), QStringLiteral("chat_id")};
+        case ChannelKind::Telegram:
+            return {QStringLiteral("base_url"), QStringLiteral("chat_id")};
         case ChannelKind::Email:
             return {QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("security"),
                     QStringLiteral("user"), QStringLiteral("from"), QStringLiteral("to")};
@@ -153,11 +156,15 @@ QStringList KindKeys(ChannelKind kind) {
 // The secret's key in alerts-secrets.ini; empty for a kind without one.
 QString SecretKey(ChannelKind kind) {
     switch (kind) {
-        case ChannelKind::Webhook: return QStringLiteral("secret");
+        case ChannelKind::Webhook:
+            return QStringLiteral("secret");
         case ChannelKind::Push:
-        case ChannelKind::Telegram: return QStringLiteral("token");
-        case ChannelKind::Email: return QStringLiteral("password");
-        case ChannelKind::Desktop: return {};
+        case ChannelKind::Telegram:
+            return QStringLiteral("token");
+        case ChannelKind::Email:
+            return QStringLiteral("password");
+        case ChannelKind::Desktop:
+            return {};
     }
     return {};
 }
@@ -191,8 +198,7 @@ void ReadRules(QSettings& ini, Reader& reader, const QString& section, ChannelRu
         else
             rules.buy = buy, rules.sell = sell;
     }
-    reader.Number(ini, section, QStringLiteral("min_strength"), 0, 1'000'000,
-                  rules.lowestStrength);
+    reader.Number(ini, section, QStringLiteral("min_strength"), 0, 1'000'000, rules.lowestStrength);
     reader.Number(ini, section, QStringLiteral("urgent_strength"), 0, 1'000'000,
                   rules.urgentStrength);
     if (ini.contains(QStringLiteral("quiet_hours"))) {
@@ -230,9 +236,9 @@ void ReadRules(QSettings& ini, Reader& reader, const QString& section, ChannelRu
             else if (name == u"none")
                 continue;
             else
-                reader.Problem(section, QStringLiteral("alarms"),
-                               QStringLiteral("\"%1\" is not feed, save, stopped or none")
-                                   .arg(alarm));
+                reader.Problem(
+                    section, QStringLiteral("alarms"),
+                    QStringLiteral("\"%1\" is not feed, save, stopped or none").arg(alarm));
         }
         rules.alarms = alarms;
     }
@@ -261,8 +267,11 @@ void ReadKindKeys(QSettings& ini, Reader& reader, const QString& section, Channe
         }
     };
     switch (channel.kind) {
-        case ChannelKind::Desktop: break;
-        case ChannelKind::Webhook: needUrl(QStringLiteral("url"), true); break;
+        case ChannelKind::Desktop:
+            break;
+        case ChannelKind::Webhook:
+            needUrl(QStringLiteral("url"), true);
+            break;
         case ChannelKind::Push: {
             needUrl(QStringLiteral("url"), true);
             reader.Number(ini, section, QStringLiteral("priority"), 1, 5, channel.priority);

@@ -27,7 +27,8 @@ std::optional<AlertEvent> ReadAlertEvent(const QString& stream, quint64 seq,
         event.detail = object.value(u"file").toString();
         if (state == u"unreadable") event.detail += QStringLiteral(" cannot be read");
     } else if (kind == u"save") {
-        event.kind = state == u"failed" ? AlertEvent::Kind::SaveFailed : AlertEvent::Kind::SaveSaved;
+        event.kind =
+            state == u"failed" ? AlertEvent::Kind::SaveFailed : AlertEvent::Kind::SaveSaved;
         event.detail = object.value(u"reason").toString();
     } else if (kind == u"session") {
         event.kind = state == u"stopped" ? AlertEvent::Kind::Stopped : AlertEvent::Kind::Started;
@@ -85,17 +86,18 @@ AlertMessage TestAlert() {
     message.event.buy = true;
     message.event.strength = 100;
     message.event.price = QStringLiteral("1.000000");
-    message.event.json = QJsonDocument(QJsonObject{
-                                           {QStringLiteral("v"), 1},
-                                           {QStringLiteral("test"), true},
-                                           {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
-                                           {QStringLiteral("instrument"), QStringLiteral("TEST")},
-                                           {QStringLiteral("kind"), QStringLiteral("signal")},
-                                           {QStringLiteral("side"), QStringLiteral("buy")},
-                                           {QStringLiteral("strength"), 100},
-                                           {QStringLiteral("price"), QStringLiteral("1.000000")},
-                                       })
-                             .toJson(QJsonDocument::Compact);
+    message.event.json =
+        QJsonDocument(QJsonObject{
+                          {QStringLiteral("v"), 1},
+                          {QStringLiteral("test"), true},
+                          {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
+                          {QStringLiteral("instrument"), QStringLiteral("TEST")},
+                          {QStringLiteral("kind"), QStringLiteral("signal")},
+                          {QStringLiteral("side"), QStringLiteral("buy")},
+                          {QStringLiteral("strength"), 100},
+                          {QStringLiteral("price"), QStringLiteral("1.000000")},
+                      })
+            .toJson(QJsonDocument::Compact);
     return message;
 }
 

@@ -18,7 +18,7 @@ struct AlertEvent {
     bool buy = true;
     int strength = 0;
     QString price;
-    QString detail;  // the feed's file, the reason of a failed save or a fault
+    QString detail;      // the feed's file, the reason of a failed save or a fault
     bool fault = false;  // Stopped: by a fault
     QByteArray json;     // the event's line without its line end
 };
@@ -29,8 +29,8 @@ std::optional<AlertEvent> ReadAlertEvent(const QString& stream, quint64 seq,
 
 // What one channel sends: one event, or several signals folded into one.
 struct AlertMessage {
-    AlertEvent event;   // the newest of them
-    int count = 1;      // signals folded into this message
+    AlertEvent event;  // the newest of them
+    int count = 1;     // signals folded into this message
     bool urgent = false;
     bool test = false;  // "Send test alert"
     QString Title() const;

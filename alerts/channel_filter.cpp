@@ -19,7 +19,8 @@ bool ChannelFilter::Quiet(const QDateTime& now) const {
 bool ChannelFilter::Wanted(const AlertEvent& event) const {
     if (!m_instruments.empty()) {
         bool named = false;
-        for (const auto& pattern : m_instruments) named = named || pattern.match(event.instrument).hasMatch();
+        for (const auto& pattern : m_instruments)
+            named = named || pattern.match(event.instrument).hasMatch();
         if (!named) return false;
     }
     const AlarmChoice& alarms = m_rules.alarms;
@@ -28,11 +29,15 @@ bool ChannelFilter::Wanted(const AlertEvent& event) const {
             return (event.buy ? m_rules.buy : m_rules.sell) &&
                    event.strength >= m_rules.lowestStrength;
         case AlertEvent::Kind::FeedStale:
-        case AlertEvent::Kind::FeedBack: return alarms.feedStale;
+        case AlertEvent::Kind::FeedBack:
+            return alarms.feedStale;
         case AlertEvent::Kind::SaveFailed:
-        case AlertEvent::Kind::SaveSaved: return alarms.saveFailed;
-        case AlertEvent::Kind::Stopped: return alarms.analysisStopped && event.fault;
-        case AlertEvent::Kind::Started: return false;
+        case AlertEvent::Kind::SaveSaved:
+            return alarms.saveFailed;
+        case AlertEvent::Kind::Stopped:
+            return alarms.analysisStopped && event.fault;
+        case AlertEvent::Kind::Started:
+            return false;
     }
     return false;
 }
@@ -41,7 +46,8 @@ AlertMessage ChannelFilter::Message(const AlertEvent& event, int count) const {
     AlertMessage message;
     message.event = event;
     message.count = count;
-    message.urgent = event.kind != AlertEvent::Kind::Signal || event.strength >= m_rules.urgentStrength;
+    message.urgent =
+        event.kind != AlertEvent::Kind::Signal || event.strength >= m_rules.urgentStrength;
     if (event.kind == AlertEvent::Kind::FeedBack || event.kind == AlertEvent::Kind::SaveSaved)
         message.urgent = false;
     return message;
@@ -52,7 +58,8 @@ std::optional<AlertMessage> ChannelFilter::Admit(const AlertEvent& event, const 
     if (m_snoozedUntil.isValid() && now < m_snoozedUntil) return std::nullopt;
     if (event.kind != AlertEvent::Kind::Signal || m_rules.cooldownSeconds == 0)
         return Message(event, 1);
-    Held& held = m_held[event.instrument + (event.buy ? QStringLiteral("/buy") : QStringLiteral("/sell"))];
+    Held& held =
+        m_held[event.instrument + (event.buy ? QStringLiteral("/buy") : QStringLiteral("/sell"))];
     if (held.lastSent.isValid() && held.lastSent.secsTo(now) < m_rules.cooldownSeconds) {
         ++held.count;
         held.newest = event;

@@ -33,7 +33,9 @@ int IniLines::Line(const QString& section, const QString& key) const {
     return m_lines.value(section + u'/' + key, 0);
 }
 
-int IniLines::SectionLine(const QString& section) const { return m_lines.value(section, 0); }
+int IniLines::SectionLine(const QString& section) const {
+    return m_lines.value(section, 0);
+}
 
 }  // namespace quillmark
 

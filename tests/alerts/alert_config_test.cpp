@@ -11,7 +11,9 @@
 namespace quillmark {
 namespace {
 
-QString Folder(const testing::TempDir& dir) { return QString::fromStdString(dir.path().string()); }
+QString Folder(const testing::TempDir& dir) {
+    return QString::fromStdString(dir.path().string());
+}
 
 const ChannelConfig* Find(const AlertConfig& config, const QString& name) {
     for (const auto& channel : config.channels)

@@ -29,7 +29,8 @@ AlertEvent Alarm(AlertEvent::Kind kind, bool fault = false) {
 
 TEST(ChannelFilter, FiltersByInstrumentSideStrengthAndAlarm) {
     ChannelRules rules;
-    rules.instruments = {QStringLiteral("EURUSD"), QStringLiteral("GBP*"), QStringLiteral("US[DT]JPY")};
+    rules.instruments = {QStringLiteral("EURUSD"), QStringLiteral("GBP*"),
+                         QStringLiteral("US[DT]JPY")};
     rules.sell = false;
     rules.lowestStrength = 40;
     rules.alarms.saveFailed = false;
