@@ -390,6 +390,10 @@ AlertConfig ReadAlertConfig(const QString& folder) {
                       channel.retryPauseMs);
         reader.Number(ini, section, QStringLiteral("timeout"), 100, 600'000, channel.timeoutMs);
         reader.Number(ini, section, QStringLiteral("queue"), 1, 100'000, channel.queueLimit);
+        channel.caFile = Text(ini.value(QStringLiteral("ca_file")));
+        if (!channel.caFile.isEmpty() && !QFileInfo(channel.caFile).isReadable())
+            reader.Problem(section, QStringLiteral("ca_file"),
+                           QStringLiteral("\"%1\" cannot be read").arg(channel.caFile));
         ini.endGroup();
         const QString secretKey = SecretKey(channel.kind);
         if (!secretKey.isEmpty() && !config.refused)

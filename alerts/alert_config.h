@@ -44,6 +44,8 @@ struct ChannelConfig {
     int retryPauseMs = 2000;  // doubled after each failure
     int timeoutMs = 10000;
     int queueLimit = 100;
+    // Certificates to trust beside the system's (a private server); checks stay on.
+    QString caFile;
     // Webhook, push: the address; Telegram: the service's base address.
     QString url;
     int priority = 3;  // push: the priority of an ordinary message (1 to 5)

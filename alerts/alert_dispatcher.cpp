@@ -2,8 +2,8 @@
 
 namespace quillmark {
 
-AlertDispatcher::AlertDispatcher(AlertConfig config, SenderFactory factory,
-                                 const QString& logPath, QObject* parent)
+AlertDispatcher::AlertDispatcher(AlertConfig config, SenderFactory factory, const QString& logPath,
+                                 QObject* parent)
     : QObject(parent), m_config(std::move(config)), m_log(logPath) {
     if (!m_config.refused) {
         for (const ChannelConfig& channelConfig : m_config.channels) {
@@ -15,8 +15,9 @@ AlertDispatcher::AlertDispatcher(AlertConfig config, SenderFactory factory,
                 DeliveryLimits{channelConfig.attempts,
                                std::chrono::milliseconds(channelConfig.retryPauseMs),
                                channelConfig.queueLimit},
-                m_log, [this, name](const AlertMessage& message, const DeliveryResult& result,
-                                    bool final) {
+                m_log,
+                [this, name](const AlertMessage& message, const DeliveryResult& result,
+                             bool final) {
                     QMetaObject::invokeMethod(
                         this,
                         [=, this] {
@@ -108,8 +109,9 @@ QString AlertDispatcher::Notice() const {
     for (const auto& each : m_channels)
         if (!each->failure.isEmpty())
             failing << QStringLiteral("%1: %2").arg(each->config.name, each->failure);
-    return failing.isEmpty() ? QString()
-                             : QStringLiteral("alerts failing: ") + failing.join(QStringLiteral("; "));
+    return failing.isEmpty()
+               ? QString()
+               : QStringLiteral("alerts failing: ") + failing.join(QStringLiteral("; "));
 }
 
 }  // namespace quillmark

@@ -2,8 +2,8 @@
 
 namespace quillmark {
 
-ChannelWorker::ChannelWorker(QString channel, std::unique_ptr<Sender> sender,
-                             DeliveryLimits limits, DeliveryLog& log, Outcome outcome)
+ChannelWorker::ChannelWorker(QString channel, std::unique_ptr<Sender> sender, DeliveryLimits limits,
+                             DeliveryLog& log, Outcome outcome)
     : m_channel(std::move(channel)),
       m_sender(std::move(sender)),
       m_limits(limits),

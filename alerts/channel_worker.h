@@ -29,8 +29,8 @@ struct DeliveryLimits {
 class ChannelWorker {
 public:
     // Called on the worker thread after each attempt; final: no more attempts follow.
-    using Outcome = std::function<void(const AlertMessage& message, const DeliveryResult& result,
-                                       bool final)>;
+    using Outcome =
+        std::function<void(const AlertMessage& message, const DeliveryResult& result, bool final)>;
 
     ChannelWorker(QString channel, std::unique_ptr<Sender> sender, DeliveryLimits limits,
                   DeliveryLog& log, Outcome outcome = {});

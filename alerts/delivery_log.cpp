@@ -12,18 +12,19 @@ DeliveryLog::DeliveryLog(QString path) : m_path(std::move(path)), m_file(m_path)
 
 QString DeliveryLog::DefaultPath() {
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    const QString base = state.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : state;
+    const QString base =
+        state.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : state;
     return base + QStringLiteral("/quillmark/alerts-delivery.jsonl");
 }
 
 void DeliveryLog::Attempt(const QString& eventId, const QString& channel, int attempt,
                           const QString& outcome, const QString& reason) {
-    QJsonObject object{{QStringLiteral("time"),
-                        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                       {QStringLiteral("event"), eventId},
-                       {QStringLiteral("channel"), channel},
-                       {QStringLiteral("attempt"), attempt},
-                       {QStringLiteral("outcome"), outcome}};
+    QJsonObject object{
+        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("event"), eventId},
+        {QStringLiteral("channel"), channel},
+        {QStringLiteral("attempt"), attempt},
+        {QStringLiteral("outcome"), outcome}};
     if (!reason.isEmpty()) object.insert(QStringLiteral("reason"), reason);
     Write(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }

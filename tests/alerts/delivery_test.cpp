@@ -3,7 +3,6 @@
 // neither the program's thread nor another channel.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,7 +105,8 @@ TEST(ChannelWorker, AFullQueueDropsItsOldest) {
     EXPECT_EQ(ids, (std::vector<QString>{"1", "7", "8", "9", "10"}));
     int dropped = 0;
     for (const auto& line : LogLines(LogPath(dir)))
-        if (line.value("outcome").toString() == u"overflow") dropped += line.value("dropped").toInt();
+        if (line.value("outcome").toString() == u"overflow")
+            dropped += line.value("dropped").toInt();
     EXPECT_EQ(dropped, 5);
 }
 
@@ -127,8 +127,6 @@ const QByteArray kSignalLine =
     "\n";
 
 TEST(AlertDispatcher, AStalledChannelDelaysNoOther) {
-    int argc = 0;
-    QCoreApplication application(argc, nullptr);
     testing::TempDir dir;
     testing::SenderState stalled, quick;
     stalled.Hold();
@@ -136,7 +134,7 @@ TEST(AlertDispatcher, AStalledChannelDelaysNoOther) {
         TwoChannels(),
         [&](const ChannelConfig& channel) {
             return std::make_unique<testing::FakeSender>(channel.name == u"stalled" ? stalled
-                                                                                     : quick);
+                                                                                    : quick);
         },
         LogPath(dir));
     QSignalSpy attempted(&alerts, &AlertDispatcher::attempted);
@@ -154,8 +152,6 @@ TEST(AlertDispatcher, AStalledChannelDelaysNoOther) {
 }
 
 TEST(AlertDispatcher, TheCaptionNoticeComesOnceAndGoes) {
-    int argc = 0;
-    QCoreApplication application(argc, nullptr);
     testing::TempDir dir;
     AlertConfig config = TwoChannels();
     config.channels.pop_back();
@@ -176,8 +172,6 @@ TEST(AlertDispatcher, TheCaptionNoticeComesOnceAndGoes) {
 }
 
 TEST(AlertDispatcher, ARefusedConfigurationSendsNothing) {
-    int argc = 0;
-    QCoreApplication application(argc, nullptr);
     testing::TempDir dir;
     AlertConfig config = TwoChannels();
     config.refused = true;
