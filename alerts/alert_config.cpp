@@ -132,6 +132,7 @@ const QStringList& CommonKeys() {
         QStringLiteral("cooldown"),     QStringLiteral("alarms"),
         QStringLiteral("attempts"),     QStringLiteral("retry_pause"),
         QStringLiteral("timeout"),      QStringLiteral("queue"),
+        QStringLiteral("ca_file"),
     };
     return keys;
 }

@@ -17,15 +17,16 @@ void GlobalInit() {
 struct Easy {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(),
                                                                &curl_easy_cleanup};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list{nullptr,
-                                                                     &curl_slist_free_all};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list{nullptr, &curl_slist_free_all};
     char error[CURL_ERROR_SIZE] = {};
     void Append(const QByteArray& item) {
         list.reset(curl_slist_append(list.release(), item.constData()));
     }
 };
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 struct Reading {
     const QByteArray* data;
@@ -55,7 +56,8 @@ void Common(Easy& easy, const QByteArray& url, int timeoutMs, const QString& caF
 }
 
 QString Failure(CURLcode code, const Easy& easy) {
-    return easy.error[0] ? QString::fromUtf8(easy.error) : QString::fromUtf8(curl_easy_strerror(code));
+    return easy.error[0] ? QString::fromUtf8(easy.error)
+                         : QString::fromUtf8(curl_easy_strerror(code));
 }
 
 QString Scrubbed(QString text, const QString& secret) {
@@ -93,10 +95,10 @@ DeliveryResult SendMail(const MailTransfer& mail) {
     Easy easy;
     if (!easy.handle) return {false, QStringLiteral("libcurl could not start")};
     CURL* curl = easy.handle.get();
-    const QString url = QStringLiteral("%1://%2:%3")
-                            .arg(mail.implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"),
-                                 mail.host)
-                            .arg(mail.port);
+    const QString url =
+        QStringLiteral("%1://%2:%3")
+            .arg(mail.implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), mail.host)
+            .arg(mail.port);
     Common(easy, url.toUtf8(), mail.timeoutMs, mail.caFile);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     // STARTTLS is required: a server that does not offer it gets no mail.

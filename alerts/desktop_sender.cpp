@@ -23,8 +23,9 @@ uchar Urgency(const AlertMessage& message) {
 
 DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const bool service = bus.isConnected() && bus.interface() &&
-                         bus.interface()->isServiceRegistered(QString::fromLatin1(kNotificationService));
+    const bool service =
+        bus.isConnected() && bus.interface() &&
+        bus.interface()->isServiceRegistered(QString::fromLatin1(kNotificationService));
     if (!service) {
         if (!m_tray) return {false, QStringLiteral("no notification service on the session bus")};
         m_tray(message.Title(), message.Text());
@@ -39,10 +40,11 @@ DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
                    .arg(message.event.instrument,
                         message.event.buy ? QStringLiteral("buy") : QStringLiteral("sell"))
                    .arg(message.event.strength) +
-               (message.event.price.isEmpty() ? QString() : QStringLiteral(" at ") + message.event.price) +
+               (message.event.price.isEmpty() ? QString()
+                                              : QStringLiteral(" at ") + message.event.price) +
                (message.count > 1 ? QStringLiteral(" (%1 signals)").arg(message.count) : QString());
-    const QStringList actions = {QString::fromLatin1(kShowBoardAction), QStringLiteral("Show board"),
-                                 QString::fromLatin1(kSnoozeAction),
+    const QStringList actions = {QString::fromLatin1(kShowBoardAction),
+                                 QStringLiteral("Show board"), QString::fromLatin1(kSnoozeAction),
                                  QStringLiteral("Snooze 15 minutes")};
     const QVariantMap hints = {{QStringLiteral("urgency"), QVariant::fromValue(Urgency(message))},
                                {QStringLiteral("category"), QStringLiteral("im.received")}};
@@ -55,11 +57,10 @@ DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
 }
 
 DesktopActions::DesktopActions(QObject* parent) : QObject(parent) {
-    QDBusConnection::sessionBus().connect(QString::fromLatin1(kNotificationService),
-                                          QString::fromLatin1(kPath),
-                                          QString::fromLatin1(kNotificationService),
-                                          QStringLiteral("ActionInvoked"), this,
-                                          SLOT(onActionInvoked(uint, QString)));
+    QDBusConnection::sessionBus().connect(
+        QString::fromLatin1(kNotificationService), QString::fromLatin1(kPath),
+        QString::fromLatin1(kNotificationService), QStringLiteral("ActionInvoked"), this,
+        SLOT(onActionInvoked(uint, QString)));
 }
 
 void DesktopActions::onActionInvoked(uint, const QString& action) {

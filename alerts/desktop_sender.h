@@ -19,7 +19,8 @@ public:
     // Called on the worker's thread when no service runs.
     using TrayMessage = std::function<void(const QString& title, const QString& text)>;
 
-    DesktopSender(int timeoutMs, TrayMessage tray) : m_timeoutMs(timeoutMs), m_tray(std::move(tray)) {}
+    DesktopSender(int timeoutMs, TrayMessage tray)
+        : m_timeoutMs(timeoutMs), m_tray(std::move(tray)) {}
     DeliveryResult Deliver(const AlertMessage& message) override;
 
 private:

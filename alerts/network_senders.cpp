@@ -41,7 +41,8 @@ DeliveryResult WebhookSender::Deliver(const AlertMessage& message) {
     request.body = message.event.json;
     request.headers << "Content-Type: application/json"
                     << "X-Quillmark-Event: " + HeaderText(message.event.id);
-    if (message.count > 1) request.headers << "X-Quillmark-Folded: " + QByteArray::number(message.count);
+    if (message.count > 1)
+        request.headers << "X-Quillmark-Folded: " + QByteArray::number(message.count);
     if (!m_config.secret.isEmpty())
         request.headers << "X-Quillmark-Signature: " + Signature(request.body, m_config.secret);
     return Post(request);
@@ -74,8 +75,8 @@ DeliveryResult TelegramSender::Deliver(const AlertMessage& message) {
         return {false, QStringLiteral("no token for this channel in alerts-secrets.ini")};
     QString base = m_config.url;
     while (base.endsWith(u'/')) base.chop(1);
-    HttpPost request = Request(m_config, base + QStringLiteral("/bot") + m_config.secret +
-                                             QStringLiteral("/sendMessage"));
+    HttpPost request = Request(
+        m_config, base + QStringLiteral("/bot") + m_config.secret + QStringLiteral("/sendMessage"));
     request.body = QJsonDocument(QJsonObject{{QStringLiteral("chat_id"), m_config.chatId},
                                              {QStringLiteral("text"), message.Text()}})
                        .toJson(QJsonDocument::Compact);

@@ -1,7 +1,11 @@
 // quillmark: the program. Everything but the event loop lives in quillmark_app.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
+#include "alerts/alert_config.h"
+#include "alerts/alert_test_run.h"
+#include "alerts/delivery_log.h"
 #include "app/command_line.h"
 #include "app/draw_app.h"
 #include "app/termination_watcher.h"
@@ -41,6 +45,11 @@ int main(int argc, char* argv[]) {
         case Action::Print:
             PrintWithoutDisplay();
             break;
+        case Action::TestAlerts: {
+            QCoreApplication application(argc, argv);
+            return quillmark::RunAlertTest(quillmark::AlertConfigFolder(),
+                                           quillmark::DeliveryLog::DefaultPath(), stdout, stderr);
+        }
         default:
             break;
     }

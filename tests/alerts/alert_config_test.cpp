@@ -29,15 +29,16 @@ bool Mentions(const AlertConfig& config, const QString& text) {
 
 TEST(AlertConfig, ReadsEveryKindWithItsRulesAndSecrets) {
     testing::TempDir dir;
-    dir.Write("alerts.ini",
-              "[hook]\nkind=webhook\nurl=https://example.org/in\ninstruments=EURUSD, USD*\n"
-              "sides=buy\nmin_strength=40\nquiet_hours=22:00-07:30\ntime_zone=Europe/Zurich\n"
-              "cooldown=300\nalarms=feed, stopped\n"
-              "[phone]\nkind=push\nurl=http://127.0.0.1:8080/quillmark\npriority=4\n"
-              "[chat]\nkind=telegram\nchat_id=12345\nbase_url=http://127.0.0.1:9000\n"
-              "[mail]\nkind=email\nhost=smtp.example.org\nsecurity=tls\nuser=me\n"
-              "from=me@example.org\nto=a@example.org, b@example.org\nenabled=false\n"
-              "[screen]\nkind=desktop\n");
+    dir.Write(
+        "alerts.ini",
+        "[hook]\nkind=webhook\nurl=https://example.org/in\ninstruments=EURUSD, USD*\n"
+        "sides=buy\nmin_strength=40\nquiet_hours=22:00-07:30\ntime_zone=Europe/Zurich\n"
+        "cooldown=300\nalarms=feed, stopped\n"
+        "[phone]\nkind=push\nurl=http://127.0.0.1:8080/quillmark\npriority=4\n"
+        "[chat]\nkind=telegram\nchat_id=12345\nbase_url=http://127.0.0.1:9000\n"
+        "[mail]\nkind=email\nhost=smtp.example.org\nsecurity=tls\nuser=me\nca_file=/etc/hostname\n"
+        "from=me@example.org\nto=a@example.org, b@example.org\nenabled=false\n"
+        "[screen]\nkind=desktop\n");
     const std::string secrets = dir.Write("alerts-secrets.ini",
                                           "[hook]\nsecret=s3cret, with comma\n[chat]\ntoken=12:ab\n"
                                           "[mail]\npassword=pw\n");

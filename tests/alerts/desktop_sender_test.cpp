@@ -70,7 +70,8 @@ TEST(DesktopSender, NotifiesOrFallsBackToTheTray) {
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
 
     std::vector<QString> tray;
-    DesktopSender sender(2000, [&](const QString& title, const QString&) { tray.push_back(title); });
+    DesktopSender sender(2000,
+                         [&](const QString& title, const QString&) { tray.push_back(title); });
     // No service yet: the tray icon's message.
     const DeliveryResult fallback = DeliverWhileServing(sender, Signal(42, false));
     EXPECT_TRUE(fallback.delivered);
@@ -108,6 +109,8 @@ TEST(DesktopSender, NotifiesOrFallsBackToTheTray) {
     EXPECT_TRUE(snooze.wait(5000) || snooze.size() == 1);
     EXPECT_TRUE(show.size() == 1 || show.wait(5000));
     service.unregisterService(QString::fromLatin1(kNotificationService));
+    daemon.kill();
+    daemon.waitForFinished(5000);
 }
 
 }  // namespace

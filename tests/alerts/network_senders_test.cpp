@@ -186,7 +186,8 @@ TEST_F(NetworkChannels, RetriesReachAReceiverThatComesBack) {
     hook.retryPauseMs = 10;
     config.channels.push_back(hook);
     const QString logPath = QString::fromStdString(dir / "delivery.jsonl");
-    AlertDispatcher alerts(config, [](const ChannelConfig& c) { return MakeSender(c); }, logPath);
+    AlertDispatcher alerts(
+        config, [](const ChannelConfig& c) { return MakeSender(c); }, logPath);
     QSignalSpy attempted(&alerts, &AlertDispatcher::attempted);
     EXPECT_EQ(alerts.SendTest(), 1);
     for (int code : {500, 500, 200}) {

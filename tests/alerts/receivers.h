@@ -31,9 +31,9 @@ public:
                        "-out", m_cert});
         openssl.waitForFinished(30000);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(QUILLMARK_SYSTEM_PYTHON),
-                        {QStringLiteral(QUILLMARK_RECEIVERS), m_cert, key, kUser, kPassword,
-                         kWebhookSecret});
+        m_process.start(
+            QStringLiteral(QUILLMARK_SYSTEM_PYTHON),
+            {QStringLiteral(QUILLMARK_RECEIVERS), m_cert, key, kUser, kPassword, kWebhookSecret});
         const auto ports = Next(10000);
         if (ports) {
             m_httpPort = ports->value("http_port").toInt();
