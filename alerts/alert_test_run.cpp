@@ -29,19 +29,22 @@ int RunAlertTest(const QString& configFolder, const QString& logPath, std::FILE*
         waitMs += channel.timeoutMs;
     }
     if (names.isEmpty()) {
-        std::fprintf(err, "quillmark: no alert channel is enabled in %s\n", qPrintable(config.path));
+        std::fprintf(err, "quillmark: no alert channel is enabled in %s\n",
+                     qPrintable(config.path));
         return 1;
     }
-    AlertDispatcher alerts(config, [](const ChannelConfig& channel) { return MakeSender(channel); },
-                           logPath);
+    AlertDispatcher alerts(
+        config, [](const ChannelConfig& channel) { return MakeSender(channel); }, logPath);
     QMap<QString, QString> results;  // empty: delivered
     QEventLoop loop;
     QObject::connect(&alerts, &AlertDispatcher::attempted,
                      [&](const QString& channel, const QString&, bool delivered, bool final,
                          const QString& reason) {
                          if (!final) return;
-                         results.insert(channel, delivered ? QString()
-                                                           : (reason.isEmpty() ? QStringLiteral("failed") : reason));
+                         results.insert(
+                             channel, delivered
+                                          ? QString()
+                                          : (reason.isEmpty() ? QStringLiteral("failed") : reason));
                          if (results.size() == names.size()) loop.quit();
                      });
     QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
@@ -53,7 +56,8 @@ int RunAlertTest(const QString& configFolder, const QString& logPath, std::FILE*
         if (!channel.enabled) continue;
         const QString kind = ChannelKindName(channel.kind);
         if (!results.contains(channel.name)) {
-            std::fprintf(out, "%s (%s): no answer in time\n", qPrintable(channel.name), qPrintable(kind));
+            std::fprintf(out, "%s (%s): no answer in time\n", qPrintable(channel.name),
+                         qPrintable(kind));
             all = false;
         } else if (results.value(channel.name).isEmpty()) {
             std::fprintf(out, "%s (%s): delivered\n", qPrintable(channel.name), qPrintable(kind));

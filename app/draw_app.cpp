@@ -1,5 +1,7 @@
 #include "draw_app.h"
 
+#include "alerts/alert_test_run.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -81,6 +83,10 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         case CommandLineInfo::Action::Print:
             m_exitCode = PrintDocumentFile(commandLine.files.constFirst(), commandLine.printer);
             return false;
+        case CommandLineInfo::Action::TestAlerts:
+            m_exitCode =
+                RunAlertTest(AlertConfigFolder(), DeliveryLog::DefaultPath(), stdout, stderr);
+            return false;
         default:
             break;
     }
@@ -131,6 +137,7 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
         }
     }
 
+    m_alerts = std::make_unique<AlertsLink>();
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     connect(m_mainFrame.get(), &CMainFrame::ended, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);

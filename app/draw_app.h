@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "alerts_link.h"
 #include "draw_print.h"
 #include "draw_tool.h"
 #include "instance_channel.h"
@@ -85,6 +86,8 @@ private:
     // Print Setup's choices, used by Print and Preview for the rest of the run.
     std::shared_ptr<QPrinter> m_printer;
     int m_previewPages = ReadPreviewPages();
+    // Before the frames, so that it outlives every view's session.
+    std::unique_ptr<AlertsLink> m_alerts;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<InstanceChannel> m_channel;
     int m_untitledCount = 0;

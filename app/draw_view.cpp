@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "alerts_link.h"
 #include "chart/page_mapping.h"
 #include "draw_doc.h"
 #include "main_frame.h"
@@ -72,6 +73,7 @@ void CDrawView::OnInitialUpdate() {
             [this](const ChartSettings& settings) { ApplySettings(Engine(), settings); });
     m_board = BoardLink(m_signalWindow);
     m_session.SetBoard(&m_board);
+    if (AlertsLink* alerts = AlertsLink::Current()) alerts->Attach(m_session, m_signalWindow);
     m_signalWindow->show();
 }
 

@@ -25,7 +25,8 @@ Outcome TestAlerts(const testing::TempDir& dir) {
     for (auto [file, text] : {std::pair{out, &run.out}, std::pair{err, &run.err}}) {
         std::rewind(file);
         char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) text->append(buffer, n);
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+            text->append(buffer, n);
         std::fclose(file);
     }
     return run;
@@ -36,8 +37,8 @@ TEST(TestAlerts, PrintsEachChannelAndFailsWhenOneFails) {
     ASSERT_TRUE(receivers.Up());
     testing::TempDir dir;
     const std::string good = "[hook]\nkind=webhook\nurl=" + receivers.Http("/hook").toStdString() +
-                             "\n[phone]\nkind=push\nurl=" +
-                             receivers.Http("/topic").toStdString() + "\nenabled=false\n";
+                             "\n[phone]\nkind=push\nurl=" + receivers.Http("/topic").toStdString() +
+                             "\nenabled=false\n";
     dir.Write("alerts.ini", good);
     Outcome run = TestAlerts(dir);
     EXPECT_EQ(run.code, 0) << run.err;
