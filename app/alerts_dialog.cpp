@@ -48,7 +48,8 @@ AlertsDialog::AlertsDialog(AlertDispatcher& alerts, QWidget* parent)
     m_results->setWordWrap(true);
     layout->addWidget(m_results);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* test = buttons->addButton(QStringLiteral("Send test alert"), QDialogButtonBox::ActionRole);
+    QPushButton* test =
+        buttons->addButton(QStringLiteral("Send test alert"), QDialogButtonBox::ActionRole);
     test->setEnabled(!config.refused && !config.channels.empty());
     connect(test, &QPushButton::clicked, this, &AlertsDialog::SendTest);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -17,7 +17,9 @@ namespace {
 AlertsLink* g_current = nullptr;
 }
 
-AlertsLink* AlertsLink::Current() { return g_current; }
+AlertsLink* AlertsLink::Current() {
+    return g_current;
+}
 
 AlertsLink::AlertsLink(QObject* parent) : QObject(parent) {
     AlertConfig config = ReadAlertConfig(AlertConfigFolder());
@@ -28,15 +30,17 @@ AlertsLink::AlertsLink(QObject* parent) : QObject(parent) {
             this, [=, this] { ShowTrayMessage(title, text); }, Qt::QueuedConnection);
     };
     m_dispatcher = std::make_unique<AlertDispatcher>(
-        std::move(config), [tray](const ChannelConfig& channel) { return MakeSender(channel, tray); },
+        std::move(config),
+        [tray](const ChannelConfig& channel) { return MakeSender(channel, tray); },
         DeliveryLog::DefaultPath());
     connect(&m_actions, &DesktopActions::showBoardRequested, this, &AlertsLink::ShowBoards);
     connect(&m_actions, &DesktopActions::snoozeRequested, this,
             [this] { m_dispatcher->Snooze(std::chrono::minutes(15)); });
-    connect(m_dispatcher.get(), &AlertDispatcher::noticeChanged, this, [this](const QString& notice) {
-        for (const auto& board : m_boards)
-            if (board) board->setProperty(kNoticeProperty, notice);
-    });
+    connect(m_dispatcher.get(), &AlertDispatcher::noticeChanged, this,
+            [this](const QString& notice) {
+                for (const auto& board : m_boards)
+                    if (board) board->setProperty(kNoticeProperty, notice);
+            });
     g_current = this;
 }
 

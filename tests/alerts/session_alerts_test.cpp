@@ -78,8 +78,9 @@ void SessionAlertsTest::eachReceiverGetsWhatItsRulesLetThrough() {
     ChannelConfig other = Hook(QStringLiteral("other"), receivers.Http("/other"));
     other.rules.instruments = {QStringLiteral("EUR*")};
     config.channels.push_back(other);
-    AlertDispatcher alerts(config, [](const ChannelConfig& c) { return MakeSender(c); },
-                           m_folder->filePath(QStringLiteral("delivery.jsonl")));
+    AlertDispatcher alerts(
+        config, [](const ChannelConfig& c) { return MakeSender(c); },
+        m_folder->filePath(QStringLiteral("delivery.jsonl")));
 
     std::chrono::steady_clock::time_point now{};
     std::int64_t second = 1'700'000'000;
@@ -90,7 +91,8 @@ void SessionAlertsTest::eachReceiverGetsWhatItsRulesLetThrough() {
     session.SetFeedClock([&now] { return now; });
     session.SetStaleAfter(60s);
     session.Engine().LayOutChart(1000, 700);
-    const std::string priceFile = QDir::current().filePath(QStringLiteral("USDCHF.dat")).toStdString();
+    const std::string priceFile =
+        QDir::current().filePath(QStringLiteral("USDCHF.dat")).toStdString();
     const auto write = [&](const std::string& price) {
         std::ofstream(priceFile, std::ios::trunc) << price << '\n';
         const timespec times[2] = {{++second, 0}, {second, 0}};
@@ -134,7 +136,8 @@ void SessionAlertsTest::eachReceiverGetsWhatItsRulesLetThrough() {
             expected["/all"].push_back(seq);
         }
     }
-    QVERIFY2(signals > 10, qPrintable(QStringLiteral("%1 signals, %2 events").arg(signals).arg(events.size())));
+    QVERIFY2(signals > 10,
+             qPrintable(QStringLiteral("%1 signals, %2 events").arg(signals).arg(events.size())));
     QVERIFY(!expected["/sells"].empty());
     QVERIFY(expected["/sells"].size() < expected["/all"].size());
     std::map<QString, std::vector<QString>> got;
