@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <QString>
+#include <fstream>
+#include <iterator>
 
 #include "alerts/alert_config.h"
 #include "support/temp_dir.h"
@@ -152,6 +154,32 @@ TEST(AlertConfig, FolderFollowsXdgConfigHome) {
     EXPECT_EQ(AlertConfigFolder(), QStringLiteral("/tmp/somewhere/quillmark"));
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_TRUE(AlertConfigFolder().endsWith(QStringLiteral("/.config/quillmark")));
+}
+
+}  // namespace
+}  // namespace quillmark
+
+namespace quillmark {
+namespace {
+
+// The README's alerts.ini is read as it is, without a problem.
+TEST(AlertConfig, TheReadmesExampleIsWhole) {
+    std::ifstream readme(QUILLMARK_README);
+    const std::string text((std::istreambuf_iterator<char>(readme)), {});
+    const auto section = text.find("## Alerts");
+    ASSERT_NE(section, std::string::npos);
+    const auto start = text.find("```ini\n", section);
+    ASSERT_NE(start, std::string::npos);
+    const auto end = text.find("```", start + 7);
+    testing::TempDir dir;
+    dir.Write("alerts.ini", text.substr(start + 7, end - start - 7));
+    const AlertConfig config = ReadAlertConfig(Folder(dir));
+    EXPECT_TRUE(config.problems.isEmpty()) << config.problems.join(u'\n').toStdString();
+    ASSERT_EQ(config.channels.size(), 3u);
+    EXPECT_EQ(config.channels[0].kind, ChannelKind::Email);  // in the order of their names
+    EXPECT_EQ(config.channels[1].kind, ChannelKind::Webhook);
+    EXPECT_EQ(config.channels[2].kind, ChannelKind::Push);
+    EXPECT_EQ(config.channels[2].rules.cooldownSeconds, 300);
 }
 
 }  // namespace
