@@ -22,6 +22,7 @@ std::optional<AlertEvent> ReadAlertEvent(const QString& stream, quint64 seq,
         event.buy = object.value(u"side").toString() == u"buy";
         event.strength = object.value(u"strength").toInt();
         event.price = object.value(u"price").toString();
+        event.live = object.value(u"tick").toInteger(-1) >= 0;
     } else if (kind == u"feed") {
         event.kind = state == u"back" ? AlertEvent::Kind::FeedBack : AlertEvent::Kind::FeedStale;
         event.detail = object.value(u"file").toString();

@@ -18,6 +18,8 @@ struct AlertEvent {
     bool buy = true;
     int strength = 0;
     QString price;
+    // Caused by a quote; the signals of a history opened at start are not.
+    bool live = true;
     QString detail;      // the feed's file, the reason of a failed save or a fault
     bool fault = false;  // Stopped: by a fault
     QByteArray json;     // the event's line without its line end

@@ -26,7 +26,8 @@ bool ChannelFilter::Wanted(const AlertEvent& event) const {
     const AlarmChoice& alarms = m_rules.alarms;
     switch (event.kind) {
         case AlertEvent::Kind::Signal:
-            return (event.buy ? m_rules.buy : m_rules.sell) &&
+            // Years of a history's signals are no news.
+            return event.live && (event.buy ? m_rules.buy : m_rules.sell) &&
                    event.strength >= m_rules.lowestStrength;
         case AlertEvent::Kind::FeedStale:
         case AlertEvent::Kind::FeedBack:

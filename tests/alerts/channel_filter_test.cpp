@@ -19,6 +19,13 @@ AlertEvent Signal(const char* instrument, bool buy, int strength, int seq = 1) {
     return event;
 }
 
+// A signal of a history opened at start, which no quote caused.
+AlertEvent History(const char* instrument, bool buy, int strength) {
+    AlertEvent event = Signal(instrument, buy, strength);
+    event.live = false;
+    return event;
+}
+
 AlertEvent Alarm(AlertEvent::Kind kind, bool fault = false) {
     AlertEvent event;
     event.kind = kind;
@@ -54,6 +61,7 @@ TEST(ChannelFilter, FiltersByInstrumentSideStrengthAndAlarm) {
         {Alarm(AlertEvent::Kind::Stopped, true), true},
         {Alarm(AlertEvent::Kind::Stopped, false), false},  // closed by the user
         {Alarm(AlertEvent::Kind::Started), false},
+        {History("EURUSD", true, 90), false},
     };
     for (const auto& row : table) {
         ChannelFilter filter(rules);
@@ -136,6 +144,11 @@ TEST(AlertEvent, ReadsTheLinesOfTheStream) {
     EXPECT_EQ(signal->strength, 42);
     EXPECT_EQ(signal->time, QDateTime(QDate(2027, 1, 3), QTime(16, 40, 12, 345), Qt::UTC));
     EXPECT_FALSE(signal->json.endsWith('\n'));
+    EXPECT_TRUE(signal->live);
+    const auto history = ReadAlertEvent(
+        "s", 1, R"({"v":1,"kind":"signal","side":"buy","strength":4,"tick":-1,"point":9})");
+    ASSERT_TRUE(history);
+    EXPECT_FALSE(history->live);
     const auto stale = ReadAlertEvent(
         "s", 2, R"({"v":1,"kind":"feed","state":"unreadable","file":"/x/EURUSD.dat"})");
     ASSERT_TRUE(stale);
