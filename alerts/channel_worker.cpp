@@ -18,19 +18,27 @@ ChannelWorker::~ChannelWorker() {
     }
     m_wake.notify_all();
     m_thread.join();
+    LogDropped();
 }
 
 void ChannelWorker::Post(AlertMessage message) {
-    int dropped = 0;
     {
         const std::lock_guard lock(m_mutex);
         while (int(m_queue.size()) >= m_limits.queueLimit) {
             m_queue.pop_front();
-            ++dropped;
+            ++m_dropped;
         }
         m_queue.push_back(std::move(message));
     }
     m_wake.notify_all();
+}
+
+void ChannelWorker::LogDropped() {
+    int dropped = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::swap(dropped, m_dropped);
+    }
     if (dropped > 0) m_log.Overflow(m_channel, dropped);
 }
 
@@ -46,6 +54,8 @@ bool ChannelWorker::Pause(std::chrono::milliseconds pause) {
 
 void ChannelWorker::Run() {
     for (;;) {
+        // Said by the worker, so that posting never waits for the log's file.
+        LogDropped();
         AlertMessage message;
         {
             std::unique_lock lock(m_mutex);

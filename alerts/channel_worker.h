@@ -45,6 +45,7 @@ public:
 
 private:
     void Run();
+    void LogDropped();
     // Sleeps up to pause; false when the worker is ending.
     bool Pause(std::chrono::milliseconds pause);
 
@@ -57,6 +58,7 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<AlertMessage> m_queue;
+    int m_dropped = 0;  // since the log last said so
     bool m_busy = false;
     bool m_ending = false;
     std::thread m_thread;

@@ -65,6 +65,7 @@ void BM_AlertsWithStalledReceiver(benchmark::State& state) {
     config.channels.push_back(hook);
     ChannelConfig quick = hook;
     quick.name = QStringLiteral("quick");
+    quick.queueLimit = 100000;  // all of them, to show that none waits for the stalled one
     config.channels.push_back(quick);
     std::atomic<int> delivered{0};
     AlertDispatcher alerts(
