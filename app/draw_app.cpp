@@ -1,7 +1,5 @@
 #include "draw_app.h"
 
-#include "alerts/alert_test_run.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -84,9 +82,7 @@ bool CDrawApp::InitInstance(const QStringList& arguments) {
             m_exitCode = PrintDocumentFile(commandLine.files.constFirst(), commandLine.printer);
             return false;
         case CommandLineInfo::Action::TestAlerts:
-            m_exitCode =
-                RunAlertTest(AlertConfigFolder(), DeliveryLog::DefaultPath(), stdout, stderr);
-            return false;
+            return false;  // main answers it before a window system is asked for
         default:
             break;
     }
