@@ -357,6 +357,12 @@ AlertConfig ReadAlertConfig(const QString& folder) {
     }
     const IniLines secrets(config.secretsPath);
 
+    // QSettings keeps keys before the first section, and those of a section
+    // named "General", outside every group.
+    for (const QString& key : ini.childKeys())
+        reader.Problem(QStringLiteral("General"), key,
+                       QStringLiteral("not in a channel's section (and [General] cannot be one); "
+                                      "not used"));
     for (const QString& section : ini.childGroups()) {
         ini.beginGroup(section);
         const QString kindName = Text(ini.value(QStringLiteral("kind"))).toLower();

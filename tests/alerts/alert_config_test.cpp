@@ -184,3 +184,22 @@ TEST(AlertConfig, TheReadmesExampleIsWhole) {
 
 }  // namespace
 }  // namespace quillmark
+
+namespace quillmark {
+namespace {
+
+TEST(AlertConfig, KeysOutsideAChannelAreNamed) {
+    testing::TempDir dir;
+    dir.Write("alerts.ini",
+              "kind=webhook\n[General]\nurl=https://example.org/\n"
+              "[hook]\nkind=webhook\nurl=https://example.org/in\n");
+    const AlertConfig config = ReadAlertConfig(Folder(dir));
+    EXPECT_TRUE(Mentions(config, "line 1: [General] kind: not in a channel's section"))
+        << config.problems.join(u'\n').toStdString();
+    EXPECT_TRUE(Mentions(config, "line 3: [General] url"));
+    ASSERT_EQ(config.channels.size(), 1u);
+    EXPECT_EQ(config.channels[0].name, QStringLiteral("hook"));
+}
+
+}  // namespace
+}  // namespace quillmark
