@@ -83,6 +83,8 @@ bool Application::InitInstance(const QStringList& arguments) {
         case CommandLineInfo::Action::Print:
             m_exitCode = PrintDocumentFile(commandLine.files.constFirst(), commandLine.printer);
             return false;
+        case CommandLineInfo::Action::TestAlerts:
+            return false;  // main answers it before a window system is asked for
         default:
             break;
     }
@@ -138,6 +140,7 @@ bool Application::InitInstance(const QStringList& arguments) {
     }
 
     StartEventService(commandLine.eventsPort > 0 ? commandLine.eventsPort : SettingsEventsPort());
+    m_alerts = std::make_unique<AlertsLink>();
 
     m_mainFrame = std::make_unique<MainWindow>(*this);
     connect(m_mainFrame.get(), &MainWindow::ended, qApp, &QCoreApplication::quit,

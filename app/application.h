@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "alerts_link.h"
 #include "draw_print.h"
 #include "event_service.h"
 #include "instance_channel.h"
@@ -87,6 +88,8 @@ private:
     // Print Setup's choices, used by Print and Preview for the rest of the run.
     std::shared_ptr<QPrinter> m_printer;
     int m_previewPages = ReadPreviewPages();
+    // Before the frames, so that it outlives every view's session.
+    std::unique_ptr<AlertsLink> m_alerts;
     std::unique_ptr<MainWindow> m_mainFrame;
     std::unique_ptr<InstanceChannel> m_channel;
     // The local server of the events; after the registry, so that it goes first.

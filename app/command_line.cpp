@@ -68,8 +68,13 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Tell the feed of a price file as stale in its events after SECONDS "
                        "without a new quote (default 60)."),
         QStringLiteral("SECONDS"));
+    const QCommandLineOption testAlerts(
+        QStringLiteral("test-alerts"),
+        QStringLiteral("Send a test alert through every enabled channel of "
+                       "~/.config/quillmark/alerts.ini, print each channel's result and end: "
+                       "0 when all delivered, 1 otherwise."));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance, history, eventsPort, staleAfter});
+                       savedSettings, newInstance, history, eventsPort, staleAfter, testAlerts});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -100,7 +105,7 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         return Telling(Action::Version, QStringLiteral("quillmark " QUILLMARK_VERSION "\n"));
     }
     const int switches = parser.isSet(print) + parser.isSet(printTo) + parser.isSet(registration) +
-                         parser.isSet(unregistration);
+                         parser.isSet(unregistration) + parser.isSet(testAlerts);
     if (switches > 1) return Invalid(QStringLiteral("choose one of the switches"));
     if (switches > 0 && !info.prices.isEmpty())
         return Invalid(QStringLiteral("--price does not go with that switch"));
@@ -134,6 +139,9 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         info.action = Action::Register;
     } else if (parser.isSet(unregistration)) {
         info.action = Action::Unregister;
+    } else if (parser.isSet(testAlerts)) {
+        if (!info.files.isEmpty()) return Invalid(QStringLiteral("--test-alerts takes no FILE"));
+        info.action = Action::TestAlerts;
     } else if (!info.files.isEmpty() || !info.prices.isEmpty()) {
         info.action = Action::FileOpen;
     }

@@ -10,7 +10,17 @@
 namespace quillmark {
 
 struct CommandLineInfo {
-    enum class Action { FileNew, FileOpen, Print, Register, Unregister, Help, Version, Invalid };
+    enum class Action {
+        FileNew,
+        FileOpen,
+        Print,
+        Register,
+        Unregister,
+        TestAlerts,
+        Help,
+        Version,
+        Invalid
+    };
     Action action = Action::FileNew;
     QStringList files;
     QString printer;  // for Print: empty for the default printer; "*.pdf" prints into that file

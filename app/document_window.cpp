@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "alerts_link.h"
 #include "drawing/drawing.h"
 #include "view/page_view.h"
 
@@ -46,6 +47,8 @@ DocumentWindow::~DocumentWindow() {
 
 PageView* DocumentWindow::NewPane(QSplitter* row) {
     auto* view = new PageView(*m_document, m_stores, m_tools, row);
+    if (AlertsLink* alerts = AlertsLink::Current())
+        connect(view, &PageView::boardOpened, alerts, &AlertsLink::Attach);
     view->setMinimumSize(kMinimumPane, kMinimumPane);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,7 +1,11 @@
 // quillmark: the program. Everything but the event loop lives in quillmark_app.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
+#include "alerts/alert_config.h"
+#include "alerts/alert_test_run.h"
+#include "alerts/delivery_log.h"
 #include "application.h"
 #include "base/large_memory.h"
 #include "command_line.h"
@@ -41,6 +45,11 @@ int main(int argc, char* argv[]) {
         case Action::Print:
             PrintWithoutDisplay();
             break;
+        case Action::TestAlerts: {
+            QCoreApplication application(argc, argv);
+            return quillmark::RunAlertTest(quillmark::AlertConfigFolder(),
+                                           quillmark::DeliveryLog::DefaultPath(), stdout, stderr);
+        }
         default:
             break;
     }

@@ -22,6 +22,10 @@ class QPushButton;
 
 namespace quillmark {
 
+// The window property that carries, after a board's own caption, what the
+// alerts have to say while a channel fails.
+inline constexpr char kAlertNoticeProperty[] = "alertNotice";
+
 class BoardFrame;
 class TrayIcon;
 

@@ -6,6 +6,7 @@
 set(QUILLMARK_DEBIAN_PACKAGES
     Qt6Concurrent qt6-base-dev
     Qt6Core qt6-base-dev
+    Qt6DBus qt6-base-dev
     Qt6Gui qt6-base-dev
     Qt6Network qt6-base-dev
     Qt6PrintSupport qt6-base-dev
@@ -16,6 +17,7 @@ set(QUILLMARK_DEBIAN_PACKAGES
     Qt6WebSockets qt6-websockets-dev
     PkgConfig pkg-config
     libgsf-1 libgsf-1-dev
+    libcurl libcurl4-openssl-dev
     GTest libgtest-dev
     benchmark libbenchmark-dev
     Threads libc6-dev

@@ -6,7 +6,11 @@
 namespace quillmark {
 
 void BoardLink::ShowCaption(const std::string& text) {
-    if (m_window) m_window->setWindowTitle(QString::fromStdString(text));
+    if (!m_window) return;
+    // A failing alert channel is said after the session's own text.
+    const QString notice = m_window->property(kAlertNoticeProperty).toString();
+    m_window->setWindowTitle(QString::fromStdString(text) +
+                             (notice.isEmpty() ? QString() : QStringLiteral(" - ") + notice));
 }
 
 void BoardLink::SetPriceText(const std::string& text) {

@@ -79,6 +79,7 @@ void PageView::OnInitialUpdate() {
             [this](const ChartSettings& settings) { ApplySettings(Engine(), settings); });
     m_board = BoardLink(m_signalWindow);
     m_session.SetBoard(&m_board);
+    Q_EMIT boardOpened(m_session, m_signalWindow);
     m_signalWindow->show();
 }
 

@@ -155,6 +155,11 @@ public Q_SLOTS:
     // The settings of the start were cancelled: no board stays empty for it.
     void OnSettingsDeclined();
 
+Q_SIGNALS:
+    // The view's signal window is up, with the session it reports; the
+    // program's alerts take its events and its caption from here.
+    void boardOpened(ChartSession& session, SignalBoardWindow* board);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -68,6 +68,12 @@ void ShellStartupTest::commandLine_data() {
         << QStringList{"a.drw", "--print-to"} << Action::Invalid << QStringList{};
     QTest::newRow("two switches") << QStringList{"--register", "--print", "a.drw"}
                                   << Action::Invalid << QStringList{};
+    QTest::newRow("test alerts") << QStringList{"--test-alerts"} << Action::TestAlerts
+                                 << QStringList{};
+    QTest::newRow("test alerts with a file")
+        << QStringList{"--test-alerts", "a.drw"} << Action::Invalid << QStringList{};
+    QTest::newRow("test alerts and register")
+        << QStringList{"--test-alerts", "--register"} << Action::Invalid << QStringList{};
 }
 
 void ShellStartupTest::commandLine() {

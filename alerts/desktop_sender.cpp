@@ -1,0 +1,71 @@
+#include "desktop_sender.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QVariantMap>
+
+namespace quillmark {
+
+namespace {
+
+constexpr char kPath[] = "/org/freedesktop/Notifications";
+
+// 0 low, 1 normal, 2 critical, as the service knows them.
+uchar Urgency(const AlertMessage& message) {
+    if (message.urgent) return 2;
+    const bool calm = message.event.kind == AlertEvent::Kind::FeedBack ||
+                      message.event.kind == AlertEvent::Kind::SaveSaved;
+    return calm ? 0 : 1;
+}
+
+}  // namespace
+
+DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const bool service =
+        bus.isConnected() && bus.interface() &&
+        bus.interface()->isServiceRegistered(QString::fromLatin1(kNotificationService));
+    if (!service) {
+        if (!m_tray) return {false, QStringLiteral("no notification service on the session bus")};
+        m_tray(message.Title(), message.Text());
+        return {true, QStringLiteral("no notification service: shown by the tray icon")};
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kNotificationService), QString::fromLatin1(kPath),
+        QString::fromLatin1(kNotificationService), QStringLiteral("Notify"));
+    QString body = message.Text();
+    if (message.event.kind == AlertEvent::Kind::Signal)
+        body = QStringLiteral("%1 %2, strength %3")
+                   .arg(message.event.instrument,
+                        message.event.buy ? QStringLiteral("buy") : QStringLiteral("sell"))
+                   .arg(message.event.strength) +
+               (message.event.price.isEmpty() ? QString()
+                                              : QStringLiteral(" at ") + message.event.price) +
+               (message.count > 1 ? QStringLiteral(" (%1 signals)").arg(message.count) : QString());
+    const QStringList actions = {QString::fromLatin1(kShowBoardAction),
+                                 QStringLiteral("Show board"), QString::fromLatin1(kSnoozeAction),
+                                 QStringLiteral("Snooze 15 minutes")};
+    const QVariantMap hints = {{QStringLiteral("urgency"), QVariant::fromValue(Urgency(message))},
+                               {QStringLiteral("category"), QStringLiteral("im.received")}};
+    call << QStringLiteral("Quillmark") << uint(0) << QStringLiteral("quillmark") << message.Title()
+         << body << actions << hints << int(-1);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, m_timeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return {false, QStringLiteral("the notification service refused: ") + reply.errorMessage()};
+    return {true, {}};
+}
+
+DesktopActions::DesktopActions(QObject* parent) : QObject(parent) {
+    QDBusConnection::sessionBus().connect(
+        QString::fromLatin1(kNotificationService), QString::fromLatin1(kPath),
+        QString::fromLatin1(kNotificationService), QStringLiteral("ActionInvoked"), this,
+        SLOT(onActionInvoked(uint, QString)));
+}
+
+void DesktopActions::onActionInvoked(uint, const QString& action) {
+    if (action == QLatin1String(kShowBoardAction)) Q_EMIT showBoardRequested();
+    if (action == QLatin1String(kSnoozeAction)) Q_EMIT snoozeRequested();
+}
+
+}  // namespace quillmark
