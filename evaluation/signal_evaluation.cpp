@@ -34,6 +34,14 @@ const char* OutcomeName(SignalOutcome outcome) {
 
 }  // namespace
 
+SignalOutcome OutcomeAt(int direction, double entry, double price, double distance) {
+    if (!IsQuote(price)) return SignalOutcome::Open;
+    const bool buy = direction == 0;
+    if (HasRisen(entry, price, distance)) return buy ? SignalOutcome::Win : SignalOutcome::Loss;
+    if (HasFallen(entry, price, distance)) return buy ? SignalOutcome::Loss : SignalOutcome::Win;
+    return SignalOutcome::Open;
+}
+
 SignalEvaluation::SignalEvaluation(std::int64_t firstScoredTick)
     : m_firstScoredTick(firstScoredTick) {}
 
@@ -79,13 +87,11 @@ void SignalEvaluation::Quote(std::int64_t tick, double price, double distance) {
 
 template <typename OnClose>
 void SignalEvaluation::Settle(Book& book, double price, double distance, OnClose close) {
-    // The differences exactly as the rule states them: price - p and p - price,
-    // each against the distance; reaching it exactly is enough.
-    while (!book.lowest.empty() && price - book.lowest.top().first >= distance) {
+    while (!book.lowest.empty() && HasRisen(book.lowest.top().first, price, distance)) {
         close(book.lowest.top().second, true);
         book.lowest.pop();
     }
-    while (!book.highest.empty() && book.highest.top().first - price >= distance) {
+    while (!book.highest.empty() && HasFallen(book.highest.top().first, price, distance)) {
         close(book.highest.top().second, false);
         book.highest.pop();
     }
