@@ -44,8 +44,7 @@ Journal::Journal(const std::string& path, bool readOnly) : m_database(path, read
         if (readOnly) {
             if (version < JournalSchemaVersion())
                 throw JournalError(JournalError::Kind::Failed,
-                                   "it is of an older journal version (" +
-                                       std::to_string(version) +
+                                   "it is of an older journal version (" + std::to_string(version) +
                                        "); the program brings it up to date when it opens it");
             return;
         }
@@ -91,8 +90,8 @@ std::int64_t Journal::Add(const JournalRow& signal) {
     insert.Step();
     const std::int64_t id = m_database.LastRowId();
     // A signal of no quote carries the last quote's price: the next one judges it.
-    m_open[signal.stream].push_back({id, Direction(signal.side), ParsePrice(signal.price),
-                                     signal.distance, signal.tick < 0});
+    m_open[signal.stream].push_back(
+        {id, Direction(signal.side), ParsePrice(signal.price), signal.distance, signal.tick < 0});
     return id;
 }
 
@@ -114,8 +113,9 @@ int Journal::Quote(const JournalStream& stream, double price, const std::string&
                                "UPDATE signals SET outcome = ?, decided_price = ?, "
                                "decided_time = ? WHERE id = ?");
         for (const auto& [index, outcome] : decided) {
-            update.Bind(1, OutcomeText(outcome == SignalOutcome::Win ? JournalOutcome::Hit
-                                                                     : JournalOutcome::Miss))
+            update
+                .Bind(1, OutcomeText(outcome == SignalOutcome::Win ? JournalOutcome::Hit
+                                                                   : JournalOutcome::Miss))
                 .Bind(2, priceText)
                 .Bind(3, time)
                 .Bind(4, open[index].id);
@@ -141,8 +141,7 @@ int Journal::Quote(const JournalStream& stream, double price, const std::string&
 std::vector<JournalRow> Journal::Rows(const JournalQuery& query) const {
     std::string sql = std::string("SELECT ") + kColumns + " FROM signals WHERE 1";
     if (query.instrument) sql += " AND instrument = :instrument";
-    if (query.stream)
-        sql += " AND instrument = :si AND sensitivity = :ss AND profit = :sp";
+    if (query.stream) sql += " AND instrument = :si AND sensitivity = :ss AND profit = :sp";
     if (!query.since.empty()) sql += " AND time >= :since";
     sql += " ORDER BY id";
     SqliteStatement select(m_database, sql);

@@ -15,7 +15,8 @@ std::string_view OutcomeText(JournalOutcome outcome) {
 }
 
 std::optional<JournalOutcome> ParseOutcome(std::string_view text) {
-    for (JournalOutcome outcome : {JournalOutcome::Open, JournalOutcome::Hit, JournalOutcome::Miss}) {
+    for (JournalOutcome outcome :
+         {JournalOutcome::Open, JournalOutcome::Hit, JournalOutcome::Miss}) {
         if (OutcomeText(outcome) == text) return outcome;
     }
     return std::nullopt;

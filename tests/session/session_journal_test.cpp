@@ -98,6 +98,10 @@ private Q_SLOTS:
     void fullDiskDelaysTheJournalNotTheTicks();
 
 private:
+    // quillmark-replay --check-journal on the same quotes finds the same
+    // signals, and a journal changed afterwards differs at the changed row.
+    static void CheckAgainstReplay(std::size_t count);
+
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_previous;
 };
@@ -140,12 +144,14 @@ void SessionJournalTest::rowsAreTheReplaysEvaluationRowForRow() {
     for (const JournalRow& row : Journal(JournalPath()).Rows()) {
         QCOMPARE(row.stream, (JournalStream{"USDCHF", 3, 20}));
         const auto outcome = std::string(OutcomeText(row.outcome));
-        journaled.push_back(std::to_string(row.tick) + (row.side == Side::Buy ? ",buy," : ",sell,") +
+        journaled.push_back(std::to_string(row.tick) +
+                            (row.side == Side::Buy ? ",buy," : ",sell,") +
                             std::to_string(row.strength) + "," + row.price + "," + outcome);
         decided += row.outcome != JournalOutcome::Open;
     }
     QVERIFY(decided > 5);
     QCOMPARE(journaled.size(), expected.size());
+    CheckAgainstReplay(journaled.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         // The price text is the quote's, the evaluation's is the engine's number.
         const auto withoutPrice = [](const std::string& line) {
@@ -155,6 +161,34 @@ void SessionJournalTest::rowsAreTheReplaysEvaluationRowForRow() {
         QVERIFY2(withoutPrice(journaled[i]) == withoutPrice(expected[i]),
                  qPrintable(QString::fromStdString(journaled[i] + " != " + expected[i])));
     }
+}
+
+void SessionJournalTest::CheckAgainstReplay(std::size_t count) {
+    const auto check = [] {
+        std::ostringstream out, err;
+        const int status = ReplayCommand(
+            {"--column", "price", "--symbol", "USDCHF", "--sensitivity", "3", "--profit", "20",
+             "--start-dir", "replay", "--check-journal", JournalPath(), "replay/USDCHF.csv"},
+            out, err);
+        const std::string text = out.str();
+        return std::pair{status, text.substr(text.find('\n') + 1)};
+    };
+    std::filesystem::remove_all("replay/signals");  // as they were when the live run started
+    QCOMPARE(check(), std::pair(0, "the same " + std::to_string(count) + " signals\n"));
+    const auto rows = Journal(JournalPath()).Rows();
+    const JournalRow& changed = rows[count / 2];
+    SqliteDatabase(JournalPath())
+        .Execute("UPDATE signals SET strength = strength + 1 WHERE id = " +
+                 std::to_string(changed.id));
+    const auto [status, text] = check();
+    QCOMPARE(status, 1);
+    const std::string side = changed.side == Side::Buy ? "buy" : "sell";
+    const std::string expected =
+        "signal " + std::to_string(count / 2 + 1) + " differs: the journal has tick " +
+        std::to_string(changed.tick) + ", " + side + ", strength " +
+        std::to_string(changed.strength + 1) + ", the replay tick " + std::to_string(changed.tick) +
+        ", " + side + ", strength " + std::to_string(changed.strength) + "\n";
+    QCOMPARE(text, expected);
 }
 
 void SessionJournalTest::damagedJournalIsSaidAndKeptWhileTheAnalysisGoesOn() {
