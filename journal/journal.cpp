@@ -58,7 +58,18 @@ Journal::Journal(const std::string& path, bool readOnly) : m_database(path, read
     }
 }
 
+// The blind bets of one stream in this run: the evaluation's own, fed with
+// the quotes in their order.
+struct Journal::Blind {
+    SignalEvaluation bets;
+    std::int64_t quotes = 0;
+    HitCount counted;
+};
+
+Journal::~Journal() = default;
+
 void Journal::LoadOpen() {
+    m_nextId = m_database.IntegerOf("SELECT COALESCE(MAX(id), 0) + 1 FROM signals");
     SqliteStatement open(m_database,
                          "SELECT id, instrument, sensitivity, profit, side, price, distance "
                          "FROM signals WHERE outcome = 'open' ORDER BY id");
@@ -71,71 +82,135 @@ void Journal::LoadOpen() {
 }
 
 std::int64_t Journal::Add(const JournalRow& signal) {
-    SqliteStatement insert(
-        m_database,
-        "INSERT INTO signals (instrument, sensitivity, profit, side, strength, level, \"repeat\", "
-        "price, time, tick, point, distance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.Bind(1, signal.stream.instrument)
-        .Bind(2, std::int64_t{signal.stream.sensitivity})
-        .Bind(3, std::int64_t{signal.stream.profit})
-        .Bind(4, std::string_view(signal.side == Side::Buy ? "buy" : "sell"))
-        .Bind(5, std::int64_t{signal.strength})
-        .Bind(6, std::int64_t{signal.level})
-        .Bind(7, std::int64_t{signal.repeat})
-        .Bind(8, signal.price)
-        .Bind(9, signal.time)
-        .Bind(10, signal.tick)
-        .Bind(11, signal.point)
-        .Bind(12, signal.distance);
-    insert.Step();
-    const std::int64_t id = m_database.LastRowId();
+    JournalRow row = signal;
+    row.id = m_nextId++;
+    row.outcome = JournalOutcome::Open;
     // A signal of no quote carries the last quote's price: the next one judges it.
-    m_open[signal.stream].push_back(
-        {id, Direction(signal.side), ParsePrice(signal.price), signal.distance, signal.tick < 0});
-    return id;
+    m_open[row.stream].push_back(
+        {row.id, Direction(row.side), ParsePrice(row.price), row.distance, row.tick < 0});
+    m_unsavedRows.push_back(std::move(row));
+    return m_unsavedRows.back().id;
 }
 
 int Journal::Quote(const JournalStream& stream, double price, const std::string& priceText,
-                   const std::string& time) {
-    const auto found = m_open.find(stream);
-    if (found == m_open.end()) return 0;
-    std::vector<Pending>& open = found->second;
-    std::vector<std::pair<std::size_t, SignalOutcome>> decided;
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (!open[i].armed) continue;
+                   const std::string& time, double distance) {
+    std::unique_ptr<Blind>& blind = m_blind[stream];
+    if (!blind) blind = std::make_unique<Blind>();
+    blind->bets.Quote(blind->quotes++, price, distance);
+    const HitCount now = blind->bets.BlindBuys();
+    if (now != blind->counted) {
+        HitCount& day = m_unsavedBlind[{stream, time.substr(0, 10)}];
+        day.wins += now.wins - blind->counted.wins;
+        day.losses += now.losses - blind->counted.losses;
+        blind->counted = now;
+    }
+
+    int decided = 0;
+    std::vector<Pending>& open = m_open[stream];
+    std::size_t kept = 0;
+    for (Pending& signal : open) {
         const SignalOutcome outcome =
-            OutcomeAt(open[i].direction, open[i].entry, price, open[i].distance);
-        if (outcome != SignalOutcome::Open) decided.emplace_back(i, outcome);
-    }
-    if (!decided.empty()) {
-        SqliteTransaction transaction(m_database);
-        SqliteStatement update(m_database,
-                               "UPDATE signals SET outcome = ?, decided_price = ?, "
-                               "decided_time = ? WHERE id = ?");
-        for (const auto& [index, outcome] : decided) {
-            update
-                .Bind(1, OutcomeText(outcome == SignalOutcome::Win ? JournalOutcome::Hit
-                                                                   : JournalOutcome::Miss))
-                .Bind(2, priceText)
-                .Bind(3, time)
-                .Bind(4, open[index].id);
-            update.Step();
-            update.Reset();
-        }
-        transaction.Commit();
-    }
-    // Only now that the outcomes are written does the book change.
-    std::size_t next = 0;
-    for (std::size_t i = 0, d = 0; i < open.size(); ++i) {
-        if (d < decided.size() && decided[d].first == i) {
-            ++d;
+            signal.armed ? OutcomeAt(signal.direction, signal.entry, price, signal.distance)
+                         : SignalOutcome::Open;
+        if (outcome == SignalOutcome::Open) {
+            signal.armed = true;
+            open[kept++] = signal;
             continue;
         }
-        open[next] = open[i];
-        open[next++].armed = true;
+        m_unsavedDecisions.push_back(
+            {signal.id, outcome == SignalOutcome::Win ? JournalOutcome::Hit : JournalOutcome::Miss,
+             priceText, time});
+        ++decided;
     }
-    open.resize(next);
-    return static_cast<int>(decided.size());
+    open.resize(kept);
+    return decided;
+}
+
+bool Journal::Unsaved() const {
+    return !m_unsavedRows.empty() || !m_unsavedDecisions.empty() || !m_unsavedBlind.empty();
+}
+
+void Journal::Flush() {
+    if (!Unsaved()) return;
+    SqliteTransaction transaction(m_database);
+    SqliteStatement insert(
+        m_database,
+        "INSERT INTO signals (id, instrument, sensitivity, profit, side, strength, level, "
+        "\"repeat\", price, time, tick, point, distance) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const JournalRow& row : m_unsavedRows) {
+        insert.Bind(1, row.id)
+            .Bind(2, row.stream.instrument)
+            .Bind(3, std::int64_t{row.stream.sensitivity})
+            .Bind(4, std::int64_t{row.stream.profit})
+            .Bind(5, std::string_view(row.side == Side::Buy ? "buy" : "sell"))
+            .Bind(6, std::int64_t{row.strength})
+            .Bind(7, std::int64_t{row.level})
+            .Bind(8, std::int64_t{row.repeat})
+            .Bind(9, row.price)
+            .Bind(10, row.time)
+            .Bind(11, row.tick)
+            .Bind(12, row.point)
+            .Bind(13, row.distance);
+        insert.Step();
+        insert.Reset();
+    }
+    SqliteStatement update(m_database,
+                           "UPDATE signals SET outcome = ?, decided_price = ?, "
+                           "decided_time = ? WHERE id = ?");
+    for (const Decision& decision : m_unsavedDecisions) {
+        update.Bind(1, OutcomeText(decision.outcome))
+            .Bind(2, decision.price)
+            .Bind(3, decision.time)
+            .Bind(4, decision.id);
+        update.Step();
+        update.Reset();
+    }
+    SqliteStatement blind(m_database,
+                          "INSERT INTO blind_bets (instrument, sensitivity, profit, day, wins, "
+                          "losses) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET "
+                          "wins = wins + excluded.wins, losses = losses + excluded.losses");
+    for (const auto& [key, count] : m_unsavedBlind) {
+        blind.Bind(1, key.first.instrument)
+            .Bind(2, std::int64_t{key.first.sensitivity})
+            .Bind(3, std::int64_t{key.first.profit})
+            .Bind(4, key.second)
+            .Bind(5, count.wins)
+            .Bind(6, count.losses);
+        blind.Step();
+        blind.Reset();
+    }
+    transaction.Commit();
+    m_unsavedRows.clear();
+    m_unsavedDecisions.clear();
+    m_unsavedBlind.clear();
+}
+
+std::vector<BlindDay> Journal::BlindDays(const JournalQuery& query) const {
+    std::string sql =
+        "SELECT instrument, sensitivity, profit, day, wins, losses FROM blind_bets WHERE 1";
+    if (query.instrument) sql += " AND instrument = ?";
+    if (query.stream) sql += " AND instrument = ? AND sensitivity = ? AND profit = ?";
+    if (!query.since.empty()) sql += " AND day >= substr(?, 1, 10)";
+    sql += " ORDER BY instrument, sensitivity, profit, day";
+    SqliteStatement select(m_database, sql);
+    int index = 1;
+    if (query.instrument) select.Bind(index++, *query.instrument);
+    if (query.stream) {
+        select.Bind(index, query.stream->instrument);
+        select.Bind(index + 1, std::int64_t{query.stream->sensitivity});
+        select.Bind(index + 2, std::int64_t{query.stream->profit});
+        index += 3;
+    }
+    if (!query.since.empty()) select.Bind(index, query.since);
+    std::vector<BlindDay> days;
+    while (select.Step()) {
+        days.push_back({{select.Text(0), static_cast<int>(select.Integer(1)),
+                         static_cast<int>(select.Integer(2))},
+                        select.Text(3),
+                        {select.Integer(4), select.Integer(5)}});
+    }
+    return days;
 }
 
 std::vector<JournalRow> Journal::Rows(const JournalQuery& query) const {
@@ -153,7 +228,7 @@ std::vector<JournalRow> Journal::Rows(const JournalQuery& query) const {
         select.Bind(index + 2, std::int64_t{query.stream->profit});
         index += 3;
     }
-    if (!query.since.empty()) select.Bind(index++, query.since);
+    if (!query.since.empty()) select.Bind(index, query.since);
     std::vector<JournalRow> rows;
     while (select.Step()) {
         JournalRow row;

@@ -28,10 +28,19 @@ constexpr std::string_view kSteps[] = {
         decided_price TEXT,
         decided_time TEXT
     ))",
-    // 1 -> 2: the chart position of each signal, and the open signals found
-    // without reading the whole journal.
+    // 1 -> 2: the chart position of each signal, the open signals found
+    // without reading the whole journal, and the blind bets of the base rate.
     R"(ALTER TABLE signals ADD COLUMN point INTEGER NOT NULL DEFAULT -1;
-       CREATE INDEX signals_by_setting ON signals (instrument, sensitivity, profit, outcome))",
+       CREATE INDEX signals_by_setting ON signals (instrument, sensitivity, profit, outcome);
+       CREATE TABLE blind_bets (
+           instrument TEXT NOT NULL,
+           sensitivity INTEGER NOT NULL,
+           profit INTEGER NOT NULL,
+           day TEXT NOT NULL,
+           wins INTEGER NOT NULL,
+           losses INTEGER NOT NULL,
+           PRIMARY KEY (instrument, sensitivity, profit, day)
+       ))",
 };
 
 }  // namespace

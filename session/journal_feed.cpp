@@ -33,7 +33,8 @@ void JournalQuote(JournalQueue& journal, const EventStream* events, const Engine
     if (!events) return;
     const auto now =
         std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    journal.Quote(JournalStreamOf(*events), state.m_price, state.m_priceText, EventTime(now));
+    journal.Quote(JournalStreamOf(*events), state.m_price, state.m_priceText, EventTime(now),
+                  state.m_profitDistance);
 }
 
 }  // namespace quillmark

@@ -43,8 +43,8 @@ void JournalQueue::Signal(JournalRow signal) {
 }
 
 void JournalQueue::Quote(JournalStream stream, double price, std::string priceText,
-                         std::string time) {
-    Post(QuoteJob{std::move(stream), price, std::move(priceText), std::move(time)});
+                         std::string time, double distance) {
+    Post(QuoteJob{std::move(stream), price, std::move(priceText), std::move(time), distance});
 }
 
 void JournalQueue::Post(Job job) {
@@ -52,10 +52,7 @@ void JournalQueue::Post(Job job) {
         const std::lock_guard lock(m_mutex);
         if (m_unusable) return;
         m_jobs.push_back(std::move(job));
-        if (m_jobs.size() > kMaxPending) {
-            m_jobs.pop_front();
-            ++m_dropped;
-        }
+        if (m_jobs.size() > kMaxPending) m_jobs.pop_front();
     }
     m_wake.notify_one();
 }
@@ -88,15 +85,20 @@ bool JournalQueue::Open(std::string& notice, bool& giveUp) {
     }
 }
 
-bool JournalQueue::Apply(const Job& job, bool& changed, std::string& notice) {
+void JournalQueue::Apply(const Job& job, bool& changed) {
+    if (const auto* signal = std::get_if<JournalRow>(&job)) {
+        m_journal->Add(*signal);
+        changed = true;
+    } else {
+        const auto& quote = std::get<QuoteJob>(job);
+        changed |= m_journal->Quote(quote.stream, quote.price, quote.priceText, quote.time,
+                                    quote.distance) > 0;
+    }
+}
+
+bool JournalQueue::Flush(std::string& notice) {
     try {
-        if (const auto* signal = std::get_if<JournalRow>(&job)) {
-            m_journal->Add(*signal);
-            changed = true;
-        } else {
-            const auto& quote = std::get<QuoteJob>(job);
-            changed |= m_journal->Quote(quote.stream, quote.price, quote.priceText, quote.time) > 0;
-        }
+        m_journal->Flush();
         return true;
     } catch (const JournalError& error) {
         notice = "cannot write the journal: " + std::string(error.what());
@@ -117,32 +119,32 @@ void JournalQueue::Work() {
             continue;
         }
         m_working = true;
-        lock.unlock();
+        std::deque<Job> jobs;
         std::string notice;
         bool giveUp = false;
         bool changed = false;
+        lock.unlock();
         bool ok = Open(notice, giveUp);
         lock.lock();
         if (giveUp) {
             m_unusable = true;
             m_jobs.clear();
         }
-        // Each job stays queued until it is written: a failure keeps it.
-        while (ok && !m_jobs.empty()) {
-            const Job job = m_jobs.front();
-            const std::uint64_t dropped = m_dropped;
-            lock.unlock();
-            ok = Apply(job, changed, notice);
-            lock.lock();
-            // Unless the queue overflowed meanwhile and dropped it already.
-            if (ok && m_dropped == dropped) m_jobs.pop_front();
+        // Until the journal is open the jobs wait; once it is, they go into
+        // its memory, which keeps what cannot be written for the next try.
+        if (ok) jobs.swap(m_jobs);
+        lock.unlock();
+        if (ok) {
+            for (const Job& job : jobs) Apply(job, changed);
+            ok = Flush(notice);
         }
+        lock.lock();
         m_working = false;
         const bool wasFailing = m_failing;
         m_failing = !ok && !giveUp;
         m_idle.notify_all();
         lock.unlock();
-        if (changed) Q_EMIT journalChanged();
+        if (changed && ok) Q_EMIT journalChanged();
         if (!ok || wasFailing) Q_EMIT problem(QString::fromStdString(notice));
         lock.lock();
         // The last try at the end failed: nothing more can be done.

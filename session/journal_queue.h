@@ -28,7 +28,8 @@ class JournalQueue : public QObject {
 
 public:
     static constexpr std::chrono::milliseconds kRetryInterval{5'000};
-    // Kept while the journal cannot be written; beyond, the oldest go.
+    // Kept while the journal cannot be opened; beyond, the oldest go. Once
+    // it is open, the journal keeps what it cannot write.
     static constexpr std::size_t kMaxPending = 200'000;
 
     explicit JournalQueue(std::string path,
@@ -40,7 +41,8 @@ public:
 
     void Signal(JournalRow signal);
     // The engine's price after it analysed a quote of the stream.
-    void Quote(JournalStream stream, double price, std::string priceText, std::string time);
+    void Quote(JournalStream stream, double price, std::string priceText, std::string time,
+               double distance);
     // Waits until everything queued is written, or writing fails.
     void Drain();
     void SetRetryInterval(std::chrono::milliseconds interval);
@@ -62,6 +64,7 @@ private:
         double price;
         std::string priceText;
         std::string time;
+        double distance;
     };
     using Job = std::variant<JournalRow, QuoteJob>;
 
@@ -69,8 +72,10 @@ private:
     void Work();
     // Opens the journal when it is not open; false while it cannot be.
     bool Open(std::string& notice, bool& giveUp);
-    // Applies one job; false with the notice when it could not be written.
-    bool Apply(const Job& job, bool& changed, std::string& notice);
+    // Applies one job to the journal's memory.
+    void Apply(const Job& job, bool& changed);
+    // Writes what the jobs changed; false with the notice when it cannot.
+    bool Flush(std::string& notice);
 
     std::string m_path;
     std::string m_notice;
@@ -80,7 +85,6 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Job> m_jobs;
-    std::uint64_t m_dropped = 0;
     bool m_failing = false;
     bool m_unusable = false;  // cannot be opened: everything is dropped
     bool m_stopping = false;

@@ -40,6 +40,7 @@ TEST(JournalBadInput, DamagedFilesAreRefusedWithSqlitesReasonAndKept) {
     {
         Journal journal(good);
         for (int i = 0; i < 200; ++i) journal.Add(Signal(Side::Buy, i, "1.2000", i));
+        journal.Flush();
     }
     RawSql(good, "PRAGMA wal_checkpoint(TRUNCATE)");
     const std::string whole = Bytes(good);

@@ -61,12 +61,19 @@ void FeedBoth(unsigned seed, int restartAt) {
             journal->Add(Signal(side, s, text, tick, distance));
             evaluation.Signal(tick, side == Side::Buy ? 0 : 1, s, parsed, distance);
         }
-        journal->Quote(kStream, parsed, text, "2027-01-04T10:00:00.000Z");
+        journal->Quote(kStream, parsed, text, "2027-01-04T10:00:00.000Z", distance);
         evaluation.Quote(tick, parsed, distance);
         if (chance(random) == 0) {  // of no quote: it carries the last quote's price
             journal->Add(Signal(Side::Sell, 3, text, -1, distance));
             evaluation.Signal(-1, 1, 3, parsed, distance);
         }
+        journal->Flush();
+    }
+    if (restartAt < 0) {
+        // The blind bets of the base rate are the evaluation's too.
+        const auto days = journal->BlindDays();
+        ASSERT_EQ(days.size(), 1u);
+        EXPECT_EQ(days[0].buys, evaluation.BlindBuys());
     }
     const auto rows = Journal(path).Rows();
     const auto judged = evaluation.Results();
@@ -99,10 +106,11 @@ TEST(JournalFeed, TheOrderOfQuotesDecidesNotTheirTime) {
     TempDir dir;
     Journal journal(dir / kJournalFileName);
     journal.Add(Signal(Side::Buy, 5, "1.2000", 0, 0.0020, "2027-01-04T10:00:00.000Z"));
-    journal.Quote(kStream, 1.2000, "1.2000", "2027-01-04T10:00:00.000Z");
+    journal.Quote(kStream, 1.2000, "1.2000", "2027-01-04T10:00:00.000Z", 0.0020);
     // The clock went back an hour: the quote still comes after the signal.
-    journal.Quote(kStream, 1.2010, "1.2010", "2027-01-04T09:00:00.000Z");
-    EXPECT_EQ(journal.Quote(kStream, 1.2020, "1.2020", "2027-01-04T09:00:00.500Z"), 1);
+    journal.Quote(kStream, 1.2010, "1.2010", "2027-01-04T09:00:00.000Z", 0.0020);
+    EXPECT_EQ(journal.Quote(kStream, 1.2020, "1.2020", "2027-01-04T09:00:00.500Z", 0.0020), 1);
+    journal.Flush();
     const auto rows = journal.Rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].outcome, JournalOutcome::Hit);
@@ -117,7 +125,8 @@ TEST(JournalFeed, QuotesOfOneSettingLeaveTheOthersOpen) {
     other.stream.profit = 30;
     journal.Add(other);
     journal.Add(Signal(Side::Buy, 5, "1.2000", -1));
-    journal.Quote(kStream, 1.2100, "1.2100", "2027-01-04T10:00:00.000Z");
+    journal.Quote(kStream, 1.2100, "1.2100", "2027-01-04T10:00:00.000Z", 0.0020);
+    journal.Flush();
     EXPECT_EQ(journal.Rows({{}, other.stream, {}})[0].outcome, JournalOutcome::Open);
     EXPECT_EQ(journal.Rows({{}, kStream, {}})[0].outcome, JournalOutcome::Hit);
     EXPECT_EQ(journal.OpenSignals(), 1u);
@@ -151,25 +160,30 @@ TEST(JournalFile, AnOlderJournalIsBroughtUpToDateWithItsSignals) {
     EXPECT_EQ(rows[0].point, -1);
     EXPECT_EQ(rows[0].tick, 17);
     // Its open signal is decided by the quotes after the start.
-    journal.Quote(kStream, 1.1980, "1.1980", "2027-01-04T10:00:00.000Z");
+    journal.Quote(kStream, 1.1980, "1.1980", "2027-01-04T10:00:00.000Z", 0.0020);
+    journal.Flush();
     EXPECT_EQ(journal.Rows()[0].outcome, JournalOutcome::Hit);
     EXPECT_EQ(SqliteDatabase(path).IntegerOf("PRAGMA user_version"), JournalSchemaVersion());
 }
 
-TEST(JournalFile, AFailedWriteChangesNothingAndSucceedsLater) {
+TEST(JournalFile, WhatCannotBeWrittenIsKeptForTheNextTry) {
     TempDir dir;
     const std::string path = dir / kJournalFileName;
     Journal journal(path);
-    journal.Add(Signal(Side::Buy, 5, "1.2000", -1));
     SqliteDatabase other(path);
     other.Execute("PRAGMA busy_timeout = 0");
     other.Execute("BEGIN EXCLUSIVE");
-    EXPECT_THROW(journal.Quote(kStream, 1.2030, "1.2030", "2027-01-04T10:00:01.000Z"),
-                 JournalError);
+    journal.Add(Signal(Side::Buy, 5, "1.2000", -1));
+    EXPECT_EQ(journal.Quote(kStream, 1.2030, "1.2030", "2027-01-04T10:00:01.000Z", 0.0020), 1);
+    EXPECT_THROW(journal.Flush(), JournalError);
+    EXPECT_TRUE(journal.Unsaved());
     other.Execute("ROLLBACK");
-    EXPECT_EQ(journal.OpenSignals(), 1u);
-    EXPECT_EQ(journal.Quote(kStream, 1.2030, "1.2030", "2027-01-04T10:00:01.000Z"), 1);
-    EXPECT_EQ(journal.Rows()[0].outcome, JournalOutcome::Hit);
+    EXPECT_TRUE(journal.Rows().empty());
+    journal.Flush();
+    EXPECT_FALSE(journal.Unsaved());
+    const auto rows = journal.Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].outcome, JournalOutcome::Hit);
 }
 
 }  // namespace
