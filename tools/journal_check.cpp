@@ -32,10 +32,10 @@ JournalCheck CompareWithJournal(const std::vector<JournalRow>& rows,
         const std::string journal =
             haveRow ? Described(rows[i].tick, rows[i].side == Side::Buy, rows[i].strength)
                     : "no signal";
-        const std::string replay = haveReplayed ? Described(replayed[i].tick,
-                                                            replayed[i].direction == 0,
-                                                            replayed[i].strength)
-                                                : "no signal";
+        const std::string replay =
+            haveReplayed
+                ? Described(replayed[i].tick, replayed[i].direction == 0, replayed[i].strength)
+                : "no signal";
         return {false, "signal " + std::to_string(i + 1) + " differs: the journal has " + journal +
                            ", the replay " + replay};
     }
