@@ -14,12 +14,6 @@ bool IsQuote(double price) {
     return std::isfinite(price) && price > 0;
 }
 
-std::size_t BandOf(int strength) {
-    std::size_t band = 0;
-    while (band + 1 < kBandCount && strength >= kStrengthBands[band + 1]) ++band;
-    return band;
-}
-
 const char* OutcomeName(SignalOutcome outcome) {
     switch (outcome) {
         case SignalOutcome::Win:
@@ -144,7 +138,8 @@ EvaluationTally Tally(const std::vector<EvaluatedSignal>& signals, int minStreng
         }
         const int side = signal.direction == 0 ? 0 : 1;
         const bool win = signal.outcome == SignalOutcome::Win;
-        for (HitCount* count : {&tally.side[side], &tally.band[side][BandOf(signal.strength)]}) {
+        for (HitCount* count :
+             {&tally.side[side], &tally.band[side][StrengthBand(signal.strength)]}) {
             ++(win ? count->wins : count->losses);
         }
     }
@@ -158,6 +153,12 @@ std::string HitRateText(const HitCount& count) {
     std::snprintf(text, sizeof text, "%.3f",
                   static_cast<double>(count.wins) / static_cast<double>(decided));
     return text;
+}
+
+std::size_t StrengthBand(int strength) {
+    std::size_t band = 0;
+    while (band + 1 < kBandCount && strength >= kStrengthBands[band + 1]) ++band;
+    return band;
 }
 
 std::string BandName(std::size_t band) {

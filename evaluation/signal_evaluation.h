@@ -111,6 +111,8 @@ bool MeetsStrength(const EvaluatedSignal& signal, int minStrength);
 
 // wins / (wins + losses) with three decimals; "-" without a decided signal.
 std::string HitRateText(const HitCount& count);
+// The band of a strength, an index into kStrengthBands.
+std::size_t StrengthBand(int strength);
 // The band's name: "1-4", "5-19", "20-99", "100+".
 std::string BandName(std::size_t band);
 

@@ -11,15 +11,6 @@ namespace quillmark {
 
 namespace {
 
-void Count(TrackFigures& figures, const JournalRow& row) {
-    if (row.outcome == JournalOutcome::Open) {
-        ++figures.open;
-        return;
-    }
-    HitCount& side = row.side == Side::Buy ? figures.buys : figures.sells;
-    ++(row.outcome == JournalOutcome::Hit ? side.wins : side.losses);
-}
-
 double Steps(const JournalRow& row, double costSteps) {
     const double profit = row.stream.profit;
     return (row.outcome == JournalOutcome::Hit ? profit : -profit) - costSteps;
@@ -42,13 +33,21 @@ std::string Cells(const TrackFigures& f, const TradeResult& result, char separat
     const bool decided = total.Decided() > 0;
     const std::string s(1, separator);
     return std::to_string(total.Decided() + f.open) + s + std::to_string(total.wins) + s +
-           std::to_string(total.losses) + s + std::to_string(f.open) + s +
-           HitRateText(total) + s +
+           std::to_string(total.losses) + s + std::to_string(f.open) + s + HitRateText(total) + s +
            Rate(decided, interval.low) + s + Rate(decided, interval.high) + s +
            Rate(baseKnown, base) + s + StepsText(result.totalSteps);
 }
 
 }  // namespace
+
+void TrackFigures::Add(const JournalRow& row) {
+    if (row.outcome == JournalOutcome::Open) {
+        ++open;
+        return;
+    }
+    HitCount& side = row.side == Side::Buy ? buys : sells;
+    ++(row.outcome == JournalOutcome::Hit ? side.wins : side.losses);
+}
 
 HitCount TrackFigures::Total() const {
     return {buys.wins + sells.wins, buys.losses + sells.losses};
@@ -76,8 +75,7 @@ std::string WeekOf(const std::string& time) {
     if (!date.ok()) return {};
     const std::chrono::sys_days day(date);
     const std::chrono::weekday weekday(day);
-    const std::chrono::year_month_day monday(day -
-                                             (weekday - std::chrono::Monday));
+    const std::chrono::year_month_day monday(day - (weekday - std::chrono::Monday));
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(monday.year()),
                   static_cast<unsigned>(monday.month()), static_cast<unsigned>(monday.day()));
@@ -96,11 +94,11 @@ std::vector<TrackRecord> TrackRecords(const std::vector<JournalRow>& rows,
     for (const JournalRow& row : rows) {
         TrackRecord& record = records[row.stream];
         record.stream = row.stream;
-        Count(record.figures, row);
+        record.figures.Add(row);
         const std::string week = WeekOf(row.time);
         WeekRecord& w = weeks[row.stream][week];
         w.week = week;
-        Count(w.figures, row);
+        w.figures.Add(row);
         if (row.outcome == JournalOutcome::Open) continue;
         const double before = record.equity.empty() ? 0 : record.equity.back();
         record.equity.push_back(before + Steps(row, costSteps));

@@ -20,6 +20,8 @@ struct TrackFigures {
     std::int64_t open = 0;
     HitCount blindBuys;
 
+    // Counts the signal as decided or open.
+    void Add(const JournalRow& row);
     HitCount Total() const;
     RateInterval Interval() const { return WilsonInterval(Total()); }
     // The base of these signals' sides; false while it is unknown.

@@ -36,8 +36,8 @@ std::string HandMadeJournal(const TempDir& dir) {
 TEST(TrackRecord, FiguresOfAHandMadeJournal) {
     TempDir dir;
     const Journal journal(HandMadeJournal(dir), true);
-    const auto records = TrackRecords(journal.Rows({"USDCHF", {}, {}}),
-                                      journal.BlindDays({"USDCHF", {}, {}}), 2);
+    const auto records =
+        TrackRecords(journal.Rows({"USDCHF", {}, {}}), journal.BlindDays({"USDCHF", {}, {}}), 2);
     ASSERT_EQ(records.size(), 1u);
     const TrackRecord& r = records[0];
     EXPECT_EQ(r.figures.buys, (HitCount{2, 1}));
