@@ -18,8 +18,11 @@
 #include "chart_settings_dlg.h"
 #include "dialog_units.h"
 #include "forum_page.h"
+#include "journal/journal.h"
 #include "modal.h"
 #include "sound_player.h"
+#include "storage/settings_file.h"
+#include "track_record_dialog.h"
 #include "tray_icon.h"
 
 namespace quillmark {
@@ -80,6 +83,7 @@ void CChartDialog::BuildMenu() {
     add(m_menuBar, "  ", ID_BLANK, nullptr);
     QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
     add(general, "Settings            ", ID_SETTINGS, &CChartDialog::OpenSettings);
+    add(general, "Track record...", ID_TRACK_RECORD, &CChartDialog::OpenTrackRecord);
     general->addSeparator();
     add(general, "&Chart", ID_CHART, &CChartDialog::ShowChart);
     add(general, " Exit", ID_EXIT, &CChartDialog::ExitProgram);
@@ -130,6 +134,12 @@ void CChartDialog::OpenSettings() {
 
 void CChartDialog::OpenAbout() {
     CAboutDlg dialog(this);
+    RunModal(dialog);
+}
+
+void CChartDialog::OpenTrackRecord() {
+    const std::string root = SignalsRootOf(m_startDir.empty() ? "." : m_startDir);
+    TrackRecordDialog dialog(root + "/" + kJournalFileName, this);
     RunModal(dialog);
 }
 

@@ -36,6 +36,7 @@ enum ChartCommand : int {
     ID_EXIT = 32833,
     ID_BLANK = 32834,
     ID_CHART = 32835,
+    ID_TRACK_RECORD = 32836,
     ID_DIVIDER = 65535,
 };
 
@@ -99,6 +100,8 @@ public:
     void OpenForum();
     void OpenSettings();
     void OpenAbout();
+    // "Track record...": the journal's picture.
+    void OpenTrackRecord();
     // The user chose to stay after Exit: a board in the tray goes back there.
     void ExitCancelled();
 
