@@ -86,8 +86,8 @@ void PaintCurve(QPainter& painter, const QRect& area, const TrackRecord& record)
     if (high - low < 1) high = low + 1;
     const QRect plot = area.adjusted(56, 10, -10, -22);
     const auto x = [&](std::size_t i) {
-        return plot.left() + plot.width() * static_cast<double>(i) /
-                                 static_cast<double>(record.equity.size());
+        return plot.left() +
+               plot.width() * static_cast<double>(i) / static_cast<double>(record.equity.size());
     };
     const auto y = [&](double value) {
         return plot.bottom() - plot.height() * (value - low) / (high - low);
@@ -133,9 +133,9 @@ void PaintWeeks(QPainter& painter, int left, int top, const TrackRecord& record)
     painter.setFont(Font(11, true));
     painter.setPen(Qt::black);
     const int columns[] = {0, 92, 150, 200, 250, 300, 360};
-    const QString heads[] = {QStringLiteral("week"),  QStringLiteral("hits"),
+    const QString heads[] = {QStringLiteral("week"),   QStringLiteral("hits"),
                              QStringLiteral("misses"), QStringLiteral("open"),
-                             QStringLiteral("hit"),   QStringLiteral("base"),
+                             QStringLiteral("hit"),    QStringLiteral("base"),
                              QStringLiteral("steps")};
     for (int c = 0; c < 7; ++c)
         painter.drawText(QRect(left + columns[c], top, 70, kWeekLine), Qt::AlignLeft, heads[c]);
@@ -146,11 +146,13 @@ void PaintWeeks(QPainter& painter, int left, int top, const TrackRecord& record)
         const HitCount total = f.Total();
         double base = 0;
         const bool baseKnown = f.Base(base);
-        const QString cells[] = {
-            QString::fromStdString(week.week), QString::number(total.wins),
-            QString::number(total.losses),     QString::number(f.open),
-            QString::fromStdString(HitRateText(total)), Rate(baseKnown, base),
-            Steps(week.result.totalSteps)};
+        const QString cells[] = {QString::fromStdString(week.week),
+                                 QString::number(total.wins),
+                                 QString::number(total.losses),
+                                 QString::number(f.open),
+                                 QString::fromStdString(HitRateText(total)),
+                                 Rate(baseKnown, base),
+                                 Steps(week.result.totalSteps)};
         const int y = top + line++ * kWeekLine;
         if (f.Edge() != 0) {
             painter.fillRect(QRect(left + columns[4] - 2, y, 50, kWeekLine - 1),
@@ -174,12 +176,12 @@ void PaintRecord(QPainter& painter, int top, const TrackRecord& record, double c
     painter.fillRect(badge, edge == 0 ? kNeutral : EdgeColour(edge));
     painter.setPen(edge == 0 ? Qt::black : Qt::white);
     painter.setFont(Font(14, true));
-    painter.drawText(badge.adjusted(8, 3, -8, -24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(RecordName(record.stream)) +
-                         QStringLiteral(":  hit %1  [%2, %3]  base %4  —  %5")
-                             .arg(QString::fromStdString(HitRateText(total)),
-                                  Rate(decided, interval.low), Rate(decided, interval.high),
-                                  Rate(baseKnown, base), Verdict(f)));
+    painter.drawText(
+        badge.adjusted(8, 3, -8, -24), Qt::AlignLeft | Qt::AlignVCenter,
+        QString::fromStdString(RecordName(record.stream)) +
+            QStringLiteral(":  hit %1  [%2, %3]  base %4  —  %5")
+                .arg(QString::fromStdString(HitRateText(total)), Rate(decided, interval.low),
+                     Rate(decided, interval.high), Rate(baseKnown, base), Verdict(f)));
     painter.setFont(Font(12));
     painter.drawText(
         badge.adjusted(8, 24, -8, -3), Qt::AlignLeft | Qt::AlignVCenter,
@@ -247,9 +249,9 @@ bool WriteTrackRecordPdf(const QString& path, const QImage& picture) {
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(120);
-        pdf.setPageSize(QPageSize(QSizeF(picture.width() / 120.0 * 25.4 + 1,
-                                         picture.height() / 120.0 * 25.4 + 1),
-                                  QPageSize::Millimeter));
+        pdf.setPageSize(QPageSize(
+            QSizeF(picture.width() / 120.0 * 25.4 + 1, picture.height() / 120.0 * 25.4 + 1),
+            QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&pdf)) return false;

@@ -17,9 +17,9 @@ struct SignalCard {
     std::int32_t level = 0;
     std::int32_t repeat = 0;
     JournalOutcome outcome = JournalOutcome::Open;
-    std::string band;     // "5-19"
-    TrackFigures alike;   // the decided and open signals like it
-    TradeResult result;   // of the decided ones, in steps after costs
+    std::string band;    // "5-19"
+    TrackFigures alike;  // the decided and open signals like it
+    TradeResult result;  // of the decided ones, in steps after costs
 };
 
 // The card of `signal` among the journal's `rows` of its instrument and

@@ -25,20 +25,30 @@ struct CardCase {
 TEST(SignalCard, FiguresAreTheEvaluations) {
     using enum JournalOutcome;
     const CardCase cases[] = {
-        {"no decided signal", {{Side::Buy, 7, Open}, {Side::Buy, 8, Open}}, {5, 5},
+        {"no decided signal",
+         {{Side::Buy, 7, Open}, {Side::Buy, 8, Open}},
+         {5, 5},
          "hit - (none decided) base -"},
         {"all hits",
          {{Side::Sell, 6, Hit}, {Side::Sell, 9, Hit}, {Side::Sell, 19, Hit}},
          {2, 8},
          "hit 1.000 [0.439, 1.000] of 3 base 0.800"},
-        {"all misses", {{Side::Buy, 30, Miss}, {Side::Buy, 99, Miss}}, {6, 4},
+        {"all misses",
+         {{Side::Buy, 30, Miss}, {Side::Buy, 99, Miss}},
+         {6, 4},
          "hit 0.000 [0.000, 0.658] of 2 base 0.600"},
         {"mixed, other bands and sides apart",
-         {{Side::Buy, 5, Hit}, {Side::Buy, 4, Miss}, {Side::Sell, 5, Miss}, {Side::Buy, 12, Miss},
-          {Side::Buy, 150, Hit}, {Side::Buy, 19, Hit}},
+         {{Side::Buy, 5, Hit},
+          {Side::Buy, 4, Miss},
+          {Side::Sell, 5, Miss},
+          {Side::Buy, 12, Miss},
+          {Side::Buy, 150, Hit},
+          {Side::Buy, 19, Hit}},
          {9, 11},
          "hit 0.500 [0.188, 0.812] of 6 base 0.467"},
-        {"a band with one signal", {{Side::Buy, 2, Hit}, {Side::Buy, 120, Miss}}, {0, 0},
+        {"a band with one signal",
+         {{Side::Buy, 2, Hit}, {Side::Buy, 120, Miss}},
+         {0, 0},
          "hit 0.500 [0.095, 0.905] of 2 base -"},
     };
     const JournalStream stream{"USDCHF", 3, 20};
@@ -79,9 +89,9 @@ TEST(SignalCard, FiguresAreTheEvaluations) {
         EXPECT_DOUBLE_EQ(card.alike.Interval().high, WilsonInterval(expected).high);
         double base = 0, expectedBase = 0;
         const HitCount none;
-        const bool known = BaseRates(c.blindBuys)
-                               .RowBase(side == 0 ? expected : none, side == 1 ? expected : none,
-                                        expectedBase);
+        const bool known =
+            BaseRates(c.blindBuys)
+                .RowBase(side == 0 ? expected : none, side == 1 ? expected : none, expectedBase);
         EXPECT_EQ(card.alike.Base(base), known);
         if (known) {
             EXPECT_DOUBLE_EQ(base, expectedBase);
