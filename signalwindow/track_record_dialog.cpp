@@ -23,7 +23,8 @@ TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, QWidget* pa
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* reload = buttons->addButton(QStringLiteral("Reload"), QDialogButtonBox::ActionRole);
+    QPushButton* reload =
+        buttons->addButton(QStringLiteral("Reload"), QDialogButtonBox::ActionRole);
     connect(reload, &QPushButton::clicked, this, &TrackRecordDialog::Reload);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
