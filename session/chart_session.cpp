@@ -261,7 +261,9 @@ void ChartSession::AddSignal(Side side, int strength) {
     const SignalEvent signal =
         MakeSignalEvent(m_engine.State(), side, strength, m_inTick ? m_quotes - 1 : -1);
     Emit(signal);
-    if (m_journal && m_set) JournalSignal(*m_journal, m_set->Events(), signal, m_engine.State());
+    // Only a quote's signals: those of opening a history are its past, again.
+    if (m_journal && m_set && m_inTick)
+        JournalSignal(*m_journal, m_set->Events(), signal, m_engine.State());
     if (m_heldSignals) {
         m_heldSignals->emplace_back(side, strength);
         return;

@@ -1,5 +1,5 @@
-// What a session hands its journal: each signal as its event says it, and
-// the engine's price after each quote to decide the open ones.
+// What a session hands its journal: each signal of a quote as its event
+// says it, and the engine's price after each quote to decide the open ones.
 #pragma once
 
 #include "engine/engine_state.h"

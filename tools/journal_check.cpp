@@ -43,8 +43,10 @@ JournalCheck CompareWithJournal(const std::vector<JournalRow>& rows,
 }
 
 JournalCheck CheckJournal(const std::string& path, const JournalStream& stream,
-                          const std::vector<EvaluatedSignal>& replayed) {
+                          std::vector<EvaluatedSignal> replayed) {
     const Journal journal(path, true);
+    // The program journals no signal of opening a history.
+    std::erase_if(replayed, [](const EvaluatedSignal& signal) { return signal.tick < 0; });
     return CompareWithJournal(journal.Rows({{}, stream, {}}), replayed);
 }
 

@@ -19,9 +19,10 @@ struct JournalCheck {
 JournalCheck CompareWithJournal(const std::vector<JournalRow>& rows,
                                 const std::vector<EvaluatedSignal>& replayed);
 
-// Reads the journal's rows of the stream and compares them; throws
-// JournalError when the journal cannot be read.
+// Reads the journal's rows of the stream and compares them with the
+// replay's signals of a quote; throws JournalError when the journal cannot
+// be read.
 JournalCheck CheckJournal(const std::string& path, const JournalStream& stream,
-                          const std::vector<EvaluatedSignal>& replayed);
+                          std::vector<EvaluatedSignal> replayed);
 
 }  // namespace quillmark
