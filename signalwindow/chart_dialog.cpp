@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "about_dialog.h"
 #include "app_icon.h"
@@ -20,6 +21,7 @@
 #include "forum_page.h"
 #include "journal/journal.h"
 #include "modal.h"
+#include "signal_card_tip.h"
 #include "sound_player.h"
 #include "storage/settings_file.h"
 #include "track_record_dialog.h"
@@ -47,6 +49,7 @@ CChartDialog::CChartDialog(QWidget* parent)
     connect(m_tray, &CTrayIcon::exitRequested, this, &CChartDialog::ExitProgram);
 
     BuildMenu();
+    setMouseTracking(true);  // a bar under the mouse shows its card
     m_board = new CBoardFrame(*this);
     // Hidden and out of reach, like in the template; it opens the forum page.
     m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
@@ -143,6 +146,22 @@ void CChartDialog::OpenTrackRecord() {
     RunModal(dialog);
 }
 
+void CChartDialog::ShowCardAt(const QPoint& point) {
+    const ST* bar = BarAt(m_signals, point.x());
+    if (!bar || point.y() < m_menuBar->height()) {
+        m_cardBar = -1;
+        QToolTip::hideText();
+        return;
+    }
+    const auto index = bar - m_signals.data();
+    if (index == m_cardBar && QToolTip::isVisible()) return;
+    m_cardBar = index;
+    const std::string root = SignalsRootOf(m_startDir.empty() ? "." : m_startDir);
+    QToolTip::showText(mapToGlobal(point),
+                       SignalCardText(root + "/" + kJournalFileName, m_symbol, m_settings, *bar),
+                       this);
+}
+
 void CChartDialog::accept() {}
 
 void CChartDialog::reject() {
@@ -214,7 +233,11 @@ void CChartDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void CChartDialog::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_dragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        // A click that did not drag shows the bar's card.
+        if (event->position().toPoint() == m_pressPoint) ShowCardAt(event->position().toPoint());
+    }
     QDialog::mouseReleaseEvent(event);
 }
 
@@ -226,6 +249,8 @@ void CChartDialog::mouseMoveEvent(QMouseEvent* event) {
             ShiftBoardLeft();
         else if (x > m_pressPoint.x())
             ShiftBoardRight();
+    } else {
+        ShowCardAt(event->position().toPoint());
     }
     QDialog::mouseMoveEvent(event);
 }

@@ -102,6 +102,8 @@ public:
     void OpenAbout();
     // "Track record...": the journal's picture.
     void OpenTrackRecord();
+    // The card of the bar at the window's point, as a tool tip; none off a bar.
+    void ShowCardAt(const QPoint& point);
     // The user chose to stay after Exit: a board in the tray goes back there.
     void ExitCancelled();
 
@@ -150,6 +152,7 @@ private:
     bool m_signalFilesLoaded = false;
     int m_signalCount = 0;
     int m_leftOutSignals = 0;
+    std::ptrdiff_t m_cardBar = -1;  // the bar whose card shows
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
     CBoardFrame* m_board = nullptr;  // control 137
