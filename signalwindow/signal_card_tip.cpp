@@ -42,9 +42,10 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
     }
     const SignalCard card = CardOf(*signal, rows, blind, 0);
     const HitCount decided = card.alike.Total();
-    return QStringLiteral("%1 %2 at %3, level %4, repeat %5: %6\n"
-                          "%1s of strength %7 (%8 decided, %9 open): %10\n"
-                          "result %11 steps before costs")
+    return QStringLiteral(
+               "%1 %2 at %3, level %4, repeat %5: %6\n"
+               "%1s of strength %7 (%8 decided, %9 open): %10\n"
+               "result %11 steps before costs")
         .arg(name)
         .arg(signal->strength)
         .arg(QString::fromStdString(signal->price))
