@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "about_dialog.h"
 #include "app_icon.h"
@@ -16,8 +17,12 @@
 #include "board_stack.h"
 #include "chart/font_faces.h"
 #include "forum_page.h"
+#include "journal/journal.h"
 #include "settings_dialog.h"
+#include "signal_card_tip.h"
 #include "sound_player.h"
+#include "storage/settings_file.h"
+#include "track_record_dialog.h"
 #include "tray_icon.h"
 #include "widgets/dialog_units.h"
 #include "widgets/modal.h"
@@ -44,6 +49,7 @@ SignalBoardWindow::SignalBoardWindow(QWidget* parent)
     connect(m_tray, &TrayIcon::exitRequested, this, &SignalBoardWindow::ExitProgram);
 
     BuildMenu();
+    setMouseTracking(true);  // a bar under the mouse shows its card
     m_board = new BoardFrame(*this);
     // Hidden and out of reach, like in the template; it opens the forum page.
     m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
@@ -80,6 +86,7 @@ void SignalBoardWindow::BuildMenu() {
     add(m_menuBar, "  ", ID_BLANK, nullptr);
     QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
     add(general, "Settings            ", ID_SETTINGS, &SignalBoardWindow::OpenSettings);
+    add(general, "Track record...", ID_TRACK_RECORD, &SignalBoardWindow::OpenTrackRecord);
     general->addSeparator();
     add(general, "&Chart", ID_CHART, &SignalBoardWindow::ShowChart);
     add(general, " Exit", ID_EXIT, &SignalBoardWindow::ExitProgram);
@@ -131,6 +138,28 @@ void SignalBoardWindow::OpenSettings() {
 void SignalBoardWindow::OpenAbout() {
     AboutDialog dialog(this);
     RunModal(dialog);
+}
+
+void SignalBoardWindow::OpenTrackRecord() {
+    const std::string root = SignalsRootOf(m_startDir.empty() ? "." : m_startDir);
+    TrackRecordDialog dialog(root + "/" + kJournalFileName, this);
+    RunModal(dialog);
+}
+
+void SignalBoardWindow::ShowCardAt(const QPoint& point) {
+    const BoardEntry* bar = BarAt(m_signals, point.x());
+    if (!bar || point.y() < m_menuBar->height()) {
+        m_cardBar = -1;
+        QToolTip::hideText();
+        return;
+    }
+    const auto index = bar - m_signals.data();
+    if (index == m_cardBar && QToolTip::isVisible()) return;
+    m_cardBar = index;
+    const std::string root = SignalsRootOf(m_startDir.empty() ? "." : m_startDir);
+    QToolTip::showText(mapToGlobal(point),
+                       SignalCardText(root + "/" + kJournalFileName, m_symbol, m_settings, *bar),
+                       this);
 }
 
 void SignalBoardWindow::accept() {}
@@ -204,7 +233,11 @@ void SignalBoardWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void SignalBoardWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_dragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        // A click that did not drag shows the bar's card.
+        if (event->position().toPoint() == m_pressPoint) ShowCardAt(event->position().toPoint());
+    }
     QDialog::mouseReleaseEvent(event);
 }
 
@@ -216,6 +249,8 @@ void SignalBoardWindow::mouseMoveEvent(QMouseEvent* event) {
             ShiftBoardLeft();
         else if (x > m_pressPoint.x())
             ShiftBoardRight();
+    } else {
+        ShowCardAt(event->position().toPoint());
     }
     QDialog::mouseMoveEvent(event);
 }

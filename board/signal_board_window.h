@@ -40,6 +40,7 @@ enum ChartCommand : int {
     ID_EXIT = 32833,
     ID_BLANK = 32834,
     ID_CHART = 32835,
+    ID_TRACK_RECORD = 32836,
     ID_DIVIDER = 65535,
 };
 
@@ -103,6 +104,10 @@ public:
     void OpenForum();
     void OpenSettings();
     void OpenAbout();
+    // "Track record...": the journal's picture.
+    void OpenTrackRecord();
+    // The card of the bar at the window's point, as a tool tip; none off a bar.
+    void ShowCardAt(const QPoint& point);
     // The user chose to stay after Exit: a board in the tray goes back there.
     void ExitCancelled();
 
@@ -151,6 +156,7 @@ private:
     bool m_signalFilesLoaded = false;
     int m_signalCount = 0;
     int m_leftOutSignals = 0;
+    std::ptrdiff_t m_cardBar = -1;  // the bar whose card shows
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;
     BoardFrame* m_board = nullptr;

@@ -21,6 +21,7 @@ set(QUILLMARK_DEBIAN_PACKAGES
     GTest libgtest-dev
     benchmark libbenchmark-dev
     Threads libc6-dev
+    sqlite3 libsqlite3-dev
 )
 
 # Sets VARIABLE to the Debian package of NAME (a package, a package and its

@@ -3,10 +3,11 @@
 # desktop entry, the icons and the drawing file type.
 include(GNUInstallDirs)
 
-set(QUILLMARK_PROGRAMS quillmark quillmark-replay quillmark-sweep quillmark-feed)
+set(QUILLMARK_PROGRAMS quillmark quillmark-replay quillmark-sweep quillmark-feed quillmark-report)
 set(quillmark_SUMMARY "trading signals learned from a live price")
 set(quillmark-replay_SUMMARY "replay a price history through the signal engine")
 set(quillmark-sweep_SUMMARY "which settings give signals that work: replays over many settings")
+set(quillmark-report_SUMMARY "how the live signals in the journal of the program turned out")
 set(quillmark-feed_SUMMARY "keep a price file with the newest price of a series, a pipe, a file, an HTTP ticker or a WebSocket")
 
 # The manual pages are made with the build from each program's own --help,

@@ -14,12 +14,6 @@ bool IsQuote(double price) {
     return std::isfinite(price) && price > 0;
 }
 
-std::size_t BandOf(int strength) {
-    std::size_t band = 0;
-    while (band + 1 < kBandCount && strength >= kStrengthBands[band + 1]) ++band;
-    return band;
-}
-
 const char* OutcomeName(SignalOutcome outcome) {
     switch (outcome) {
         case SignalOutcome::Win:
@@ -33,6 +27,14 @@ const char* OutcomeName(SignalOutcome outcome) {
 }
 
 }  // namespace
+
+SignalOutcome OutcomeAt(int direction, double entry, double price, double distance) {
+    if (!IsQuote(price)) return SignalOutcome::Open;
+    const bool buy = direction == 0;
+    if (HasRisen(entry, price, distance)) return buy ? SignalOutcome::Win : SignalOutcome::Loss;
+    if (HasFallen(entry, price, distance)) return buy ? SignalOutcome::Loss : SignalOutcome::Win;
+    return SignalOutcome::Open;
+}
 
 SignalEvaluation::SignalEvaluation(std::int64_t firstScoredTick)
     : m_firstScoredTick(firstScoredTick) {}
@@ -79,13 +81,11 @@ void SignalEvaluation::Quote(std::int64_t tick, double price, double distance) {
 
 template <typename OnClose>
 void SignalEvaluation::Settle(Book& book, double price, double distance, OnClose close) {
-    // The differences exactly as the rule states them: price - p and p - price,
-    // each against the distance; reaching it exactly is enough.
-    while (!book.lowest.empty() && price - book.lowest.top().first >= distance) {
+    while (!book.lowest.empty() && HasRisen(book.lowest.top().first, price, distance)) {
         close(book.lowest.top().second, true);
         book.lowest.pop();
     }
-    while (!book.highest.empty() && book.highest.top().first - price >= distance) {
+    while (!book.highest.empty() && HasFallen(book.highest.top().first, price, distance)) {
         close(book.highest.top().second, false);
         book.highest.pop();
     }
@@ -138,7 +138,8 @@ EvaluationTally Tally(const std::vector<EvaluatedSignal>& signals, int minStreng
         }
         const int side = signal.direction == 0 ? 0 : 1;
         const bool win = signal.outcome == SignalOutcome::Win;
-        for (HitCount* count : {&tally.side[side], &tally.band[side][BandOf(signal.strength)]}) {
+        for (HitCount* count :
+             {&tally.side[side], &tally.band[side][StrengthBand(signal.strength)]}) {
             ++(win ? count->wins : count->losses);
         }
     }
@@ -152,6 +153,12 @@ std::string HitRateText(const HitCount& count) {
     std::snprintf(text, sizeof text, "%.3f",
                   static_cast<double>(count.wins) / static_cast<double>(decided));
     return text;
+}
+
+std::size_t StrengthBand(int strength) {
+    std::size_t band = 0;
+    while (band + 1 < kBandCount && strength >= kStrengthBands[band + 1]) ++band;
+    return band;
 }
 
 std::string BandName(std::size_t band) {

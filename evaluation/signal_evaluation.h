@@ -19,6 +19,18 @@ namespace quillmark {
 
 enum class SignalOutcome { Open, Win, Loss };
 
+// The rule itself: the price has risen (or fallen) by the distance from the
+// entry; reaching it exactly is enough.
+inline bool HasRisen(double entry, double price, double distance) {
+    return price - entry >= distance;
+}
+inline bool HasFallen(double entry, double price, double distance) {
+    return entry - price >= distance;
+}
+// How one later quote at `price` decides a signal entered at `entry`
+// (direction 0 buy, 1 sell): open until the price has moved the distance.
+SignalOutcome OutcomeAt(int direction, double entry, double price, double distance);
+
 struct EvaluatedSignal {
     std::int64_t tick = 0;  // the quote it was emitted at; -1 for opening a history
     int direction = 0;      // 0 buy, 1 sell, as the engine emits them
@@ -99,6 +111,8 @@ bool MeetsStrength(const EvaluatedSignal& signal, int minStrength);
 
 // wins / (wins + losses) with three decimals; "-" without a decided signal.
 std::string HitRateText(const HitCount& count);
+// The band of a strength, an index into kStrengthBands.
+std::size_t StrengthBand(int strength);
 // The band's name: "1-4", "5-19", "20-99", "100+".
 std::string BandName(std::size_t band);
 

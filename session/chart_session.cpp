@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "journal_feed.h"
 #include "startup_configuration.h"
 #include "storage/history_files.h"
 #include "storage/settings_file.h"
@@ -52,6 +53,8 @@ void ChartSession::Tick() {
     Run([this] { m_engine.ReadPriceTick(); });
     m_inTick = false;
     const EngineState& state = m_engine.State();
+    if (m_journal && state.m_startup == Startup::Confirmed)
+        JournalQuote(*m_journal, Events(), state);
     if (!m_startHistory.empty() && state.m_startup == Startup::Confirmed && state.m_gridReady)
         OpenStartHistory();
 }
@@ -189,6 +192,8 @@ void ChartSession::ShowCaption() {
     std::string notice = m_fault;
     if (m_set && !m_set->Notice().empty())
         notice += (notice.empty() ? "" : " | ") + m_set->Notice();
+    if (m_journal && !m_journal->Notice().empty())
+        notice += (notice.empty() ? "" : " | ") + m_journal->Notice();
     m_board->ShowCaption(notice.empty() ? m_caption : notice + " | " + m_caption);
 }
 
@@ -235,6 +240,8 @@ void ChartSession::JoinSet(const std::string& folder, const ChartSettings& setti
     m_engine.UseStores(m_set->Stores());
     connect(m_set.get(), &StoreSet::noticeChanged, this, &ChartSession::ShowCaption);
     connect(&m_set->Events(), &EventStream::eventLine, this, &ChartSession::eventLine);
+    m_journal = m_registry.AcquireJournal(JournalPathOf(folder));
+    connect(m_journal.get(), &JournalQueue::noticeChanged, this, &ChartSession::ShowCaption);
     ShowCaption();
 }
 
@@ -251,7 +258,12 @@ void ChartSession::InvalidateView(bool) {
 }
 
 void ChartSession::AddSignal(Side side, int strength) {
-    Emit(MakeSignalEvent(m_engine.State(), side, strength, m_inTick ? m_quotes - 1 : -1));
+    const SignalEvent signal =
+        MakeSignalEvent(m_engine.State(), side, strength, m_inTick ? m_quotes - 1 : -1);
+    Emit(signal);
+    // Only a quote's signals: those of opening a history are its past, again.
+    if (m_journal && m_set && m_inTick)
+        JournalSignal(*m_journal, m_set->Events(), signal, m_engine.State());
     if (m_heldSignals) {
         m_heldSignals->emplace_back(side, strength);
         return;

@@ -20,6 +20,7 @@
 
 #include "engine/engine_host.h"
 #include "engine/signal_engine.h"
+#include "journal_queue.h"
 #include "session_board.h"
 #include "storage/event_line.h"
 #include "storage/signal_export.h"
@@ -77,6 +78,9 @@ public:
 
     // The events of the session's set; none before the settings are confirmed.
     EventStream* Events() const;
+    // The journal of the session's signals, kept beside the signal folders;
+    // none before the settings are confirmed.
+    JournalQueue* Journal() const { return m_journal.get(); }
     // A price file without a new quote for this long is stale.
     void SetStaleAfter(std::chrono::milliseconds quiet) { m_staleAfter = quiet; }
     std::chrono::milliseconds StaleAfter() const { return m_staleAfter; }
@@ -123,6 +127,7 @@ private:
     PatternStores m_ownStores;  // before the set is known; never saved
     SignalEngine m_engine;
     std::shared_ptr<StoreSet> m_set;
+    std::shared_ptr<JournalQueue> m_journal;
     SignalFiles m_signalFiles;
     SignalExport m_export;
     SessionBoard* m_board = nullptr;

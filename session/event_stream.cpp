@@ -49,6 +49,7 @@ EventWriter& EventStream::Writer() {
 std::string EventStream::Emit(const EventBody& body) {
     const auto now =
         std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    m_lastTime = now;
     const EventHead head{++m_seq, now, m_instrument, m_sensitivity, m_profit};
     std::string line = EncodeEvent(head, body);
     Writer().Post(line);

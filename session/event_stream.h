@@ -30,6 +30,11 @@ public:
     const std::string& Name() const { return m_name; }
     const std::string& Folder() const { return m_folder; }
     std::uint64_t LastSeq() const { return m_seq; }
+    const std::string& Instrument() const { return m_instrument; }
+    int Sensitivity() const { return m_sensitivity; }
+    int Profit() const { return m_profit; }
+    // The time stamped on the last event.
+    std::chrono::sys_time<std::chrono::milliseconds> LastTime() const { return m_lastTime; }
     // What the captions say while the file cannot be written; empty when all is well.
     const std::string& Notice() const { return m_notice; }
 
@@ -58,6 +63,7 @@ private:
     EventLogLimits m_limits;
     std::chrono::milliseconds m_retryInterval = EventWriter::kRetryInterval;
     std::uint64_t m_seq;
+    std::chrono::sys_time<std::chrono::milliseconds> m_lastTime{};
     std::string m_notice;
     std::unique_ptr<EventWriter> m_writer;  // made with the first event
 };

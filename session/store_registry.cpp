@@ -32,6 +32,14 @@ std::shared_ptr<StoreSet> StoreRegistry::Acquire(const std::string& folder,
     return set;
 }
 
+std::shared_ptr<JournalQueue> StoreRegistry::AcquireJournal(const std::string& path) {
+    std::erase_if(m_journals, [](const auto& entry) { return entry.second.expired(); });
+    if (std::shared_ptr<JournalQueue> journal = m_journals[path].lock()) return journal;
+    auto journal = std::make_shared<JournalQueue>(path);
+    m_journals[path] = journal;
+    return journal;
+}
+
 std::vector<std::shared_ptr<StoreSet>> StoreRegistry::Sets() const {
     std::vector<std::shared_ptr<StoreSet>> sets;
     for (const auto& [key, weak] : m_sets) {

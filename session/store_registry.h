@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "journal_queue.h"
 #include "save_queue.h"
 #include "store_set.h"
 
@@ -23,6 +24,8 @@ public:
     // it, else a new one, whose files are loaded once.
     std::shared_ptr<StoreSet> Acquire(const std::string& folder, const std::string& symbol,
                                       const ChartSettings& settings);
+    // The journal at `path`: the one in use when a session has it, else a new one.
+    std::shared_ptr<JournalQueue> AcquireJournal(const std::string& path);
     // The sets in use now.
     std::vector<std::shared_ptr<StoreSet>> Sets() const;
     // Called with each set as it is made, before any session uses it (so
@@ -38,6 +41,7 @@ private:
     SaveQueue::Writer m_write;
     std::function<void(StoreSet&)> m_onNewSet;
     std::map<std::string, std::weak_ptr<StoreSet>> m_sets;
+    std::map<std::string, std::weak_ptr<JournalQueue>> m_journals;
     std::chrono::milliseconds m_staleAfter = std::chrono::seconds(60);
 };
 

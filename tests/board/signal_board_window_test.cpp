@@ -122,8 +122,9 @@ private Q_SLOTS:
                 texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
             }
         }
-        QCOMPARE(texts, (QStringList{"  ", "General", "Settings            ", "-", "&Chart",
-                                     " Exit", "|", "Help", " Zel forum", "-", "    About"}));
+        QCOMPARE(texts,
+                 (QStringList{"  ", "General", "Settings            ", "Track record...", "-",
+                              "&Chart", " Exit", "|", "Help", " Zel forum", "-", "    About"}));
     }
 
     void enterDoesNothing() {

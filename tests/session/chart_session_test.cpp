@@ -12,6 +12,7 @@
 #include "bundled_prices.h"
 #include "engine/record_codec.h"
 #include "fake_board.h"
+#include "journal/journal.h"
 #include "session/set_lock.h"
 #include "support/file_size_limit.h"
 #include "tools/replay/replay_command.h"
@@ -372,6 +373,11 @@ void ChartSessionTest::historyAtStartGoesOnAsTheReplayDoes() {
     for (std::size_t i = 1; i < later.size(); ++i) watch.Feed(later[i]);
 
     QCOMPARE(watch.board.signals, int(shown + live.size()));
+    // The journal holds the live signals, not those of opening the history.
+    watch.session.Journal()->Drain();
+    const auto rows = Journal(watch.session.Journal()->Path(), true).Rows();
+    QCOMPARE(rows.size(), live.size());
+    for (const JournalRow& row : rows) QVERIFY(row.tick >= 0);
     std::ostringstream points;
     WritePoints(points, watch.session.Engine());
     QCOMPARE(points.str(), Read("points.csv"));

@@ -11,15 +11,18 @@ namespace quillmark {
 
 class ReplayChart;
 class SweepChart;
+class ReportChart;
 
-// The module's file name and its two entry points.
+// The module's file name and its entry points.
 inline constexpr const char* kToolChartModule = "quillmark-charts.so";
 extern "C" {
 using MakeReplayChartEntry = ReplayChart* (*)();
 using MakeSweepChartEntry = SweepChart* (*)();
+using MakeReportChartEntry = ReportChart* (*)();
 }
 inline constexpr const char* kMakeReplayChartEntry = "QuillmarkMakeReplayChart";
 inline constexpr const char* kMakeSweepChartEntry = "QuillmarkMakeSweepChart";
+inline constexpr const char* kMakeReportChartEntry = "QuillmarkMakeReportChart";
 
 // Loads the module once and finds the entry point; throws std::runtime_error
 // with the reason when it cannot. The module is looked for beside the

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "journal_check.h"
 #include "replay_chart.h"
 #include "replay_outputs.h"
 #include "replay_session.h"
@@ -85,7 +86,8 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
                                     ReadSeriesTimes(options.pricesPath, options.column));
         }
         std::optional<SignalEvaluation> evaluation;
-        if (!options.evaluatePath.empty()) session.Evaluate(&evaluation.emplace());
+        if (!options.evaluatePath.empty() || !options.checkJournalPath.empty())
+            session.Evaluate(&evaluation.emplace());
         session.Run(ticks.Ticks());
         session.Finish();
         session.SaveSignalFiles();
@@ -102,7 +104,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
                     [&](std::ostream& file) { WritePoints(file, session.Engine()); });
         WriteOutput(options.storesPath,
                     [&](std::ostream& file) { WriteStores(file, session.Stores()); });
-        if (evaluation) {
+        if (evaluation && !options.evaluatePath.empty()) {
             std::vector<EvaluatedSignal> judged = evaluation->Results();
             std::erase_if(judged, [&](const EvaluatedSignal& signal) {
                 return !MeetsStrength(signal, options.minStrength);
@@ -115,10 +117,18 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
                          options.pageHeight);
         }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        out << SummaryLine(session, seconds.count(), evaluation ? &*evaluation : nullptr) << '\n';
-        if (const std::string note = ShortSeriesNote(session, evaluation ? &*evaluation : nullptr);
-            !note.empty())
+        const SignalEvaluation* judged = options.evaluatePath.empty() ? nullptr : &*evaluation;
+        out << SummaryLine(session, seconds.count(), judged) << '\n';
+        if (const std::string note = ShortSeriesNote(session, judged); !note.empty())
             err << "quillmark-replay: " << note << '\n';
+        if (!options.checkJournalPath.empty()) {
+            const JournalCheck check = CheckJournal(
+                options.checkJournalPath,
+                {session.Engine().State().m_symbol, options.sensitivity, options.profitLevel},
+                evaluation->Results());
+            out << check.text << '\n';
+            if (!check.same) return 1;
+        }
         return 0;
     } catch (const std::exception& error) {
         err << "quillmark-replay: " << error.what() << '\n';

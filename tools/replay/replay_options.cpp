@@ -125,6 +125,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.signalsDir = value;
         } else if (name == "--evaluate") {
             options.evaluatePath = NonEmpty(name, value, "a file name");
+        } else if (name == "--check-journal") {
+            options.checkJournalPath = NonEmpty(name, value, "a file name");
         } else if (name == "--min-strength") {
             options.minStrength = ParseMinStrength(name, value);
             judging = true;

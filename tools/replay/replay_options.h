@@ -47,6 +47,12 @@ inline constexpr const char* kReplayUsage =
     "                       interval lies above the base, and the result per decided\n"
     "                       signal and in all, in steps and in price: +profit - cost\n"
     "                       for a win, -profit - cost for a loss\n"
+    "  --check-journal FILE compare the signals of the instrument and settings in the\n"
+    "                       program's journal (signals/journal.sqlite) with the\n"
+    "                       replay's: \"the same N signals\", or the first that\n"
+    "                       differs (tick, side, strength) and exit status 1; give it\n"
+    "                       the quotes the feed recorded for the live run and the\n"
+    "                       signal files as they were when that run started\n"
     "  --min-strength N     judge only the signals of strength N or more (default 1:\n"
     "                       every signal)\n"
     "  --cost STEPS         the cost of a trade in price steps, the spread for example\n"
@@ -71,8 +77,8 @@ inline constexpr const char* kReplayUsage =
     "A series too short for the settings (a chart of fewer than 40 boxes, or no\n"
     "signal decided before its end) is named on the error output.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written or a history cannot\n"
-    "be opened, 2 a bad command line.\n";
+    "Exit status: 0 done, 1 a file could not be read or written, a history cannot\n"
+    "be opened or the journal's signals differ, 2 a bad command line.\n";
 
 struct ReplayOptions {
     int sensitivity = kDefaultSensitivity;
@@ -87,6 +93,7 @@ struct ReplayOptions {
     std::string storesPath;
     std::string signalsDir;
     std::string evaluatePath;
+    std::string checkJournalPath;
     int minStrength = 1;
     double cost = 0;  // price steps per decided signal
     std::string chartPath;

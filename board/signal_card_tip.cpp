@@ -1,0 +1,62 @@
+#include "signal_card_tip.h"
+
+#include "journal/journal.h"
+#include "journal/signal_card.h"
+
+namespace quillmark {
+
+const BoardEntry* BarAt(const std::vector<BoardEntry>& bars, int x) {
+    for (const BoardEntry& bar : bars) {
+        if (x >= bar.x && x < bar.x + kColumnWidth) return &bar;
+    }
+    return nullptr;
+}
+
+QString SignalCardText(const std::string& journalPath, const std::string& symbol,
+                       const ChartSettings& settings, const BoardEntry& bar) {
+    const JournalStream stream{symbol, settings.sensitivity, settings.profitLevel};
+    const Side side = bar.direction == 0 ? Side::Buy : Side::Sell;
+    const QString name = QString::fromLatin1(bar.direction == 0 ? "buy" : "sell");
+    std::vector<JournalRow> rows;
+    std::vector<BlindDay> blind;
+    try {
+        const Journal journal(journalPath, true);
+        rows = journal.Rows({{}, stream, {}});
+        blind = journal.BlindDays({{}, stream, {}});
+    } catch (const JournalError& error) {
+        return QString::fromStdString(JournalProblem(journalPath, error));
+    }
+    // The board shows the strength divided by the divisor; the journal keeps it whole.
+    const int divisor = EffectiveStrengthDivisor(settings);
+    const JournalRow* signal = nullptr;
+    for (auto row = rows.rbegin(); row != rows.rend() && !signal; ++row) {
+        if (row->side == side && row->price == bar.priceText &&
+            row->strength / divisor == bar.strength)
+            signal = &*row;
+    }
+    if (!signal) {
+        return QStringLiteral("%1 %2 at %3: not in the journal (yet)")
+            .arg(name)
+            .arg(bar.strength)
+            .arg(QString::fromStdString(bar.priceText));
+    }
+    const SignalCard card = CardOf(*signal, rows, blind, 0);
+    const HitCount decided = card.alike.Total();
+    return QStringLiteral(
+               "%1 %2 at %3, level %4, repeat %5: %6\n"
+               "%1s of strength %7 (%8 decided, %9 open): %10\n"
+               "result %11 steps before costs")
+        .arg(name)
+        .arg(signal->strength)
+        .arg(QString::fromStdString(signal->price))
+        .arg(card.level)
+        .arg(card.repeat)
+        .arg(QString::fromLatin1(OutcomeText(card.outcome).data()))
+        .arg(QString::fromStdString(card.band))
+        .arg(decided.Decided())
+        .arg(card.alike.open)
+        .arg(QString::fromStdString(FiguresText(card.alike)))
+        .arg(QString::fromStdString(StepsText(card.result.totalSteps)));
+}
+
+}  // namespace quillmark

@@ -1,0 +1,47 @@
+#include "track_record_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "chart/track_record_picture.h"
+#include "journal/journal.h"
+#include "journal/track_record.h"
+
+namespace quillmark {
+
+TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, QWidget* parent)
+    : QDialog(parent), m_journalPath(journalPath) {
+    setWindowTitle(QStringLiteral("Track record"));
+    auto* layout = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    m_view = new QLabel(scroll);
+    m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(m_view);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* reload =
+        buttons->addButton(QStringLiteral("Reload"), QDialogButtonBox::ActionRole);
+    connect(reload, &QPushButton::clicked, this, &TrackRecordDialog::Reload);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    Reload();
+    resize(1040, 700);
+}
+
+void TrackRecordDialog::Reload() {
+    try {
+        const Journal journal(m_journalPath, true);
+        const auto records = TrackRecords(journal.Rows(), journal.BlindDays(), 0);
+        m_picture = TrackRecordPicture(records, 0, QStringLiteral("Track record"));
+        m_view->setPixmap(QPixmap::fromImage(m_picture));
+    } catch (const JournalError& error) {
+        m_picture = QImage();
+        m_view->setText(QString::fromStdString(JournalProblem(m_journalPath, error)));
+    }
+}
+
+}  // namespace quillmark
