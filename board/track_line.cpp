@@ -32,8 +32,8 @@ TrackLine TrackLineReader::Read(const std::string& journalPath, const JournalStr
         if (m_journal && m_journal->Path() != journalPath) m_journal.reset();
         if (!m_journal) m_journal = std::make_unique<Journal>(journalPath, true);
         const JournalQuery query{{}, stream, {}};
-        return TrackLineOf(
-            LatestDecided(m_journal->LastDecided(stream, count), m_journal->BlindDays(query), count));
+        return TrackLineOf(LatestDecided(m_journal->LastDecided(stream, count),
+                                         m_journal->BlindDays(query), count));
     } catch (const JournalError&) {
         m_journal.reset();
         return {};

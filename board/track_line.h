@@ -46,8 +46,7 @@ public:
     TrackLineReader& operator=(const TrackLineReader&) = delete;
 
     // No line when the journal cannot be read; it is tried again next time.
-    TrackLine Read(const std::string& journalPath, const JournalStream& stream,
-                   std::size_t count);
+    TrackLine Read(const std::string& journalPath, const JournalStream& stream, std::size_t count);
 
 private:
     std::unique_ptr<Journal> m_journal;

@@ -40,8 +40,7 @@ QColor ColourOf(Ink ink) {
 
 // One row per letter, in order: h a hit, m a miss, o open, of a buy (upper
 // case: a sell); x a hit of another setting, y of another instrument.
-void WriteJournal(const std::string& path, const QString& signals, int blindWins,
-                  int blindLosses) {
+void WriteJournal(const std::string& path, const QString& signals, int blindWins, int blindLosses) {
     { Journal made(path); }
     SqliteDatabase database(path);
     int id = 0;
@@ -55,8 +54,8 @@ void WriteJournal(const std::string& path, const QString& signals, int blindWins
         database.Execute(
             "INSERT INTO signals (id, instrument, sensitivity, profit, side, strength, level, "
             "\"repeat\", price, time, tick, distance, outcome) VALUES (" +
-            number + ", '" + instrument + "', 3, " + std::to_string(profit) +
-            ", '" + (std::isupper(c) ? "sell" : "buy") + "', 20, 15, 2, '1.2000', " +
+            number + ", '" + instrument + "', 3, " + std::to_string(profit) + ", '" +
+            (std::isupper(c) ? "sell" : "buy") + "', 20, 15, 2, '1.2000', " +
             "'2027-01-04T10:00:00.000Z', " + number + ", 0.002, '" + outcome + "')");
     }
     if (blindWins + blindLosses > 0) {
@@ -130,23 +129,22 @@ private Q_SLOTS:
             QTest::newRow(name) << true << signals << wins << losses << tracked
                                 << QString::fromLatin1(text) << static_cast<int>(ink);
         };
-        QTest::newRow("no journal") << false << QString() << 0 << 0 << 0 << QString()
-                                    << static_cast<int>(Ink::None);
+        QTest::newRow("no journal")
+            << false << QString() << 0 << 0 << 0 << QString() << static_cast<int>(Ink::None);
         row("no decided signal", QStringLiteral("ooOo"), 5, 5, 0, "", Ink::None);
-        row("decided ones of other settings only", QStringLiteral("oxxyy"), 5, 5, 0, "",
-            Ink::None);
+        row("decided ones of other settings only", QStringLiteral("oxxyy"), 5, 5, 0, "", Ink::None);
         row("all hits", QString(10, QLatin1Char('h')), 50, 50, 0,
             "last decided: hit 1.000 [0.722, 1.000] of 10 base 0.500", Ink::Above);
         row("all misses", QString(10, QLatin1Char('m')), 50, 50, 0,
             "last decided: hit 0.000 [0.000, 0.278] of 10 base 0.500", Ink::Below);
-        row("mixed, above the base", QString(8, QLatin1Char('h')) + QStringLiteral("mmoxy") +
-                                         QString(8, QLatin1Char('h')) + QStringLiteral("mm"),
+        row("mixed, above the base",
+            QString(8, QLatin1Char('h')) + QStringLiteral("mmoxy") + QString(8, QLatin1Char('h')) +
+                QStringLiteral("mm"),
             50, 50, 0, "last decided: hit 0.800 [0.584, 0.919] of 20 base 0.500", Ink::Above);
-        row("mixed, below the base", QStringLiteral("hhhh") + QString(16, QLatin1Char('m')), 50,
-            50, 0, "last decided: hit 0.200 [0.081, 0.416] of 20 base 0.500", Ink::Below);
-        row("mixed, holding the base",
-            QString(11, QLatin1Char('h')) + QString(9, QLatin1Char('m')), 50, 50, 0,
-            "last decided: hit 0.550 [0.342, 0.742] of 20 base 0.500", Ink::Neutral);
+        row("mixed, below the base", QStringLiteral("hhhh") + QString(16, QLatin1Char('m')), 50, 50,
+            0, "last decided: hit 0.200 [0.081, 0.416] of 20 base 0.500", Ink::Below);
+        row("mixed, holding the base", QString(11, QLatin1Char('h')) + QString(9, QLatin1Char('m')),
+            50, 50, 0, "last decided: hit 0.550 [0.342, 0.742] of 20 base 0.500", Ink::Neutral);
         // The blind buys win 30 of 100: 0.3 is the buys' base, 0.7 the sells'.
         row("sells, holding the sells' base",
             QString(16, QLatin1Char('H')) + QString(4, QLatin1Char('M')), 30, 70, 0,
@@ -170,7 +168,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, ink);
         if (journal) WriteJournal(JournalPath(), signals, blindWins, blindLosses);
-        if (tracked > 0) ProgramSettings()->setValue(QString::fromLatin1(kTrackedSignalsKey), tracked);
+        if (tracked > 0)
+            ProgramSettings()->setValue(QString::fromLatin1(kTrackedSignalsKey), tracked);
 
         m_window->ReadTrackLine(JournalPath());
         QCOMPARE(m_window->HeaderTrackLine().text, text);
@@ -214,8 +213,8 @@ private Q_SLOTS:
         QVERIFY(HasColour(painted, QRect(0, 10, 250, 20), board_colors::kNeutral, kTextTolerance));
         QVERIFY(!HasColour(painted, QRect(width - 455, 10, 10, 20), board_colors::kNeutral,
                            kTextTolerance));
-        QVERIFY(!HasColour(painted, QRect(0, 10, 260, 20), board_colors::kAboveBase,
-                           kTextTolerance));
+        QVERIFY(
+            !HasColour(painted, QRect(0, 10, 260, 20), board_colors::kAboveBase, kTextTolerance));
     }
 
     void countFromTheSettings_data() {
