@@ -16,6 +16,7 @@
 #include "board_entry.h"
 #include "board_fonts.h"
 #include "storage/chart_settings.h"
+#include "track_line.h"
 
 class QMenuBar;
 class QPushButton;
@@ -97,6 +98,12 @@ public:
     // header says how many.
     int LeftOutSignals() const { return m_leftOutSignals; }
     void SetLeftOutSignals(int count);
+    // The journal at the path changed, or the board was given it: the
+    // header's track line of the last decided signals of m_symbol at the
+    // settings is read again (their count from the program's settings). No
+    // journal, or no decided signal: no line.
+    void ReadTrackLine(const std::string& journalPath);
+    const TrackLine& HeaderTrackLine() const { return m_trackLine; }
     // The settings dialog's values for the chart, before the window keeps them.
     void ChooseSettings(const ChartSettings& settings) { Q_EMIT settingsChosen(settings); }
 
@@ -156,6 +163,8 @@ private:
     bool m_signalFilesLoaded = false;
     int m_signalCount = 0;
     int m_leftOutSignals = 0;
+    TrackLineReader m_trackReader;
+    TrackLine m_trackLine;
     std::ptrdiff_t m_cardBar = -1;  // the bar whose card shows
     BoardFonts m_fonts;
     QMenuBar* m_menuBar = nullptr;

@@ -6,9 +6,11 @@
 
 #include "board_colors.h"
 #include "board_frame.h"
+#include "journal/journal_row.h"
 #include "signal_board_window.h"
 #include "sound_player.h"
 #include "widgets/offscreen_painter.h"
+#include "widgets/program_settings.h"
 
 namespace quillmark {
 
@@ -58,6 +60,13 @@ void SignalBoardWindow::SetSignalCount(int count) {
 
 void SignalBoardWindow::SetLeftOutSignals(int count) {
     m_leftOutSignals = count;
+    m_board->update();
+}
+
+void SignalBoardWindow::ReadTrackLine(const std::string& journalPath) {
+    const JournalStream stream{m_symbol, m_settings.sensitivity, m_settings.profitLevel};
+    const auto count = static_cast<std::size_t>(TrackedSignals(*ProgramSettings()));
+    m_trackLine = m_trackReader.Read(journalPath, stream, count);
     m_board->update();
 }
 
@@ -138,11 +147,22 @@ void SignalBoardWindow::DrawBoard(QPainter& painter, const QRect& rect) {
     painter.setPen(kNeutral);
     painter.drawText(QRect(0, 10, 250, 20), Qt::AlignCenter,
                      QStringLiteral("Sygnals Counter: %1").arg(m_signalCount));
+    // Between the counter and the frames, one after the other, clear of the
+    // 120-minute frame.
+    int left = 260;
+    const int right = W - 445 - 10;
+    const auto headerText = [&](const QString& text, const QColor& colour) {
+        if (right - left <= 0) return;
+        const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, right - left);
+        painter.setPen(colour);
+        painter.drawText(QRect(left, 10, right - left, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         shown);
+        left += painter.fontMetrics().horizontalAdvance(shown) + 20;
+    };
+    if (!m_trackLine.text.isEmpty()) headerText(m_trackLine.text, m_trackLine.colour);
     if (m_leftOutSignals > 0) {
-        // Between the counter and the frames, clear of the 120-minute frame.
-        painter.drawText(
-            QRect(260, 10, std::max(0, W - 445 - 10 - 260), 20), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("history: %1 earlier signals not shown").arg(m_leftOutSignals));
+        headerText(QStringLiteral("history: %1 earlier signals not shown").arg(m_leftOutSignals),
+                   kNeutral);
     }
 
     // 15 minutes rightmost, 120 leftmost.

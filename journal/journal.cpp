@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/price_text.h"
 #include "evaluation/signal_evaluation.h"
@@ -27,6 +28,32 @@ JournalError Named(const std::string& path, const JournalError& error) {
 
 int Direction(Side side) {
     return side == Side::Buy ? 0 : 1;
+}
+
+JournalRow RowOf(const SqliteStatement& select) {
+    JournalRow row;
+    row.id = select.Integer(0);
+    row.stream = {select.Text(1), static_cast<int>(select.Integer(2)),
+                  static_cast<int>(select.Integer(3))};
+    row.side = select.Text(4) == "buy" ? Side::Buy : Side::Sell;
+    row.strength = static_cast<std::int32_t>(select.Integer(5));
+    row.level = static_cast<std::int32_t>(select.Integer(6));
+    row.repeat = static_cast<std::int32_t>(select.Integer(7));
+    row.price = select.Text(8);
+    row.time = select.Text(9);
+    row.tick = select.Integer(10);
+    row.point = select.Integer(11);
+    row.distance = select.Real(12);
+    row.outcome = ParseOutcome(select.Text(13)).value_or(JournalOutcome::Open);
+    row.decidedPrice = select.Text(14);
+    row.decidedTime = select.Text(15);
+    return row;
+}
+
+std::vector<JournalRow> ReadRows(SqliteStatement& select) {
+    std::vector<JournalRow> rows;
+    while (select.Step()) rows.push_back(RowOf(select));
+    return rows;
 }
 
 }  // namespace
@@ -229,26 +256,25 @@ std::vector<JournalRow> Journal::Rows(const JournalQuery& query) const {
         index += 3;
     }
     if (!query.since.empty()) select.Bind(index, query.since);
-    std::vector<JournalRow> rows;
-    while (select.Step()) {
-        JournalRow row;
-        row.id = select.Integer(0);
-        row.stream = {select.Text(1), static_cast<int>(select.Integer(2)),
-                      static_cast<int>(select.Integer(3))};
-        row.side = select.Text(4) == "buy" ? Side::Buy : Side::Sell;
-        row.strength = static_cast<std::int32_t>(select.Integer(5));
-        row.level = static_cast<std::int32_t>(select.Integer(6));
-        row.repeat = static_cast<std::int32_t>(select.Integer(7));
-        row.price = select.Text(8);
-        row.time = select.Text(9);
-        row.tick = select.Integer(10);
-        row.point = select.Integer(11);
-        row.distance = select.Real(12);
-        row.outcome = ParseOutcome(select.Text(13)).value_or(JournalOutcome::Open);
-        row.decidedPrice = select.Text(14);
-        row.decidedTime = select.Text(15);
-        rows.push_back(std::move(row));
-    }
+    return ReadRows(select);
+}
+
+std::vector<JournalRow> Journal::LastDecided(const JournalStream& stream, std::size_t count) const {
+    // Each outcome walks the setting's index backwards from its newest
+    // signal: no sort of the stream's whole history.
+    const std::string latest = std::string("SELECT * FROM (SELECT ") + kColumns +
+                               " FROM signals WHERE instrument = ?1 AND sensitivity = ?2 AND "
+                               "profit = ?3 AND outcome = ";
+    const std::string sql = latest + "'hit' ORDER BY id DESC LIMIT ?4) UNION ALL " + latest +
+                            "'miss' ORDER BY id DESC LIMIT ?4) ORDER BY id DESC LIMIT ?4";
+    SqliteStatement select(m_database, sql);
+    select.Bind(1, stream.instrument)
+        .Bind(2, std::int64_t{stream.sensitivity})
+        .Bind(3, std::int64_t{stream.profit})
+        .Bind(4, static_cast<std::int64_t>(
+                     std::min<std::size_t>(count, std::numeric_limits<std::int64_t>::max())));
+    std::vector<JournalRow> rows = ReadRows(select);
+    std::reverse(rows.begin(), rows.end());
     return rows;
 }
 

@@ -64,6 +64,9 @@ public:
     bool Unsaved() const;
 
     std::vector<JournalRow> Rows(const JournalQuery& query = {}) const;
+    // The last `count` decided signals of the stream, in their order. Reads
+    // at most twice `count` rows of the index, however long the journal.
+    std::vector<JournalRow> LastDecided(const JournalStream& stream, std::size_t count) const;
     std::vector<BlindDay> BlindDays(const JournalQuery& query = {}) const;
     std::size_t OpenSignals() const;
 

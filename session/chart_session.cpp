@@ -197,6 +197,10 @@ void ChartSession::ShowCaption() {
     m_board->ShowCaption(notice.empty() ? m_caption : notice + " | " + m_caption);
 }
 
+void ChartSession::ShowJournal() {
+    if (m_board && m_journal) m_board->ShowJournal(m_journal->Path());
+}
+
 void ChartSession::SetPriceText(const std::string& text) {
     if (m_board) m_board->SetPriceText(text);
 }
@@ -228,6 +232,8 @@ bool ChartSession::ConfigureStartup() {
     }
     InvalidateView(true);
     ShowSignalCount();
+    // What the journal says of the settings now in force, after this tick.
+    QTimer::singleShot(0, this, &ChartSession::ShowJournal);
     Emit(SessionEvent{SessionEvent::Change::Started, m_engine.State().m_dataPath, {}, {}});
     return true;
 }
@@ -242,6 +248,8 @@ void ChartSession::JoinSet(const std::string& folder, const ChartSettings& setti
     connect(&m_set->Events(), &EventStream::eventLine, this, &ChartSession::eventLine);
     m_journal = m_registry.AcquireJournal(JournalPathOf(folder));
     connect(m_journal.get(), &JournalQueue::noticeChanged, this, &ChartSession::ShowCaption);
+    // Emitted on the journal's thread: the board hears of it between ticks.
+    connect(m_journal.get(), &JournalQueue::journalChanged, this, &ChartSession::ShowJournal);
     ShowCaption();
 }
 

@@ -122,6 +122,8 @@ private:
     void Emit(const EventBody& body);
     // The last caption, behind whatever the session has to say first.
     void ShowCaption();
+    // Tells the board that its journal may say something new.
+    void ShowJournal();
 
     StoreRegistry& m_registry;
     PatternStores m_ownStores;  // before the set is known; never saved

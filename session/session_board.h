@@ -20,6 +20,10 @@ public:
     virtual void ShowSignalCount(int count) = 0;
     // How many signals of a history opened at start were left off the board.
     virtual void ShowLeftOutSignals(int /*count*/) {}
+    // The journal of the board's signals, once the settings are confirmed and
+    // whenever it changes; never inside a tick. A board that shows what the
+    // journal says reads it again.
+    virtual void ShowJournal(const std::string& /*path*/) {}
     virtual void SetSymbol(const std::string& symbol) = 0;
     // The signal files were loaded: the settings that choose them stay fixed
     // from now on. A board without a settings dialog need not care.

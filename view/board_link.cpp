@@ -30,6 +30,10 @@ void BoardLink::ShowLeftOutSignals(int count) {
     if (m_window) m_window->SetLeftOutSignals(count);
 }
 
+void BoardLink::ShowJournal(const std::string& path) {
+    if (m_window) m_window->ReadTrackLine(path);
+}
+
 void BoardLink::SetSymbol(const std::string& symbol) {
     if (m_window) m_window->m_symbol = symbol;
 }

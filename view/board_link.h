@@ -17,6 +17,7 @@ public:
     void AddSignal(Side side, int strength) override;
     void ShowSignalCount(int count) override;
     void ShowLeftOutSignals(int count) override;
+    void ShowJournal(const std::string& path) override;
     void SetSymbol(const std::string& symbol) override;
     void SetSignalFilesLoaded(bool loaded) override;
     ChartSettings Settings() const override;

@@ -9,6 +9,7 @@
 #include "engine/price_text.h"
 #include "evaluation/signal_evaluation.h"
 #include "journal/journal_schema.h"
+#include "journal/signal_card.h"
 #include "journal_fixture.h"
 
 namespace quillmark {
@@ -130,6 +131,44 @@ TEST(JournalFeed, QuotesOfOneSettingLeaveTheOthersOpen) {
     EXPECT_EQ(journal.Rows({{}, other.stream, {}})[0].outcome, JournalOutcome::Open);
     EXPECT_EQ(journal.Rows({{}, kStream, {}})[0].outcome, JournalOutcome::Hit);
     EXPECT_EQ(journal.OpenSignals(), 1u);
+}
+
+// The header's rows: the last decided signals of one setting, in their
+// order, past open ones and those of other settings, whatever the count.
+TEST(JournalQuery, LastDecidedAreTheLastDecidedRowsOfTheSetting) {
+    TempDir dir;
+    const std::string path = dir / kJournalFileName;
+    Journal journal(path);
+    const JournalStream others[] = {kStream, {"USDCHF", 3, 30}, {"EURUSD", 3, 20}};
+    for (int i = 0; i < 300; ++i) {
+        JournalRow row = Signal(i % 4 ? Side::Buy : Side::Sell, i, "1.2000", i);
+        row.stream = others[i * 7 % 3];
+        journal.Add(row);
+    }
+    journal.Flush();
+    RawSql(path,
+           "UPDATE signals SET outcome = CASE id * 5 % 11 WHEN 0 THEN 'open' WHEN 1 THEN 'open' "
+           "WHEN 2 THEN 'miss' WHEN 3 THEN 'miss' WHEN 4 THEN 'miss' ELSE 'hit' END");
+    std::vector<std::int64_t> decided;
+    for (const JournalRow& row : journal.Rows({{}, kStream, {}}))
+        if (row.outcome != JournalOutcome::Open) decided.push_back(row.id);
+    ASSERT_GT(decided.size(), 50u);
+    for (const std::size_t count :
+         {std::size_t{0}, std::size_t{1}, std::size_t{7}, decided.size(), decided.size() + 40}) {
+        SCOPED_TRACE(count);
+        std::vector<std::int64_t> ids;
+        for (const JournalRow& row : journal.LastDecided(kStream, count)) {
+            EXPECT_EQ(row.stream, kStream);
+            ids.push_back(row.id);
+        }
+        const std::size_t taken = std::min(count, decided.size());
+        EXPECT_EQ(ids, std::vector<std::int64_t>(decided.end() - static_cast<std::ptrdiff_t>(taken),
+                                                 decided.end()));
+        // The header's figures are those of all the setting's rows.
+        const auto all = journal.Rows({{}, kStream, {}});
+        EXPECT_EQ(LatestDecided(journal.LastDecided(kStream, count), {}, count).Total(),
+                  LatestDecided(all, {}, count).Total());
+    }
 }
 
 TEST(JournalFile, IsInWalModeWithTheVersionOfThisProgram) {

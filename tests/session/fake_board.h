@@ -18,6 +18,7 @@ struct FakeBoard : SessionBoard {
     int signals = 0;
     std::vector<std::pair<Side, int>> shown;  // every signal, in order
     int leftOut = 0;
+    std::vector<std::string> journals;  // each ShowJournal, in order
     int signalCount = 0;
     int dialogs = 0;
     ChartSettings settings{};
@@ -38,6 +39,7 @@ struct FakeBoard : SessionBoard {
         shown.emplace_back(side, strength);
     }
     void ShowLeftOutSignals(int count) override { leftOut = count; }
+    void ShowJournal(const std::string& path) override { journals.push_back(path); }
     void ShowSignalCount(int count) override { signalCount = count; }
     void SetSymbol(const std::string& name) override { symbol = name; }
     ChartSettings Settings() const override { return settings; }

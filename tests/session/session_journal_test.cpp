@@ -111,6 +111,12 @@ void SessionJournalTest::rowsAreTheReplaysEvaluationRowForRow() {
         QVERIFY(live.board.signals > 10);
         QVERIFY(live.session.Journal());
         QCOMPARE(live.session.Journal()->Path(), JournalPath());
+        // The board hears of the journal between ticks only: once the
+        // settings are confirmed, and as the journal changes.
+        QVERIFY(live.board.journals.empty());
+        live.session.Journal()->Drain();
+        QTRY_VERIFY(live.board.journals.size() >= 2);
+        QCOMPARE(live.board.journals.front(), JournalPath());
     }  // the program ends: the journal is written out
 
     std::filesystem::create_directories("replay");
