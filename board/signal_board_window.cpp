@@ -26,6 +26,7 @@
 #include "tray_icon.h"
 #include "widgets/dialog_units.h"
 #include "widgets/modal.h"
+#include "widgets/program_settings.h"
 
 namespace quillmark {
 
@@ -158,7 +159,8 @@ void SignalBoardWindow::ShowCardAt(const QPoint& point) {
     m_cardBar = index;
     const std::string root = SignalsRootOf(m_startDir.empty() ? "." : m_startDir);
     QToolTip::showText(mapToGlobal(point),
-                       SignalCardText(root + "/" + kJournalFileName, m_symbol, m_settings, *bar),
+                       SignalCardText(root + "/" + kJournalFileName, m_symbol, m_settings, *bar,
+                                      CardCostSteps(*ProgramSettings())),
                        this);
 }
 

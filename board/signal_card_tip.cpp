@@ -1,5 +1,7 @@
 #include "signal_card_tip.h"
 
+#include <cmath>
+
 #include "journal/journal.h"
 #include "journal/signal_card.h"
 
@@ -12,8 +14,14 @@ const BoardEntry* BarAt(const std::vector<BoardEntry>& bars, int x) {
     return nullptr;
 }
 
+double CardCostSteps(const QSettings& settings) {
+    bool number = false;
+    const double cost = settings.value(QString::fromLatin1(kCardCostKey)).toDouble(&number);
+    return number && std::isfinite(cost) && cost >= 0 ? cost : 0;
+}
+
 QString SignalCardText(const std::string& journalPath, const std::string& symbol,
-                       const ChartSettings& settings, const BoardEntry& bar) {
+                       const ChartSettings& settings, const BoardEntry& bar, double costSteps) {
     const JournalStream stream{symbol, settings.sensitivity, settings.profitLevel};
     const Side side = bar.direction == 0 ? Side::Buy : Side::Sell;
     const QString name = QString::fromLatin1(bar.direction == 0 ? "buy" : "sell");
@@ -40,12 +48,12 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
             .arg(bar.strength)
             .arg(QString::fromStdString(bar.priceText));
     }
-    const SignalCard card = CardOf(*signal, rows, blind, 0);
+    const SignalCard card = CardOf(*signal, rows, blind, costSteps);
     const HitCount decided = card.alike.Total();
     return QStringLiteral(
                "%1 %2 at %3, level %4, repeat %5: %6\n"
                "%1s of strength %7 (%8 decided, %9 open): %10\n"
-               "result %11 steps before costs")
+               "result %11 steps after costs of %12 a trade")
         .arg(name)
         .arg(signal->strength)
         .arg(QString::fromStdString(signal->price))
@@ -56,7 +64,8 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
         .arg(decided.Decided())
         .arg(card.alike.open)
         .arg(QString::fromStdString(FiguresText(card.alike)))
-        .arg(QString::fromStdString(StepsText(card.result.totalSteps)));
+        .arg(QString::fromStdString(StepsText(card.result.totalSteps)))
+        .arg(QString::fromStdString(StepsText(costSteps)));
 }
 
 }  // namespace quillmark

@@ -47,15 +47,18 @@ private Q_SLOTS:
         bar.direction = 0;
         bar.strength = 7;
         bar.priceText = "1.2020";
-        QCOMPARE(SignalCardText(path, "USDCHF", settings, bar),
+        QCOMPARE(SignalCardText(path, "USDCHF", settings, bar, 0),
                  QStringLiteral("buy 7 at 1.2020, level 20, repeat 4: open\n"
                                 "buys of strength 5-19 (1 decided, 1 open): hit 1.000 [0.207, "
                                 "1.000] of 1 base 1.000\n"
-                                "result 20 steps before costs"));
+                                "result 20 steps after costs of 0 a trade"));
+        // The one decided buy won 20 steps; a trade's cost comes off it.
+        QVERIFY(SignalCardText(path, "USDCHF", settings, bar, 2.5)
+                    .endsWith(QStringLiteral("result 17.5 steps after costs of 2.5 a trade")));
         bar.strength = 8;
-        QCOMPARE(SignalCardText(path, "USDCHF", settings, bar),
+        QCOMPARE(SignalCardText(path, "USDCHF", settings, bar, 0),
                  QStringLiteral("buy 8 at 1.2020: not in the journal (yet)"));
-        QVERIFY(SignalCardText(dir / "none.sqlite", "USDCHF", settings, bar)
+        QVERIFY(SignalCardText(dir / "none.sqlite", "USDCHF", settings, bar, 0)
                     .contains(QStringLiteral("cannot be used")));
 
         const std::vector<BoardEntry> bars = {bar, BoardEntry{130, 0, 5, 1, {}, {}, 0, "1.2"}};
