@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 
@@ -17,6 +16,7 @@
 #include "receivers.h"
 #include "session/chart_session.h"
 #include "session/fake_board.h"
+#include "support/current_folder.h"
 
 using namespace quillmark;
 using namespace std::chrono_literals;
@@ -49,20 +49,12 @@ class SessionAlertsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_folder->path());
-    }
-    void cleanup() {
-        QDir::setCurrent(m_previous);
-        m_folder.reset();
-    }
+    void init() { m_folder = std::make_unique<quillmark::testing::TemporaryCurrentFolder>(); }
+    void cleanup() { m_folder.reset(); }
     void eachReceiverGetsWhatItsRulesLetThrough();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_previous;
+    std::unique_ptr<quillmark::testing::TemporaryCurrentFolder> m_folder;
 };
 
 void SessionAlertsTest::eachReceiverGetsWhatItsRulesLetThrough() {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "session/chart_session.h"
 #include "storage/event_line.h"
 #include "storage/event_log.h"
+#include "support/current_folder.h"
 #include "tools/replay/replay_command.h"
 
 using namespace quillmark;
@@ -114,15 +114,8 @@ class SessionEventsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_folder->path());
-    }
-    void cleanup() {
-        QDir::setCurrent(m_previous);
-        m_folder.reset();
-    }
+    void init() { m_folder = std::make_unique<quillmark::testing::TemporaryCurrentFolder>(); }
+    void cleanup() { m_folder.reset(); }
 
     void twoInstrumentsWriteValidEventsThatTheReplayWritesToo();
     void seqRunsOnAcrossRestartsAndCutLines();
@@ -167,8 +160,7 @@ private:
         return Lines(events);
     }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_previous;
+    std::unique_ptr<quillmark::testing::TemporaryCurrentFolder> m_folder;
 };
 
 // Two instruments, fed live: each writes its own stream, every line valid,

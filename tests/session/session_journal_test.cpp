@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "journal/journal.h"
 #include "session/chart_session.h"
 #include "session/journal_queue.h"
+#include "support/current_folder.h"
 #include "support/file_size_limit.h"
 #include "tools/replay/replay_command.h"
 
@@ -78,15 +78,8 @@ class SessionJournalTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_folder->path());
-    }
-    void cleanup() {
-        QDir::setCurrent(m_previous);
-        m_folder.reset();
-    }
+    void init() { m_folder = std::make_unique<quillmark::testing::TemporaryCurrentFolder>(); }
+    void cleanup() { m_folder.reset(); }
 
     void rowsAreTheReplaysEvaluationRowForRow();
     void damagedJournalIsSaidAndKeptWhileTheAnalysisGoesOn();
@@ -97,8 +90,7 @@ private:
     // signals, and a journal changed afterwards differs at the changed row.
     static void CheckAgainstReplay(std::size_t count);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_previous;
+    std::unique_ptr<quillmark::testing::TemporaryCurrentFolder> m_folder;
 };
 
 void SessionJournalTest::rowsAreTheReplaysEvaluationRowForRow() {
