@@ -9,6 +9,7 @@
 #include "application.h"
 #include "base/large_memory.h"
 #include "command_line.h"
+#include "platform_choice.h"
 #include "termination_watcher.h"
 
 namespace {
@@ -24,6 +25,18 @@ void PrintWithoutDisplay() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Before the application exists, since Qt picks its platform as it starts.
+void UsePlatform(const quillmark::CommandLineInfo& commandLine) {
+    using Action = quillmark::CommandLineInfo::Action;
+    const bool opensWindows =
+        commandLine.action == Action::FileNew || commandLine.action == Action::FileOpen;
+    const quillmark::PlatformChoice choice = quillmark::ChoosePlatform(
+        quillmark::CurrentPlatformEnvironment(), commandLine.platform, opensWindows);
+    if (!choice.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
+    if (!choice.message.isEmpty())
+        std::fprintf(stderr, "quillmark: %s\n", qPrintable(choice.message));
 }
 
 }  // namespace
@@ -54,6 +67,7 @@ int main(int argc, char* argv[]) {
             break;
     }
 
+    UsePlatform(commandLine);
     QApplication application(argc, argv);
     quillmark::Application app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return app.ExitCode();
