@@ -7,6 +7,8 @@
 using quillmark::ChoosePlatform;
 using quillmark::PlatformEnvironment;
 
+Q_DECLARE_METATYPE(PlatformEnvironment)
+
 class PlatformChoiceTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -26,52 +28,43 @@ const char* const kNoXWayland =
 }  // namespace
 
 void PlatformChoiceTest::choice_data() {
-    QTest::addColumn<QString>("waylandDisplay");
-    QTest::addColumn<QString>("sessionType");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("qpaPlatform");
+    QTest::addColumn<PlatformEnvironment>("environment");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<bool>("opensWindows");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("message");
 
+    // WAYLAND_DISPLAY, XDG_SESSION_TYPE, DISPLAY, QT_QPA_PLATFORM
+    const PlatformEnvironment x11{{}, "x11", ":0", {}};
+    const PlatformEnvironment wayland{"wayland-0", "wayland", ":0", {}};
     const QString none;
-    QTest::newRow("X11 session") << none << "x11" << ":0" << none << none << true << none << none;
-    QTest::newRow("no session at all") << none << none << none << none << none << true << none
-                                       << none;
-    QTest::newRow("Wayland with XWayland")
-        << "wayland-0" << "wayland" << ":0" << none << none << true << "xcb" << kXWayland;
+    QTest::newRow("X11 session") << x11 << none << true << none << none;
+    QTest::newRow("no session at all") << PlatformEnvironment{} << none << true << none << none;
+    QTest::newRow("Wayland with XWayland") << wayland << none << true << "xcb" << kXWayland;
     QTest::newRow("WAYLAND_DISPLAY alone")
-        << "wayland-1" << none << ":1" << none << none << true << "xcb" << kXWayland;
+        << PlatformEnvironment{"wayland-1", {}, ":1", {}} << none << true << "xcb" << kXWayland;
     QTest::newRow("session type alone")
-        << none << "Wayland" << ":0" << none << none << true << "xcb" << kXWayland;
-    QTest::newRow("Wayland without XWayland")
-        << "wayland-0" << "wayland" << none << none << none << true << none << kNoXWayland;
+        << PlatformEnvironment{{}, "Wayland", ":0", {}} << none << true << "xcb" << kXWayland;
+    QTest::newRow("Wayland without XWayland") << PlatformEnvironment{"wayland-0", "wayland", {}, {}}
+                                              << none << true << none << kNoXWayland;
     QTest::newRow("QT_QPA_PLATFORM stands")
-        << "wayland-0" << "wayland" << ":0" << "wayland" << none << true << none << none;
-    QTest::newRow("--platform stands")
-        << "wayland-0" << "wayland" << ":0" << none << "wayland" << true << "wayland" << none;
-    QTest::newRow("--platform over QT_QPA_PLATFORM")
-        << none << "x11" << ":0" << "xcb" << "offscreen" << true << "offscreen" << none;
-    QTest::newRow("printing opens no window")
-        << "wayland-0" << "wayland" << ":0" << none << none << false << none << none;
-    QTest::newRow("printing keeps --platform")
-        << "wayland-0" << "wayland" << ":0" << none << "offscreen" << false << "offscreen"
+        << PlatformEnvironment{"wayland-0", "wayland", ":0", "wayland"} << none << true << none
         << none;
+    QTest::newRow("--platform stands") << wayland << "wayland" << true << "wayland" << none;
+    QTest::newRow("--platform over QT_QPA_PLATFORM") << PlatformEnvironment{{}, "x11", ":0", "xcb"}
+                                                     << "offscreen" << true << "offscreen" << none;
+    QTest::newRow("printing opens no window") << wayland << none << false << none << none;
+    QTest::newRow("printing keeps --platform")
+        << wayland << "offscreen" << false << "offscreen" << none;
 }
 
 void PlatformChoiceTest::choice() {
-    QFETCH(QString, waylandDisplay);
-    QFETCH(QString, sessionType);
-    QFETCH(QString, display);
-    QFETCH(QString, qpaPlatform);
+    QFETCH(PlatformEnvironment, environment);
     QFETCH(QString, commandLine);
     QFETCH(bool, opensWindows);
     QFETCH(QString, platform);
     QFETCH(QString, message);
-    const PlatformEnvironment environment{waylandDisplay, sessionType, display, qpaPlatform};
-    const quillmark::PlatformChoice choice =
-        ChoosePlatform(environment, commandLine, opensWindows);
+    const quillmark::PlatformChoice choice = ChoosePlatform(environment, commandLine, opensWindows);
     QCOMPARE(choice.platform, platform);
     QCOMPARE(choice.message, message);
 }
@@ -83,9 +76,8 @@ void PlatformChoiceTest::platformOnTheCommandLine_data() {
     QTest::addColumn<QStringList>("files");
 
     QTest::newRow("none") << QStringList{"a.drw"} << true << QString() << QStringList{"a.drw"};
-    QTest::newRow("--platform NAME")
-        << QStringList{"--platform", "wayland", "a.drw"} << true << "wayland"
-        << QStringList{"a.drw"};
+    QTest::newRow("--platform NAME") << QStringList{"--platform", "wayland", "a.drw"} << true
+                                     << "wayland" << QStringList{"a.drw"};
     QTest::newRow("Qt's -platform NAME")
         << QStringList{"-platform", "xcb"} << true << "xcb" << QStringList{};
     QTest::newRow("--platform=NAME")
@@ -95,8 +87,8 @@ void PlatformChoiceTest::platformOnTheCommandLine_data() {
     QTest::newRow("a file after --")
         << QStringList{"--", "-platform"} << true << QString() << QStringList{"-platform"};
     QTest::newRow("no NAME") << QStringList{"--platform"} << false << QString() << QStringList{};
-    QTest::newRow("empty NAME")
-        << QStringList{"--platform="} << false << QString() << QStringList{};
+    QTest::newRow("empty NAME") << QStringList{"--platform="} << false << QString()
+                                << QStringList{};
 }
 
 void PlatformChoiceTest::platformOnTheCommandLine() {
