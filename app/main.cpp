@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <vector>
 
 #include "alerts/alert_config.h"
 #include "alerts/alert_test_run.h"
@@ -27,16 +28,17 @@ void PrintWithoutDisplay() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Before the application exists, since Qt picks its platform as it starts.
-void UsePlatform(const quillmark::CommandLineInfo& commandLine) {
+// Chosen before the application exists, since Qt picks its platform as it
+// starts; empty leaves Qt's own choice.
+QByteArray ChosenPlatform(const quillmark::CommandLineInfo& commandLine) {
     using Action = quillmark::CommandLineInfo::Action;
     const bool opensWindows =
         commandLine.action == Action::FileNew || commandLine.action == Action::FileOpen;
     const quillmark::PlatformChoice choice = quillmark::ChoosePlatform(
         quillmark::CurrentPlatformEnvironment(), commandLine.platform, opensWindows);
-    if (!choice.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
     if (!choice.message.isEmpty())
         std::fprintf(stderr, "quillmark: %s\n", qPrintable(choice.message));
+    return choice.platform.toLocal8Bit();
 }
 
 }  // namespace
@@ -67,8 +69,16 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    UsePlatform(commandLine);
-    QApplication application(argc, argv);
+    // Given to Qt as its -platform switch rather than in QT_QPA_PLATFORM, which
+    // the programs started from here would inherit.
+    QByteArray platform = ChosenPlatform(commandLine);
+    QByteArray platformSwitch = "-platform";
+    std::vector<char*> qtArguments(argv, argv + argc);
+    if (!platform.isEmpty())
+        qtArguments.insert(qtArguments.begin() + 1, {platformSwitch.data(), platform.data()});
+    int qtArgumentCount = static_cast<int>(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication application(qtArgumentCount, qtArguments.data());
     quillmark::Application app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return app.ExitCode();
     quillmark::TerminationWatcher watcher;

@@ -9,8 +9,8 @@ PlatformEnvironment CurrentPlatformEnvironment() {
 
 PlatformChoice ChoosePlatform(const PlatformEnvironment& environment,
                               const QString& commandLinePlatform, bool opensWindows) {
-    // Qt reads "-platform NAME" itself but not "--platform=NAME"; the variable
-    // carries every spelling.
+    // Qt reads "-platform NAME" itself but not "--platform=NAME"; handing the
+    // name on carries every spelling.
     if (!commandLinePlatform.isEmpty()) return {commandLinePlatform, {}};
     if (!environment.qpaPlatform.isEmpty() || !opensWindows) return {};
     const bool wayland =

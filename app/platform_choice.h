@@ -15,7 +15,7 @@ struct PlatformEnvironment {
 };
 
 struct PlatformChoice {
-    QString platform;  // for QT_QPA_PLATFORM; empty leaves Qt's own choice
+    QString platform;  // for Qt's -platform; empty leaves Qt's own choice
     QString message;   // said once on the error output; empty says nothing
 };
 
