@@ -20,6 +20,18 @@ CommandLineInfo Invalid(const QString& error) {
     return Telling(Action::Invalid, error + QStringLiteral(" (see --help)"));
 }
 
+// Qt spells its switches with one dash, which the parser would take for
+// letters run together.
+QStringList WithQtPlatformSwitch(QStringList arguments) {
+    for (QString& argument : arguments) {
+        if (argument == QStringLiteral("--")) break;
+        if (argument == QStringLiteral("-platform") ||
+            argument.startsWith(QStringLiteral("-platform=")))
+            argument.prepend('-');
+    }
+    return arguments;
+}
+
 }  // namespace
 
 CommandLineInfo ParseCommandLine(const QStringList& arguments) {
@@ -73,12 +85,19 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Send a test alert through every enabled channel of "
                        "~/.config/quillmark/alerts.ini, print each channel's result and end: "
                        "0 when all delivered, 1 otherwise."));
+    const QCommandLineOption platform(
+        QStringLiteral("platform"),
+        QStringLiteral("Run the windows on the Qt platform NAME (xcb, wayland); on a Wayland "
+                       "desktop they run through XWayland (xcb) unless this or QT_QPA_PLATFORM "
+                       "says otherwise."),
+        QStringLiteral("NAME"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance, history, eventsPort, staleAfter, testAlerts});
+                       savedSettings, newInstance, history, eventsPort, staleAfter, testAlerts,
+                       platform});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
-    QStringList withProgram = arguments;
+    QStringList withProgram = WithQtPlatformSwitch(arguments);
     withProgram.prepend(QStringLiteral("quillmark"));
     if (!parser.parse(withProgram)) return Invalid(parser.errorText());
 
@@ -88,6 +107,9 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.savedSettings = parser.isSet(savedSettings);
     info.newInstance = parser.isSet(newInstance);
     info.history = parser.value(history);
+    info.platform = parser.value(platform);
+    if (parser.isSet(platform) && info.platform.isEmpty())
+        return Invalid(QStringLiteral("--platform needs a NAME"));
     if (parser.isSet(staleAfter)) {
         bool number = false;
         info.staleAfterSeconds = parser.value(staleAfter).toInt(&number);

@@ -39,10 +39,13 @@ struct CommandLineInfo {
     // How long a price file may go without a new quote before its events
     // say that the feed is stale; 0: the sessions' default.
     int staleAfterSeconds = 0;
+    // The Qt platform asked for with --platform or -platform; empty for none.
+    QString platform;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file
-// whose name starts with "-" can still be opened.
+// whose name starts with "-" can still be opened. Qt's "-platform NAME" is
+// taken as "--platform NAME".
 CommandLineInfo ParseCommandLine(const QStringList& arguments);
 
 }  // namespace quillmark

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <vector>
 
 #include "alerts/alert_config.h"
 #include "alerts/alert_test_run.h"
@@ -9,6 +10,7 @@
 #include "application.h"
 #include "base/large_memory.h"
 #include "command_line.h"
+#include "platform_choice.h"
 #include "termination_watcher.h"
 
 namespace {
@@ -24,6 +26,19 @@ void PrintWithoutDisplay() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Chosen before the application exists, since Qt picks its platform as it
+// starts; empty leaves Qt's own choice.
+QByteArray ChosenPlatform(const quillmark::CommandLineInfo& commandLine) {
+    using Action = quillmark::CommandLineInfo::Action;
+    const bool opensWindows =
+        commandLine.action == Action::FileNew || commandLine.action == Action::FileOpen;
+    const quillmark::PlatformChoice choice = quillmark::ChoosePlatform(
+        quillmark::CurrentPlatformEnvironment(), commandLine.platform, opensWindows);
+    if (!choice.message.isEmpty())
+        std::fprintf(stderr, "quillmark: %s\n", qPrintable(choice.message));
+    return choice.platform.toLocal8Bit();
 }
 
 }  // namespace
@@ -54,7 +69,16 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    QApplication application(argc, argv);
+    // Given to Qt as its -platform switch rather than in QT_QPA_PLATFORM, which
+    // the programs started from here would inherit.
+    QByteArray platform = ChosenPlatform(commandLine);
+    QByteArray platformSwitch = "-platform";
+    std::vector<char*> qtArguments(argv, argv + argc);
+    if (!platform.isEmpty())
+        qtArguments.insert(qtArguments.begin() + 1, {platformSwitch.data(), platform.data()});
+    int qtArgumentCount = static_cast<int>(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication application(qtArgumentCount, qtArguments.data());
     quillmark::Application app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return app.ExitCode();
     quillmark::TerminationWatcher watcher;
