@@ -20,8 +20,8 @@ void DrawingCommand::undo() {
 }
 
 bool DrawingCommand::AllPresent(const std::vector<PageObject*>& objects) const {
-    return std::ranges::all_of(objects,
-                               [this](const PageObject* each) { return m_drawing.IndexOf(each) >= 0; });
+    return std::ranges::all_of(
+        objects, [this](const PageObject* each) { return m_drawing.IndexOf(each) >= 0; });
 }
 
 AddObjectsCommand::AddObjectsCommand(Drawing& drawing, const QString& name,
@@ -118,8 +118,8 @@ void RepositionCommand::Revert() {
 }
 
 ObjectLookCommand::ObjectLookCommand(Drawing& drawing, const QString& name,
-                                     std::vector<PageObject*> objects, Change change,
-                                     QColor colour, int weight, bool filled)
+                                     std::vector<PageObject*> objects, Change change, QColor colour,
+                                     int weight, bool filled)
     : DrawingCommand(drawing, name),
       m_objects(std::move(objects)),
       m_change(change),

@@ -21,7 +21,8 @@ namespace quillmark {
 // stack's clean state says whether the drawing differs from its file.
 class DrawingCommand : public QUndoCommand {
 public:
-    DrawingCommand(Drawing& drawing, const QString& name) : QUndoCommand(name), m_drawing(drawing) {}
+    DrawingCommand(Drawing& drawing, const QString& name)
+        : QUndoCommand(name), m_drawing(drawing) {}
     void redo() final;
     void undo() final;
 
