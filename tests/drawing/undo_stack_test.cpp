@@ -29,7 +29,8 @@ struct CountedShape : ShapeObject {
 std::vector<std::unique_ptr<PageObject>> Rectangles(int count, int left) {
     std::vector<std::unique_ptr<PageObject>> objects;
     for (int i = 0; i < count; ++i)
-        objects.push_back(std::make_unique<CountedShape>(EdgeRect(left + 20 * i, 100, left + 20 * i + 50, 0)));
+        objects.push_back(
+            std::make_unique<CountedShape>(EdgeRect(left + 20 * i, 100, left + 20 * i + 50, 0)));
     return objects;
 }
 
@@ -86,14 +87,14 @@ void UndoStackTest::everyEditUndoesToTheBytesItFound_data() {
     });
     row("Delete", [](Drawing& d) {
         // From the middle and the front: each goes back to its own place.
-        return std::make_unique<RemoveObjectsCommand>(d, "Delete",
-                                                      std::vector{At(d, 2), At(d, 0)});
+        return std::make_unique<RemoveObjectsCommand>(d, "Delete", std::vector{At(d, 2), At(d, 0)});
     });
-    row("Cut", [](Drawing& d) { return std::make_unique<RemoveObjectsCommand>(d, "Cut", AllOf(d)); });
+    row("Cut",
+        [](Drawing& d) { return std::make_unique<RemoveObjectsCommand>(d, "Cut", AllOf(d)); });
     row("Move", [](Drawing& d) {
-        return std::make_unique<RepositionCommand>(d, "Move", std::vector{At(d, 0), At(d, 1)},
-                                                   std::vector{EdgeRect(-180, 130, -130, 30),
-                                                               EdgeRect(-160, 130, -110, 30)});
+        return std::make_unique<RepositionCommand>(
+            d, "Move", std::vector{At(d, 0), At(d, 1)},
+            std::vector{EdgeRect(-180, 130, -130, 30), EdgeRect(-160, 130, -110, 30)});
     });
     row("Resize", [](Drawing& d) {
         // A polygon's points, rescaled and back, would round: undo keeps them.
@@ -160,8 +161,8 @@ void UndoStackTest::modifiedFollowsTheLastSave() {
     QString error;
     auto drawing = Fixture();
     const auto move = [&](int index) {
-        drawing->Push(std::make_unique<RestackCommand>(*drawing, "Move To Back", At(*drawing, index),
-                                                       StackMove::ToBack));
+        drawing->Push(std::make_unique<RestackCommand>(*drawing, "Move To Back",
+                                                       At(*drawing, index), StackMove::ToBack));
     };
     move(2);
     move(2);
@@ -236,12 +237,14 @@ void UndoStackTest::sequencesKeepTheDrawingWhereTheStackIs() {
             edit = std::make_unique<RepositionCommand>(d, "Move", std::vector{At(d, 0)},
                                                        std::vector{EdgeRect(1, 9, 5, 3)});
         } else if (step == "front") {
-            edit = std::make_unique<RestackCommand>(d, "Move To Front", At(d, 0), StackMove::ToFront);
+            edit =
+                std::make_unique<RestackCommand>(d, "Move To Front", At(d, 0), StackMove::ToFront);
         } else if (step == "line" || step == "fill" || step == "props") {
             const auto change = step == "line"   ? ObjectLookCommand::Change::LineColour
                                 : step == "fill" ? ObjectLookCommand::Change::FillColour
                                                  : ObjectLookCommand::Change::OutlineAndFill;
-            edit = std::make_unique<ObjectLookCommand>(d, step, AllOf(d), change, QColor(9, 8, 7), 3);
+            edit =
+                std::make_unique<ObjectLookCommand>(d, step, AllOf(d), change, QColor(9, 8, 7), 3);
         } else {
             QFAIL(qPrintable(step));
         }
