@@ -128,6 +128,10 @@ void PageView::OnSelectAll() {
 void PageView::Restack(StackMove move) {
     if (m_chosenObjects.empty()) return;
     PageObject* object = m_chosenObjects.front();
+    // An object already at that end makes no edit.
+    const int at = m_document.IndexOf(object);
+    const bool toFront = move == StackMove::ToFront || move == StackMove::Forward;
+    if (at == (toFront ? static_cast<int>(m_document.Objects().size()) - 1 : 0)) return;
     const auto name = [move] {
         switch (move) {
             case StackMove::ToFront:

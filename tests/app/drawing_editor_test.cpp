@@ -393,6 +393,8 @@ void DrawingEditorTest::stackingOrderAtBothEnds() {
     QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
     move(a, cmd::MoveBack);  // already at the back
     QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
+    move(a, cmd::MoveToBack);
+    QVERIFY(!Document().UndoStack().canUndo());  // no move, no edit to undo
     move(c, cmd::MoveToBack);
     QCOMPARE(order(), (std::vector<PageObject*>{c, a, b}));
     move(c, cmd::MoveToFront);
@@ -402,6 +404,8 @@ void DrawingEditorTest::stackingOrderAtBothEnds() {
     move(c, cmd::MoveBack);
     QCOMPARE(order(), (std::vector<PageObject*>{b, c, a}));
     QCOMPARE(Document().FrontObjectAt(QPoint(5, 5)), a);
+    for (int i = 0; i < 4; ++i) QVERIFY(Run(cmd::EditUndo));
+    QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
 }
 
 void DrawingEditorTest::menuStatesFollowTheSelection() {
