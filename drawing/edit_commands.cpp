@@ -176,4 +176,21 @@ void PaperColourCommand::Revert() {
     m_drawing.SetPaperColour(m_old);
 }
 
+SummaryTextsCommand::SummaryTextsCommand(Drawing& drawing, const QString& name, Texts texts)
+    : DrawingCommand(drawing, name), m_texts(std::move(texts)) {}
+
+void SummaryTextsCommand::Apply() {
+    SummaryInfo& info = m_drawing.Summary().Info();
+    m_old.clear();
+    for (const auto& [id, text] : m_texts) {
+        m_old[id] = info.GetText(id).value_or(std::string());
+        info.SetText(id, text);
+    }
+}
+
+void SummaryTextsCommand::Revert() {
+    SummaryInfo& info = m_drawing.Summary().Info();
+    for (const auto& [id, text] : m_old) info.SetText(id, text);
+}
+
 }  // namespace quillmark

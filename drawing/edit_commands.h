@@ -9,7 +9,9 @@
 #include <QString>
 #include <QUndoCommand>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawing.h"
@@ -136,6 +138,21 @@ private:
 
     QColor m_colour;
     QColor m_old;
+};
+
+// New texts of the summary (title, author and the others, by property id),
+// as the summary sheet edits them.
+class SummaryTextsCommand : public DrawingCommand {
+public:
+    using Texts = std::map<std::uint32_t, std::string>;
+    SummaryTextsCommand(Drawing& drawing, const QString& name, Texts texts);
+
+private:
+    void Apply() override;
+    void Revert() override;
+
+    Texts m_texts;
+    Texts m_old;
 };
 
 }  // namespace quillmark

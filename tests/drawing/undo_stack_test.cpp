@@ -127,6 +127,11 @@ void UndoStackTest::everyEditUndoesToTheBytesItFound_data() {
                                                    ObjectLookCommand::Change::OutlineAndFill,
                                                    QColor(), 0, false);
     });
+    row("Summary Info", [](Drawing& d) {
+        return std::make_unique<SummaryTextsCommand>(
+            d, "Summary Info",
+            SummaryTextsCommand::Texts{{pid::kTitle, "Bars"}, {pid::kAuthor, "Zoë Ångström"}});
+    });
     row("Paper Color", [](Drawing& d) {
         return std::make_unique<PaperColourCommand>(d, "Paper Color", QColor(200, 210, 220));
     });
