@@ -34,6 +34,20 @@ CommandEntry Tool(int id, const char* text) {
             true};
 }
 
+QUndoStack& Stack(Context c) {
+    return c.frame->Document()->UndoStack();
+}
+
+// "&Undo Move\tCtrl+Z": the edit's name before the key.
+QString EditText(const char* text, const QString& edit) {
+    QString label = QString::fromUtf8(text);
+    if (!edit.isEmpty()) label.insert(label.indexOf(u'\t'), u' ' + edit);
+    return label;
+}
+
+constexpr const char* kUndoText = "&Undo\tCtrl+Z";
+constexpr const char* kRedoText = "&Redo\tCtrl+Y";
+
 template <StackMove Move>
 CommandEntry Restack(int id, const char* text) {
     return {id, text, Needs::View, [](Context c) { c.view->Restack(Move); }, OneChosen};
@@ -77,14 +91,15 @@ const CommandEntry kTable[] = {
     {cmd::WindowArrange, "&Arrange Icons", Needs::Document,
      [](Context c) { c.mainFrame.ArrangeIcons(); }},
 
+    {cmd::EditUndo, kUndoText, Needs::Document, [](Context c) { Stack(c).undo(); },
+     [](Context c) { return Stack(c).canUndo(); }, nullptr, false,
+     [](Context c) { return EditText(kUndoText, c.frame ? Stack(c).undoText() : QString()); }},
+    {cmd::EditRedo, kRedoText, Needs::Document, [](Context c) { Stack(c).redo(); },
+     [](Context c) { return Stack(c).canRedo(); }, nullptr, false,
+     [](Context c) { return EditText(kRedoText, c.frame ? Stack(c).redoText() : QString()); }},
     // The active view's drawing editor.
     {cmd::CancelEdit, "", Needs::View, [](Context c) { c.view->OnCancelEdit(); }},
-    {cmd::EditCut, "Cu&t\tCtrl+X", Needs::View,
-     [](Context c) {
-         c.view->OnCopy();
-         c.view->OnDelete();
-     },
-     AnyChosen},
+    {cmd::EditCut, "Cu&t\tCtrl+X", Needs::View, [](Context c) { c.view->OnCut(); }, AnyChosen},
     {cmd::EditCopy, "&Copy\tCtrl+C", Needs::View, [](Context c) { c.view->OnCopy(); }, AnyChosen},
     {cmd::EditPaste, "&Paste\tCtrl+V", Needs::View, [](Context c) { c.view->OnPaste(); },
      [](Context c) { return c.view->CanPaste(); }},
@@ -136,7 +151,6 @@ const CommandEntry kTable[] = {
      [](Context c) { c.view->OnLoadSignal(); }},
 
     // Items of later work, and the two step keys the first ones shadow.
-    {cmd::EditUndo, "&Undo\tCtrl+Z", Needs::Never},
     {cmd::OleEditLinks, "Lin&ks...", Needs::Never},
     {cmd::OleVerbFirst, "&Object", Needs::Never},
     {cmd::ViewToolbar, "&Toolbar", Needs::Never},

@@ -4,6 +4,7 @@
 
 #include "dialogs/summary_sheet.h"
 #include "drawing/drawing.h"
+#include "drawing/edit_commands.h"
 #include "widgets/modal.h"
 
 namespace quillmark {
@@ -12,8 +13,21 @@ void EditDrawingSummary(Drawing& drawing, QWidget* parent) {
     DocumentSummary& summary = drawing.Summary();
     SummarySheet sheet(summary.Info(), summary.Now(), parent);
     if (RunModal(sheet) != QDialog::Accepted) return;
-    const QStringList refused = sheet.WriteBack(summary.Info());
-    drawing.SetModifiedFlag();
+    // The sheet writes into a copy; the texts it changed are one edit.
+    SummaryInfo edited = summary.Info();
+    const QStringList refused = sheet.WriteBack(edited);
+    SummaryTextsCommand::Texts texts;
+    for (const std::uint32_t id : {pid::kTitle, pid::kSubject, pid::kAuthor, pid::kKeywords,
+                                   pid::kComments, pid::kTemplate}) {
+        if (edited.GetText(id) != summary.Info().GetText(id))
+            texts[id] = edited.GetText(id).value_or(std::string());
+    }
+    // OK marks the drawing modified even when no text changed.
+    if (texts.empty())
+        drawing.SetModifiedFlag();
+    else
+        drawing.Push(std::make_unique<SummaryTextsCommand>(drawing, QStringLiteral("Summary Info"),
+                                                           std::move(texts)));
     if (refused.isEmpty()) return;
     QMessageBox message(
         QMessageBox::Warning, QStringLiteral("Document Properties"),

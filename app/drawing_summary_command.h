@@ -7,7 +7,8 @@ namespace quillmark {
 
 class Drawing;
 
-// OK writes the edited texts back and marks the drawing modified.
+// OK writes the edited texts back as one edit of the drawing, which it
+// marks modified.
 void EditDrawingSummary(Drawing& drawing, QWidget* parent);
 
 }  // namespace quillmark

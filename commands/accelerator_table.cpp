@@ -49,6 +49,8 @@ const std::array kTable{
     Key(Qt::Key_A, kCtrl, cmd::EditSelectAll),
     Key(Qt::Key_Backspace, kAlt, cmd::EditUndo),
     Key(Qt::Key_Z, kCtrl, cmd::EditUndo),
+    Key(Qt::Key_Y, kCtrl, cmd::EditRedo),
+    Key(Qt::Key_Z, kCtrl | kShift, cmd::EditRedo),
     Key(Qt::Key_N, kCtrl, cmd::FileNew),
     Key(Qt::Key_O, kCtrl, cmd::FileOpen),
     Key(Qt::Key_P, kCtrl, cmd::FilePrint),

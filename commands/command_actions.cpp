@@ -69,6 +69,7 @@ void CommandActions::Update() {
     for (const CommandEntry& entry : m_table) {
         QAction* action = m_actions.at(entry.id);
         action->setEnabled(Enabled(entry, context));
+        if (entry.textNow) action->setText(entry.textNow(context));
         const bool checked = entry.checked && context.view && entry.checked(context);
         // An item gets its check box the first time it is checked.
         action->setCheckable(checked || action->isCheckable());

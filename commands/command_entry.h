@@ -2,6 +2,8 @@
 // check mark and what it does, and where it is carried out.
 #pragma once
 
+#include <QString>
+
 namespace quillmark {
 
 class Application;
@@ -35,6 +37,9 @@ struct CommandEntry {
     // The check mark; none: the item has none.
     bool (*checked)(const CommandContext&) = nullptr;
     bool radio = false;  // one of a group of which one is checked
+    // The menu text as it reads now, for an item that names what it does;
+    // none: `text` always.
+    QString (*textNow)(const CommandContext&) = nullptr;
 };
 
 }  // namespace quillmark

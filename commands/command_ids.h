@@ -26,6 +26,7 @@ inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditSelectAll = 57642;
 inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
 inline constexpr int OleInsertNew = 57856;
 inline constexpr int OleEditLinks = 57857;
 inline constexpr int OleVerbFirst = 57872;

@@ -13,7 +13,9 @@
 namespace quillmark {
 
 Drawing::Drawing(QString title)
-    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {}
+    : m_summary(std::make_unique<DocumentSummary>()), m_untitledName(std::move(title)) {
+    m_undoStack.setUndoLimit(kUndoLimit);
+}
 
 Drawing::~Drawing() = default;
 
@@ -25,10 +27,24 @@ void Drawing::SetPathName(const QString& path) {
     m_pathName = QFileInfo(path).absoluteFilePath();
 }
 
+void Drawing::SetModifiedFlag(bool modified) {
+    if (!modified) {
+        m_modified = false;
+        m_undoStack.setClean();
+    } else if (m_commandDepth == 0) {
+        m_modified = true;
+    }
+}
+
 void Drawing::AddObject(std::unique_ptr<PageObject> object) {
+    InsertObject(std::move(object), static_cast<int>(m_objectList.size()));
+}
+
+void Drawing::InsertObject(std::unique_ptr<PageObject> object, int at) {
     object->m_owner = this;
     const PageObject* added = object.get();
-    m_objectList.push_back(std::move(object));
+    at = std::clamp(at, 0, static_cast<int>(m_objectList.size()));
+    m_objectList.insert(m_objectList.begin() + at, std::move(object));
     SetModifiedFlag();
     Q_EMIT objectChanged(added);
 }
@@ -67,6 +83,21 @@ bool Drawing::MoveObject(const PageObject* object, StackMove move) {
     }
     // The order is what the file holds.
     SetModifiedFlag();
+    return true;
+}
+
+bool Drawing::MoveObjectTo(const PageObject* object, int at) {
+    const int from = IndexOf(object);
+    if (from < 0) return false;
+    at = std::clamp(at, 0, static_cast<int>(m_objectList.size()) - 1);
+    const auto here = m_objectList.begin() + from;
+    const auto there = m_objectList.begin() + at;
+    if (at < from)
+        std::rotate(there, here, here + 1);
+    else
+        std::rotate(here, here + 1, there + 1);
+    SetModifiedFlag();
+    Q_EMIT objectChanged(object);
     return true;
 }
 
@@ -137,6 +168,8 @@ bool Drawing::OnOpenDocument(const QString& path, QString& error) {
         error = QString::fromStdString(e.what());
         return false;
     }
+    // The stack's commands name the objects that go now.
+    m_undoStack.clear();
     for (const auto& object : m_objectList) Q_EMIT objectRemoved(object.get());
     m_objectList = MakePageObjects(file.contents.m_objects);
     for (const auto& object : m_objectList) object->m_owner = this;
@@ -152,7 +185,7 @@ bool Drawing::OnOpenDocument(const QString& path, QString& error) {
     return true;
 }
 
-bool Drawing::OnSaveDocument(const QString& path, QString& error) {
+DrawingFile Drawing::ToFile() {
     DrawingFile file;
     file.contents.m_paperColour = m_paperColour;
     file.embeddings = m_embeddings;
@@ -163,9 +196,17 @@ bool Drawing::OnSaveDocument(const QString& path, QString& error) {
         if (auto* ole = std::get_if<OleObjRecord>(&file.contents.m_objects.back()))
             ole->item.number = ++itemNumber;
     }
+    file.summary = m_summary->OnSave();
+    return file;
+}
+
+std::vector<std::uint8_t> Drawing::FileBytes() {
+    return EncodeDrawingFile(ToFile());
+}
+
+bool Drawing::OnSaveDocument(const QString& path, QString& error) {
     try {
-        file.summary = m_summary->OnSave();
-        WriteDrawingFile(QFile::encodeName(path).toStdString(), file);
+        WriteDrawingFile(QFile::encodeName(path).toStdString(), ToFile());
     } catch (const DocumentError& e) {
         error = QString::fromStdString(e.what());
         return false;

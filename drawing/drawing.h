@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QUndoStack>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +25,8 @@ class QPainter;
 namespace quillmark {
 
 inline constexpr QSize kDefaultPageSize{1000, 700};
+// The edits a drawing can undo; older ones go as new ones come.
+inline constexpr int kUndoLimit = 100;
 
 // A move of one object in the stacking order.
 enum class StackMove { ToFront, ToBack, Forward, Back };
@@ -41,11 +44,23 @@ public:
     QString Title() const;
     const QString& PathName() const { return m_pathName; }
     void SetPathName(const QString& path);
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Whether the drawing differs from its file: an edit on the undo stack
+    // since the last save, or a change made outside the stack.
+    bool IsModified() const { return m_modified || !m_undoStack.isClean(); }
+    // False: the drawing is as its file, the stack's present state clean.
+    // True marks a change made outside the stack; the stack's own commands
+    // leave the flag alone.
+    void SetModifiedFlag(bool modified = true);
+
+    // Every edit goes on the stack as one command; it holds at most
+    // kUndoLimit of them, the oldest dropped first.
+    QUndoStack& UndoStack() { return m_undoStack; }
+    void Push(std::unique_ptr<QUndoCommand> command) { m_undoStack.push(command.release()); }
 
     // Appends the object in front of all others; the drawing owns it.
     void AddObject(std::unique_ptr<PageObject> object);
+    // Puts the object at the place in the list, clamped to it.
+    void InsertObject(std::unique_ptr<PageObject> object, int at);
     // Takes the object out of the list, announcing it first, and hands it
     // back to the caller; none when it is not in the list.
     std::unique_ptr<PageObject> RemoveObject(PageObject* object);
@@ -53,6 +68,8 @@ public:
     // modified; false, and nothing changes, when it is not in the list or
     // cannot go one place further that way.
     bool MoveObject(const PageObject* object, StackMove move);
+    // Moves the object to the place in the list; false when it is absent.
+    bool MoveObjectTo(const PageObject* object, int at);
     // The objects from back to front.
     const std::vector<std::unique_ptr<PageObject>>& Objects() const { return m_objectList; }
     // The frontmost object meeting the 1 x 1 rectangle at the point.
@@ -82,6 +99,9 @@ public:
     bool OnOpenDocument(const QString& path, QString& error);
     bool OnSaveDocument(const QString& path, QString& error);
     DocumentSummary& Summary() { return *m_summary; }
+    // The bytes a save would write now, the drawing and its summary
+    // unchanged; throws DocumentError as a save fails.
+    std::vector<std::uint8_t> FileBytes();
     // The object's place in the list from back to front; -1 when absent.
     int IndexOf(const PageObject* object) const;
 
@@ -95,6 +115,8 @@ Q_SIGNALS:
     void pageSizeChanged();
 
 private:
+    DrawingFile ToFile();
+
     QSize m_pageSize = kDefaultPageSize;
     std::uint32_t m_paperColour = 0;                        // 0x00BBGGRR, black for a new document
     std::vector<std::unique_ptr<PageObject>> m_objectList;  // back to front
@@ -104,6 +126,10 @@ private:
     QString m_untitledName;
     QString m_pathName;
     bool m_modified = false;
+    int m_commandDepth = 0;  // inside a command of the stack
+    QUndoStack m_undoStack;
+
+    friend class DrawingCommand;
 };
 
 // The page of a screen (pixels as page units, less 100 in height) or of a

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "dialogs/shape_properties_page.h"
+#include "drawing/edit_commands.h"
 #include "drawing/picture_object.h"
 #include "widgets/modal.h"
 
@@ -32,7 +33,15 @@ void ShowObjectProperties(PageObject& object, QWidget* parent) {
     ShapeProperties properties;
     properties.noFill = !object.m_filled;
     if (!ShowShapeProperties(parent, properties)) return;
-    object.ApplyOutlineAndFill(properties.weight, !properties.noFill);
+    if (!object.m_owner) {
+        object.ApplyOutlineAndFill(properties.weight, !properties.noFill);
+        return;
+    }
+    Drawing& drawing = *object.m_owner;
+    drawing.Push(std::make_unique<ObjectLookCommand>(
+        drawing, QObject::tr("Shape Properties"), std::vector<PageObject*>{&object},
+        ObjectLookCommand::Change::OutlineAndFill, QColor(), properties.weight,
+        !properties.noFill));
 }
 
 }  // namespace quillmark

@@ -12,6 +12,7 @@
 #include "chart/page_mapping.h"
 #include "dialogs/cell_reversal_dialog.h"
 #include "drawing/drawing.h"
+#include "drawing/edit_commands.h"
 #include "page_view_host.h"
 #include "storage/settings_file.h"
 #include "widgets/modal.h"
@@ -185,7 +186,8 @@ void PageView::SetPageSize() {
 void PageView::ChoosePaperColour() {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
-    m_document.SetPaperColour(dialog.selectedColor());
+    m_document.Push(std::make_unique<PaperColourCommand>(m_document, QObject::tr("Paper Color"),
+                                                         dialog.selectedColor()));
 }
 
 void PageView::UpdateScrollRanges() {

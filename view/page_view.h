@@ -36,6 +36,8 @@ public:
 
     // The view's commands, which the command table runs on the active view.
     void OnDelete();
+    // Copies the chosen objects and takes them out, as one edit "Cut".
+    void OnCut();
     void OnCopy();
     void OnPaste();
     bool CanPaste() const;
@@ -81,8 +83,11 @@ public:
     void OnActivateView(bool active);
     // A picture from the data, placed with its natural size downwards from
     // the client point and chosen; the "Failed to create object." warning when
-    // the data holds none.
-    bool EmbedFromData(const QMimeData& data, QPoint client);
+    // the data holds none. It arrives as one edit of the name given.
+    bool EmbedFromData(const QMimeData& data, QPoint client,
+                       const QString& editName = QStringLiteral("Paste"));
+    // Takes the chosen objects out as one edit of the name given.
+    void RemoveChosen(const QString& editName);
     // Opens the menu of drawing objects at the screen point, if an object
     // lies there.
     void ShowContextMenu(QPoint global);

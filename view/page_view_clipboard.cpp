@@ -12,6 +12,7 @@
 #include "base/mul_div.h"
 #include "document/document_error.h"
 #include "drawing/drawing.h"
+#include "drawing/edit_commands.h"
 #include "drawing/page_object_factory.h"
 #include "drawing/picture_object.h"
 #include "page_view.h"
@@ -87,15 +88,17 @@ void PageView::OnPaste() {
                             .arg(QString::fromUtf8(e.what())));
             return;
         }
+        std::vector<std::unique_ptr<PageObject>> objects = MakePageObjects(records);
+        if (objects.empty()) return;
         // Each view repaints each object as it arrives, chosen here.
-        for (auto& object : MakePageObjects(records)) {
-            m_chosenObjects.push_back(object.get());
-            m_document.AddObject(std::move(object));
-        }
-    } else if (!EmbedFromData(*data, QPoint(10, 10))) {
-        return;
+        auto paste = std::make_unique<AddObjectsCommand>(m_document, QObject::tr("Paste"),
+                                                         std::move(objects));
+        const std::vector<PageObject*> pasted = paste->Objects();
+        m_document.Push(std::move(paste));
+        m_chosenObjects = pasted;
+    } else {
+        EmbedFromData(*data, QPoint(10, 10), QObject::tr("Paste"));
     }
-    m_document.SetModifiedFlag();
 }
 
 namespace {
@@ -119,7 +122,7 @@ std::unique_ptr<PictureObject> PageView::NewPictureObject() const {
     return object;
 }
 
-bool PageView::EmbedFromData(const QMimeData& data, QPoint client) {
+bool PageView::EmbedFromData(const QMimeData& data, QPoint client, const QString& editName) {
     std::optional<WaitCursor> wait(std::in_place);
     std::unique_ptr<PictureObject> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromData(data)) {
@@ -127,13 +130,16 @@ bool PageView::EmbedFromData(const QMimeData& data, QPoint client) {
         ShowMessage(QString::fromLatin1(kFailedToCreate));
         return false;
     }
+    // Placed and sized before it arrives: the edit is the arrival alone.
     PictureObject* placed = object.get();
-    m_document.AddObject(std::move(object));
-    m_chosenObjects.push_back(placed);
     const QPoint at = ClientToDoc(client);
     placed->Reposition(EdgeRect(at.x(), at.y(), at.x() + placed->m_itemExtent.width(),
                                 at.y() + placed->m_itemExtent.height()));
     placed->m_clientItem->UpdateExtent();
+    std::vector<std::unique_ptr<PageObject>> objects;
+    objects.push_back(std::move(object));
+    m_document.Push(std::make_unique<AddObjectsCommand>(m_document, editName, std::move(objects)));
+    m_chosenObjects.push_back(placed);
     return true;
 }
 
@@ -151,9 +157,11 @@ void PageView::OnInsertObject() {
         ShowMessage(QString::fromLatin1(kFailedToCreate));
         return;
     }
-    PictureObject* placed = object.get();
-    m_document.AddObject(std::move(object));
-    placed->m_clientItem->UpdateExtent();
+    object->m_clientItem->UpdateExtent();
+    std::vector<std::unique_ptr<PageObject>> objects;
+    objects.push_back(std::move(object));
+    m_document.Push(std::make_unique<AddObjectsCommand>(m_document, QObject::tr("Insert Object"),
+                                                        std::move(objects)));
 }
 
 void PageView::ReadDropGeometry(const QMimeData& data) {
@@ -223,9 +231,8 @@ void PageView::dropEvent(QDropEvent* event) {
     RepaintSelection();
     m_chosenObjects.clear();
     // Data that makes no picture leaves the document as it was.
-    if (m_dropAllowed &&
-        EmbedFromData(*event->mimeData(), event->position().toPoint() - m_dropGrip)) {
-        m_document.SetModifiedFlag();
+    if (m_dropAllowed && EmbedFromData(*event->mimeData(), event->position().toPoint() - m_dropGrip,
+                                       QObject::tr("Drop"))) {
         viewport()->update();
     }
     event->acceptProposedAction();

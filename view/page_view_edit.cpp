@@ -11,6 +11,7 @@
 #include "commands/command_ids.h"
 #include "commands/menu_layout.h"
 #include "drawing/drawing.h"
+#include "drawing/edit_commands.h"
 #include "drawing/picture_object.h"
 #include "drawing_tool.h"
 #include "object_properties.h"
@@ -103,9 +104,20 @@ void PageView::focusOutEvent(QFocusEvent* event) {
 }
 
 void PageView::OnDelete() {
-    // Every view repaints each object's area and forgets it as it goes.
+    RemoveChosen(QObject::tr("Delete"));
+}
+
+void PageView::OnCut() {
+    OnCopy();
+    RemoveChosen(QObject::tr("Cut"));
+}
+
+void PageView::RemoveChosen(const QString& editName) {
+    if (m_chosenObjects.empty()) return;
+    // Every view repaints each object's area and forgets it as it goes; the
+    // edit keeps the objects for its undo.
     const std::vector<PageObject*> chosen = m_chosenObjects;
-    for (PageObject* object : chosen) m_document.RemoveObject(object);  // destroyed here
+    m_document.Push(std::make_unique<RemoveObjectsCommand>(m_document, editName, chosen));
     m_chosenObjects.clear();
 }
 
@@ -116,19 +128,36 @@ void PageView::OnSelectAll() {
 void PageView::Restack(StackMove move) {
     if (m_chosenObjects.empty()) return;
     PageObject* object = m_chosenObjects.front();
-    if (m_document.MoveObject(object, move)) RepaintObjectArea(object);
+    // An object already at that end makes no edit.
+    const int at = m_document.IndexOf(object);
+    const bool toFront = move == StackMove::ToFront || move == StackMove::Forward;
+    if (at == (toFront ? static_cast<int>(m_document.Objects().size()) - 1 : 0)) return;
+    const auto name = [move] {
+        switch (move) {
+            case StackMove::ToFront:
+                return QObject::tr("Move To Front");
+            case StackMove::ToBack:
+                return QObject::tr("Move To Back");
+            case StackMove::Forward:
+                return QObject::tr("Move Forward");
+            case StackMove::Back:
+                break;
+        }
+        return QObject::tr("Move Back");
+    };
+    m_document.Push(std::make_unique<RestackCommand>(m_document, name(), object, move));
+    RepaintObjectArea(object);
 }
 
 void PageView::ApplyColour(int command) {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
-    const QColor colour = dialog.selectedColor();
-    for (PageObject* object : m_chosenObjects) {
-        if (command == cmd::LineColor)
-            object->ApplyLineColour(colour);
-        else
-            object->ApplyFillColour(colour);
-    }
+    if (m_chosenObjects.empty()) return;
+    const bool line = command == cmd::LineColor;
+    m_document.Push(std::make_unique<ObjectLookCommand>(
+        m_document, line ? QObject::tr("Line Color") : QObject::tr("Fill Color"), m_chosenObjects,
+        line ? ObjectLookCommand::Change::LineColour : ObjectLookCommand::Change::FillColour,
+        dialog.selectedColor()));
 }
 
 void PageView::OnCancelEdit() {

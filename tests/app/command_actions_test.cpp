@@ -29,16 +29,17 @@ struct MenuState {
 
 // A fresh drawing, nothing chosen, the selection tool, no mail client.
 const MenuState kFreshDrawing{
-    {cmd::FileSendMail, cmd::FileMruFirst, cmd::EditUndo, cmd::EditCut, cmd::EditCopy,
-     cmd::EditPaste, cmd::EditClear, cmd::EditSelectAll, cmd::EditProperties, cmd::OleEditLinks,
-     cmd::OleVerbFirst, cmd::ViewToolbar, cmd::ViewStatusBar, cmd::MoveToFront, cmd::MoveToBack,
-     cmd::MoveForward, cmd::MoveBack, cmd::RemoveSignal},
+    {cmd::FileSendMail, cmd::FileMruFirst, cmd::EditUndo, cmd::EditRedo, cmd::EditCut,
+     cmd::EditCopy, cmd::EditPaste, cmd::EditClear, cmd::EditSelectAll, cmd::EditProperties,
+     cmd::OleEditLinks, cmd::OleVerbFirst, cmd::ViewToolbar, cmd::ViewStatusBar, cmd::MoveToFront,
+     cmd::MoveToBack, cmd::MoveForward, cmd::MoveBack, cmd::RemoveSignal},
     {cmd::ViewGrid, cmd::ShowObjects, cmd::DrawSelect}};
 
 // One object chosen, the line tool.
 const MenuState kOneChosenLineTool{
-    {cmd::FileSendMail, cmd::FileMruFirst, cmd::EditUndo, cmd::EditPaste, cmd::EditProperties,
-     cmd::OleEditLinks, cmd::OleVerbFirst, cmd::ViewToolbar, cmd::ViewStatusBar, cmd::RemoveSignal},
+    {cmd::FileSendMail, cmd::FileMruFirst, cmd::EditUndo, cmd::EditRedo, cmd::EditPaste,
+     cmd::EditProperties, cmd::OleEditLinks, cmd::OleVerbFirst, cmd::ViewToolbar,
+     cmd::ViewStatusBar, cmd::RemoveSignal},
     {cmd::ViewGrid, cmd::ShowObjects, cmd::DrawLine}};
 
 // No document open.
@@ -51,6 +52,7 @@ const std::map<QString, QKeySequence> kHintKeys{
     {"Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)},
     {"Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P)},
     {"Ctrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+    {"Ctrl+Y", QKeySequence(Qt::CTRL | Qt::Key_Y)},
     {"Ctrl+X", QKeySequence(Qt::CTRL | Qt::Key_X)},
     {"Ctrl+C", QKeySequence(Qt::CTRL | Qt::Key_C)},
     {"Ctrl+V", QKeySequence(Qt::CTRL | Qt::Key_V)},
@@ -174,7 +176,7 @@ void CommandActionsTest::everyKeyRunsItsCommandOnce_data() {
 }
 
 // With one object chosen every command of the table's keys is enabled but
-// Paste (nothing to paste) and Undo; each of the others runs once, and no
+// Paste (nothing to paste), Undo and Redo (no edit yet); each of the others runs once, and no
 // other command runs with it.
 void CommandActionsTest::everyKeyRunsItsCommandOnce() {
     QFETCH(int, entry);
@@ -188,7 +190,8 @@ void CommandActionsTest::everyKeyRunsItsCommandOnce() {
                                                         &QAction::triggered));
     }
     const QKeyEvent press = PressOf(accelerator);
-    const bool runs = accelerator.command != cmd::EditPaste && accelerator.command != cmd::EditUndo;
+    const bool runs = accelerator.command != cmd::EditPaste &&
+                      accelerator.command != cmd::EditUndo && accelerator.command != cmd::EditRedo;
     if (accelerator.character)
         QTest::keyClick(m_fixture.View(), accelerator.character);
     else

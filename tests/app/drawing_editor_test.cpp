@@ -151,6 +151,7 @@ private Q_SLOTS:
     void dataOfOtherProgramsIsRefused();
     void insertNewObjectTakesAPictureFile();
     void selectAllThenDeleteEmptiesEveryView();
+    void editsUndoThroughTheMenuAndTheKeys();
     void stackingOrderAtBothEnds();
     void menuStatesFollowTheSelection();
     void toolsShowTheirCursors();
@@ -287,6 +288,47 @@ void DrawingEditorTest::dataOfOtherProgramsIsRefused() {
     QVERIFY(!Document().IsModified());
 }
 
+// Undo and Redo name the edit; an undo that takes objects away takes them
+// out of the selection, and every key reaches the stack.
+void DrawingEditorTest::editsUndoThroughTheMenuAndTheKeys() {
+    AddShape(shapeRectangle, EdgeRect(0, 100, 100, 0));
+    AddShape(shapeEllipse, EdgeRect(200, 100, 300, 0));
+    Document().SetModifiedFlag(false);
+    const auto text = [this](int command) {
+        m_fixture.Frame()->UpdateActions();
+        return m_fixture.Frame()->Action(command)->text();
+    };
+    QCOMPARE(text(cmd::EditUndo), QStringLiteral("&Undo\tCtrl+Z"));
+    QVERIFY(!Enabled(cmd::EditUndo) && !Enabled(cmd::EditRedo));
+
+    QVERIFY(Run(cmd::EditSelectAll));
+    QVERIFY(Run(cmd::EditCopy));
+    QVERIFY(Run(cmd::EditPaste));
+    QCOMPARE(Document().Objects().size(), 4u);
+    QCOMPARE(View()->m_chosenObjects.size(), 2u);
+    QCOMPARE(text(cmd::EditUndo), QStringLiteral("&Undo Paste\tCtrl+Z"));
+    QVERIFY(Enabled(cmd::EditUndo) && !Enabled(cmd::EditRedo));
+
+    QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Document().Objects().size(), 2u);
+    QVERIFY(View()->m_chosenObjects.empty());
+    QVERIFY(!Document().IsModified());
+    QCOMPARE(text(cmd::EditRedo), QStringLiteral("&Redo Paste\tCtrl+Y"));
+    QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Document().Objects().size(), 4u);
+    QVERIFY(Document().IsModified());
+
+    QVERIFY(Run(cmd::EditSelectAll));
+    QVERIFY(Run(cmd::EditCut));
+    QVERIFY(Document().Objects().empty());
+    QCOMPARE(text(cmd::EditUndo), QStringLiteral("&Undo Cut\tCtrl+Z"));
+    QVERIFY(Run(cmd::EditUndo));
+    QCOMPARE(Document().Objects().size(), 4u);
+    QTest::keyClick(View(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Document().Objects().empty());
+    QCOMPARE(text(cmd::EditRedo), QStringLiteral("&Redo\tCtrl+Y"));
+}
+
 void DrawingEditorTest::insertNewObjectTakesAPictureFile() {
     const QString picture = m_fixture.Write("sun.png", Png(QSize(96, 96), Qt::yellow));
     const QString text = m_fixture.Write("prices.dat", "1.2345\n");
@@ -351,6 +393,8 @@ void DrawingEditorTest::stackingOrderAtBothEnds() {
     QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
     move(a, cmd::MoveBack);  // already at the back
     QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
+    move(a, cmd::MoveToBack);
+    QVERIFY(!Document().UndoStack().canUndo());  // no move, no edit to undo
     move(c, cmd::MoveToBack);
     QCOMPARE(order(), (std::vector<PageObject*>{c, a, b}));
     move(c, cmd::MoveToFront);
@@ -360,6 +404,8 @@ void DrawingEditorTest::stackingOrderAtBothEnds() {
     move(c, cmd::MoveBack);
     QCOMPARE(order(), (std::vector<PageObject*>{b, c, a}));
     QCOMPARE(Document().FrontObjectAt(QPoint(5, 5)), a);
+    for (int i = 0; i < 4; ++i) QVERIFY(Run(cmd::EditUndo));
+    QCOMPARE(order(), (std::vector<PageObject*>{a, b, c}));
 }
 
 void DrawingEditorTest::menuStatesFollowTheSelection() {

@@ -67,7 +67,8 @@ void MenusTest::documentMenu() {
         "&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|Save &As...|-|"
         "&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Sen&d...|Summary &Info...|-|"
         "Recent File|-|E&xit",
-        "&Edit: &Undo\tCtrl+Z|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Delete\tDel|"
+        "&Edit: "
+        "&Undo\tCtrl+Z|&Redo\tCtrl+Y|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Delete\tDel|"
         "Select &All\tCtrl+A|Proper&ties...\tAlt+Enter|-|Insert &New Object...|Lin&ks...|"
         "&Object",
         "&View: &Grid Lines\tG|&Paper Color...|Show &Objects|-|&Toolbar|&Status Bar",
