@@ -73,8 +73,14 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Send a test alert through every enabled channel of "
                        "~/.config/quillmark/alerts.ini, print each channel's result and end: "
                        "0 when all delivered, 1 otherwise."));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the windows in the language CODE (such as ru or en) instead of the "
+                       "one of LANG, LC_MESSAGES and LC_ALL."),
+        QStringLiteral("CODE"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
-                       savedSettings, newInstance, history, eventsPort, staleAfter, testAlerts});
+                       savedSettings, newInstance, history, eventsPort, staleAfter, testAlerts,
+                       language});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -88,6 +94,9 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.savedSettings = parser.isSet(savedSettings);
     info.newInstance = parser.isSet(newInstance);
     info.history = parser.value(history);
+    info.language = parser.value(language);
+    if (parser.isSet(language) && info.language.isEmpty())
+        return Invalid(QStringLiteral("--lang needs a CODE"));
     if (parser.isSet(staleAfter)) {
         bool number = false;
         info.staleAfterSeconds = parser.value(staleAfter).toInt(&number);

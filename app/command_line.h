@@ -39,6 +39,8 @@ struct CommandLineInfo {
     // How long a price file may go without a new quote before its events
     // say that the feed is stale; 0: the sessions' default.
     int staleAfterSeconds = 0;
+    // The windows' language; empty for the one of the environment.
+    QString language;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file
