@@ -42,7 +42,8 @@ void InstallQtTranslation(const QLocale& locale) {
 
 QStringList TranslationFolders() {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{QDir::cleanPath(program + QStringLiteral("/../share/quillmark/translations"))};
+    QStringList folders{
+        QDir::cleanPath(program + QStringLiteral("/../share/quillmark/translations"))};
 #ifdef QUILLMARK_BUILD_TRANSLATIONS
     folders << QStringLiteral(QUILLMARK_BUILD_TRANSLATIONS);
 #endif
@@ -60,8 +61,9 @@ bool IsKnownLanguage(const QString& code) {
 
 QString InstallTranslation(const QString& language, const QStringList& folders) {
     if (!language.isEmpty() && !IsKnownLanguage(language))
-        return QStringLiteral("unknown language \"%1\" (a code such as ru or en_US): the windows "
-                              "speak English")
+        return QStringLiteral(
+                   "unknown language \"%1\" (a code such as ru or en_US): the windows "
+                   "speak English")
             .arg(language);
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
     const QString shipped = ShippedLanguageOf(locale);

@@ -170,13 +170,13 @@ void TranslationTest::theLocaleChoosesTheLanguage() {
     SettingsDialog settings(*m_fixture.Window());
     QStringList groups;
     for (auto* group : settings.findChildren<QGroupBox*>()) groups << group->title();
-    QCOMPARE(groups.value(1), russian ? QStringLiteral("Чувствительность")
-                                      : QStringLiteral("Sensitivity"));
+    QCOMPARE(groups.value(1),
+             russian ? QStringLiteral("Чувствительность") : QStringLiteral("Sensitivity"));
     QCOMPARE(QCoreApplication::translate("PageView", "Where is the history?"),
              russian ? QStringLiteral("Укажите путь!!!") : QStringLiteral("Where is the history?"));
-    QCOMPARE(QCoreApplication::translate("quillmark::SignalBoardWindow", "Signals counter: %1"),
-             russian ? QStringLiteral("Счётчик сигналов: %1")
-                     : QStringLiteral("Signals counter: %1"));
+    QCOMPARE(
+        QCoreApplication::translate("quillmark::SignalBoardWindow", "Signals counter: %1"),
+        russian ? QStringLiteral("Счётчик сигналов: %1") : QStringLiteral("Signals counter: %1"));
 }
 
 void TranslationTest::installingATranslation_data() {
