@@ -72,10 +72,8 @@ const CommandEntry kTable[] = {
      [](Context) { return MailClientAvailable(); }},
     {cmd::SummaryInfo, QT_TRANSLATE_NOOP("Commands", "Summary &Info..."), Needs::Document,
      [](Context c) { EditDrawingSummary(*c.frame->Document(), &c.mainFrame); }},
-    {cmd::NextPane, QT_TRANSLATE_NOOP("Commands", ""), Needs::Document,
-     [](Context c) { c.frame->ActivateNextPane(true); }},
-    {cmd::PrevPane, QT_TRANSLATE_NOOP("Commands", ""), Needs::Document,
-     [](Context c) { c.frame->ActivateNextPane(false); }},
+    {cmd::NextPane, "", Needs::Document, [](Context c) { c.frame->ActivateNextPane(true); }},
+    {cmd::PrevPane, "", Needs::Document, [](Context c) { c.frame->ActivateNextPane(false); }},
     {cmd::WindowNew, QT_TRANSLATE_NOOP("Commands", "&New Window"), Needs::Document,
      [](Context c) { c.app.OpenNewWindow(c.frame->Document()); }},
     {cmd::WindowCascade, QT_TRANSLATE_NOOP("Commands", "&Cascade"), Needs::Document,
@@ -86,8 +84,7 @@ const CommandEntry kTable[] = {
      [](Context c) { c.mainFrame.ArrangeIcons(); }},
 
     // The active view's drawing editor.
-    {cmd::CancelEdit, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnCancelEdit(); }},
+    {cmd::CancelEdit, "", Needs::View, [](Context c) { c.view->OnCancelEdit(); }},
     {cmd::EditCut, QT_TRANSLATE_NOOP("Commands", "Cu&t\tCtrl+X"), Needs::View,
      [](Context c) {
          c.view->OnCopy();
@@ -134,20 +131,13 @@ const CommandEntry kTable[] = {
     Restack<StackMove::Back>(cmd::MoveBack, QT_TRANSLATE_NOOP("Commands", "Move Back\tMinus")),
 
     // The active view's chart and analysis.
-    {cmd::StepRight, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnStepRight(); }},
-    {cmd::StepLeft, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnStepLeft(); }},
-    {cmd::ReplayRun, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnReplayRun(); }},
-    {cmd::ChartUp, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnChartUp(); }},
-    {cmd::ChartDown, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnChartDown(); }},
-    {cmd::ToggleCellSize, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OnToggleCellSize(); }},
-    {cmd::PropertyDialog, QT_TRANSLATE_NOOP("Commands", ""), Needs::View,
-     [](Context c) { c.view->OpenPropertyDialog(); }},
+    {cmd::StepRight, "", Needs::View, [](Context c) { c.view->OnStepRight(); }},
+    {cmd::StepLeft, "", Needs::View, [](Context c) { c.view->OnStepLeft(); }},
+    {cmd::ReplayRun, "", Needs::View, [](Context c) { c.view->OnReplayRun(); }},
+    {cmd::ChartUp, "", Needs::View, [](Context c) { c.view->OnChartUp(); }},
+    {cmd::ChartDown, "", Needs::View, [](Context c) { c.view->OnChartDown(); }},
+    {cmd::ToggleCellSize, "", Needs::View, [](Context c) { c.view->OnToggleCellSize(); }},
+    {cmd::PropertyDialog, "", Needs::View, [](Context c) { c.view->OpenPropertyDialog(); }},
     {cmd::HistorySave, QT_TRANSLATE_NOOP("Commands", "             Save                    "),
      Needs::View, [](Context c) { c.view->OnHistorySave(); }},
     {cmd::HistoryOpen, QT_TRANSLATE_NOOP("Commands", "             Open          "), Needs::View,
@@ -165,8 +155,8 @@ const CommandEntry kTable[] = {
     {cmd::ViewStatusBar, QT_TRANSLATE_NOOP("Commands", "&Status Bar"), Needs::Never},
     {cmd::FileMruFirst, QT_TRANSLATE_NOOP("Commands", "Recent File"), Needs::Never},
     {cmd::RemoveSignal, QT_TRANSLATE_NOOP("Commands", "         Remove Signal"), Needs::Never},
-    {cmd::UnusedRight, QT_TRANSLATE_NOOP("Commands", ""), Needs::Never},
-    {cmd::UnusedLeft, QT_TRANSLATE_NOOP("Commands", ""), Needs::Never},
+    {cmd::UnusedRight, "", Needs::Never},
+    {cmd::UnusedLeft, "", Needs::Never},
 };
 
 }  // namespace

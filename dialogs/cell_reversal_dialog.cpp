@@ -40,9 +40,10 @@ CellReversalDialog::CellReversalDialog(QWidget* parent) : QDialog(parent) {
 
     AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Cell sensitivity"),
              {7, 10, 86, 8});
-    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {68, 34, 24, 8});
-    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {68, 50, 24, 8});
-    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {72, 68, 24, 8});
+    // Wider than the words of the first layout, so that "Reversal" shows whole.
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {68, 34, 34, 8});
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {68, 50, 34, 8});
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {72, 68, 34, 8});
 
     // An edit and the arrows at its right edge make one field.
     m_cellSensitivity = AddSpin(*this, units, {104, 7, 68 + 16, 12});

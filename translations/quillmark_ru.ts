@@ -382,7 +382,7 @@ Scale: 100 %</source>
     </message>
     <message>
         <source>Audio alarm level</source>
-        <translation>Уровень звукового сигнала</translation>
+        <translation>Уровень звука</translation>
     </message>
     <message>
         <source>Divide signal strength by</source>
@@ -406,7 +406,7 @@ Scale: 100 %</source>
     </message>
     <message>
         <source>Show current price with signal</source>
-        <translation>Показывать текущую цену с сигналом</translation>
+        <translation>Цена рядом с сигналом</translation>
     </message>
     <message>
         <source>Signal exports</source>
