@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>data reading error! - Please set a correct path to .dat file with price...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellReversalDialog</name>
     <message>
         <source>Cell sensitivity</source>

@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>data reading error! - Please set a correct path to .dat file with price...</source>
+        <translation>ошибка чтения данных! - Укажите верный путь к файлу .dat с ценами...</translation>
+    </message>
+</context>
+<context>
     <name>CellReversalDialog</name>
     <message>
         <source>Cell sensitivity</source>

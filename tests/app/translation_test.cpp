@@ -21,6 +21,7 @@
 #include "dialogs/cell_reversal_dialog.h"
 #include "dialogs/summary_sheet.h"
 #include "document/summary_events.h"
+#include "engine/signal_engine.h"
 
 using namespace quillmark;
 
