@@ -21,6 +21,7 @@
 #include "main_window.h"
 #include "session/event_token.h"
 #include "storage/history_files.h"
+#include "translation.h"
 #include "view/page_view.h"
 #include "widgets/modal.h"
 #include "widgets/program_settings.h"
@@ -88,6 +89,10 @@ bool Application::InitInstance(const QStringList& arguments) {
         default:
             break;
     }
+
+    const QString languageProblem = InstallTranslation(commandLine.language);
+    if (!languageProblem.isEmpty())
+        std::fprintf(stderr, "quillmark: %s\n", qPrintable(languageProblem));
 
     QString history;
     if (!commandLine.history.isEmpty()) {

@@ -91,9 +91,14 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
                        "desktop they run through XWayland (xcb) unless this or QT_QPA_PLATFORM "
                        "says otherwise."),
         QStringLiteral("NAME"));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the windows in the language CODE (such as ru or en) instead of the "
+                       "one of LANG, LC_MESSAGES and LC_ALL."),
+        QStringLiteral("CODE"));
     parser.addOptions({help, version, print, printTo, registration, unregistration, price,
                        savedSettings, newInstance, history, eventsPort, staleAfter, testAlerts,
-                       platform});
+                       platform, language});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Drawings (.drw) to open."),
                                  QStringLiteral("[FILE...]"));
 
@@ -110,6 +115,9 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.platform = parser.value(platform);
     if (parser.isSet(platform) && info.platform.isEmpty())
         return Invalid(QStringLiteral("--platform needs a NAME"));
+    info.language = parser.value(language);
+    if (parser.isSet(language) && info.language.isEmpty())
+        return Invalid(QStringLiteral("--lang needs a CODE"));
     if (parser.isSet(staleAfter)) {
         bool number = false;
         info.staleAfterSeconds = parser.value(staleAfter).toInt(&number);

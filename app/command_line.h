@@ -41,6 +41,8 @@ struct CommandLineInfo {
     int staleAfterSeconds = 0;
     // The Qt platform asked for with --platform or -platform; empty for none.
     QString platform;
+    // The windows' language; empty for the one of the environment.
+    QString language;
 };
 
 // `arguments` come after the program name. "--" ends the switches, so a file

@@ -1,5 +1,7 @@
 #include "command_table.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "application.h"
@@ -40,13 +42,13 @@ QUndoStack& Stack(Context c) {
 
 // "&Undo Move\tCtrl+Z": the edit's name before the key.
 QString EditText(const char* text, const QString& edit) {
-    QString label = QString::fromUtf8(text);
+    QString label = QCoreApplication::translate("Commands", text);
     if (!edit.isEmpty()) label.insert(label.indexOf(u'\t'), u' ' + edit);
     return label;
 }
 
-constexpr const char* kUndoText = "&Undo\tCtrl+Z";
-constexpr const char* kRedoText = "&Redo\tCtrl+Y";
+constexpr const char* kUndoText = QT_TRANSLATE_NOOP("Commands", "&Undo\tCtrl+Z");
+constexpr const char* kRedoText = QT_TRANSLATE_NOOP("Commands", "&Redo\tCtrl+Y");
 
 template <StackMove Move>
 CommandEntry Restack(int id, const char* text) {
@@ -55,40 +57,44 @@ CommandEntry Restack(int id, const char* text) {
 
 const CommandEntry kTable[] = {
     // The application's own.
-    {cmd::FileNew, "&New\tCtrl+N", Needs::Nothing, [](Context c) { c.app.OnFileNew(); }},
-    {cmd::FileOpen, "&Open...\tCtrl+O", Needs::Nothing, [](Context c) { c.app.OnFileOpen(); }},
-    {cmd::FilePrintSetup, "P&rint Setup...", Needs::Nothing,
+    {cmd::FileNew, QT_TRANSLATE_NOOP("Commands", "&New\tCtrl+N"), Needs::Nothing,
+     [](Context c) { c.app.OnFileNew(); }},
+    {cmd::FileOpen, QT_TRANSLATE_NOOP("Commands", "&Open...\tCtrl+O"), Needs::Nothing,
+     [](Context c) { c.app.OnFileOpen(); }},
+    {cmd::FilePrintSetup, QT_TRANSLATE_NOOP("Commands", "P&rint Setup..."), Needs::Nothing,
      [](Context c) { c.app.OnPrintSetup(); }},
-    {cmd::AppAbout, "&About Zel...", Needs::Nothing, [](Context c) { c.app.OnAbout(); }},
-    {cmd::AppExit, "E&xit", Needs::Nothing,
+    {cmd::AppAbout, QT_TRANSLATE_NOOP("Commands", "&About Zel..."), Needs::Nothing,
+     [](Context c) { c.app.OnAbout(); }},
+    {cmd::AppExit, QT_TRANSLATE_NOOP("Commands", "E&xit"), Needs::Nothing,
      [](Context c) {
          if (c.app.SaveAllModified()) c.app.EndProgram();
      }},
 
     // The active document window's.
-    {cmd::FileClose, "&Close", Needs::Document,
+    {cmd::FileClose, QT_TRANSLATE_NOOP("Commands", "&Close"), Needs::Document,
      [](Context c) { c.mainFrame.CloseDocumentFrame(c.frame); }},
-    {cmd::FileSave, "&Save\tCtrl+S", Needs::Document,
+    {cmd::FileSave, QT_TRANSLATE_NOOP("Commands", "&Save\tCtrl+S"), Needs::Document,
      [](Context c) { c.app.SaveDocument(*c.frame->Document(), false); }},
-    {cmd::FileSaveAs, "Save &As...", Needs::Document,
+    {cmd::FileSaveAs, QT_TRANSLATE_NOOP("Commands", "Save &As..."), Needs::Document,
      [](Context c) { c.app.SaveDocument(*c.frame->Document(), true); }},
-    {cmd::FilePrint, "&Print...\tCtrl+P", Needs::Document,
+    {cmd::FilePrint, QT_TRANSLATE_NOOP("Commands", "&Print...\tCtrl+P"), Needs::Document,
      [](Context c) { c.app.PrintActiveDocument(false); }},
-    {cmd::FilePrintPreview, "Print Pre&view", Needs::Document,
+    {cmd::FilePrintPreview, QT_TRANSLATE_NOOP("Commands", "Print Pre&view"), Needs::Document,
      [](Context c) { c.app.PrintActiveDocument(true); }},
-    {cmd::FileSendMail, "Sen&d...", Needs::Document,
+    {cmd::FileSendMail, QT_TRANSLATE_NOOP("Commands", "Sen&d..."), Needs::Document,
      [](Context c) { c.app.SendDocument(*c.frame->Document()); },
      [](Context) { return MailClientAvailable(); }},
-    {cmd::SummaryInfo, "Summary &Info...", Needs::Document,
+    {cmd::SummaryInfo, QT_TRANSLATE_NOOP("Commands", "Summary &Info..."), Needs::Document,
      [](Context c) { EditDrawingSummary(*c.frame->Document(), &c.mainFrame); }},
     {cmd::NextPane, "", Needs::Document, [](Context c) { c.frame->ActivateNextPane(true); }},
     {cmd::PrevPane, "", Needs::Document, [](Context c) { c.frame->ActivateNextPane(false); }},
-    {cmd::WindowNew, "&New Window", Needs::Document,
+    {cmd::WindowNew, QT_TRANSLATE_NOOP("Commands", "&New Window"), Needs::Document,
      [](Context c) { c.app.OpenNewWindow(c.frame->Document()); }},
-    {cmd::WindowCascade, "&Cascade", Needs::Document,
+    {cmd::WindowCascade, QT_TRANSLATE_NOOP("Commands", "&Cascade"), Needs::Document,
      [](Context c) { c.mainFrame.CascadeFrames(); }},
-    {cmd::WindowTile, "&Tile", Needs::Document, [](Context c) { c.mainFrame.TileFrames(); }},
-    {cmd::WindowArrange, "&Arrange Icons", Needs::Document,
+    {cmd::WindowTile, QT_TRANSLATE_NOOP("Commands", "&Tile"), Needs::Document,
+     [](Context c) { c.mainFrame.TileFrames(); }},
+    {cmd::WindowArrange, QT_TRANSLATE_NOOP("Commands", "&Arrange Icons"), Needs::Document,
      [](Context c) { c.mainFrame.ArrangeIcons(); }},
 
     {cmd::EditUndo, kUndoText, Needs::Document, [](Context c) { Stack(c).undo(); },
@@ -99,39 +105,46 @@ const CommandEntry kTable[] = {
      [](Context c) { return EditText(kRedoText, c.frame ? Stack(c).redoText() : QString()); }},
     // The active view's drawing editor.
     {cmd::CancelEdit, "", Needs::View, [](Context c) { c.view->OnCancelEdit(); }},
-    {cmd::EditCut, "Cu&t\tCtrl+X", Needs::View, [](Context c) { c.view->OnCut(); }, AnyChosen},
-    {cmd::EditCopy, "&Copy\tCtrl+C", Needs::View, [](Context c) { c.view->OnCopy(); }, AnyChosen},
-    {cmd::EditPaste, "&Paste\tCtrl+V", Needs::View, [](Context c) { c.view->OnPaste(); },
-     [](Context c) { return c.view->CanPaste(); }},
-    {cmd::EditClear, "&Delete\tDel", Needs::View, [](Context c) { c.view->OnDelete(); }, AnyChosen},
-    {cmd::EditSelectAll, "Select &All\tCtrl+A", Needs::View,
+    {cmd::EditCut, QT_TRANSLATE_NOOP("Commands", "Cu&t\tCtrl+X"), Needs::View,
+     [](Context c) { c.view->OnCut(); }, AnyChosen},
+    {cmd::EditCopy, QT_TRANSLATE_NOOP("Commands", "&Copy\tCtrl+C"), Needs::View,
+     [](Context c) { c.view->OnCopy(); }, AnyChosen},
+    {cmd::EditPaste, QT_TRANSLATE_NOOP("Commands", "&Paste\tCtrl+V"), Needs::View,
+     [](Context c) { c.view->OnPaste(); }, [](Context c) { return c.view->CanPaste(); }},
+    {cmd::EditClear, QT_TRANSLATE_NOOP("Commands", "&Delete\tDel"), Needs::View,
+     [](Context c) { c.view->OnDelete(); }, AnyChosen},
+    {cmd::EditSelectAll, QT_TRANSLATE_NOOP("Commands", "Select &All\tCtrl+A"), Needs::View,
      [](Context c) { c.view->OnSelectAll(); },
      [](Context c) { return !c.view->Document().Objects().empty(); }},
-    {cmd::EditProperties, "Proper&ties...\tAlt+Enter", Needs::View,
+    {cmd::EditProperties, QT_TRANSLATE_NOOP("Commands", "Proper&ties...\tAlt+Enter"), Needs::View,
      [](Context c) { c.view->OnProperties(); },
      [](Context c) { return OneChosen(c) && c.view->Tools().Current() == toolSelect; }},
-    {cmd::OleInsertNew, "Insert &New Object...", Needs::View,
+    {cmd::OleInsertNew, QT_TRANSLATE_NOOP("Commands", "Insert &New Object..."), Needs::View,
      [](Context c) { c.view->OnInsertObject(); }},
-    {cmd::ViewGrid, "&Grid Lines\tG", Needs::View, [](Context c) { c.view->OnToggleGrid(); },
-     nullptr, [](Context c) { return c.view->m_showGrid; }},
-    {cmd::PaperColor, "&Paper Color...", Needs::View,
+    {cmd::ViewGrid, QT_TRANSLATE_NOOP("Commands", "&Grid Lines\tG"), Needs::View,
+     [](Context c) { c.view->OnToggleGrid(); }, nullptr,
+     [](Context c) { return c.view->m_showGrid; }},
+    {cmd::PaperColor, QT_TRANSLATE_NOOP("Commands", "&Paper Color..."), Needs::View,
      [](Context c) { c.view->ChoosePaperColour(); }},
-    {cmd::ShowObjects, "Show &Objects", Needs::View, [](Context c) { c.view->OnToggleEmbedded(); },
-     nullptr, [](Context) { return showEmbedded; }},
-    Tool<toolSelect>(cmd::DrawSelect, "&Select"),
-    Tool<toolLine>(cmd::DrawLine, "&Line"),
-    Tool<toolRect>(cmd::DrawRect, "&Rectangle"),
-    Tool<toolRoundRect>(cmd::DrawRoundRect, "R&ound Rectangle"),
-    Tool<toolEllipse>(cmd::DrawEllipse, "&Ellipse"),
-    Tool<toolPolygon>(cmd::DrawPolygon, "&Polygon"),
-    {cmd::LineColor, "&Line Color...", Needs::View,
+    {cmd::ShowObjects, QT_TRANSLATE_NOOP("Commands", "Show &Objects"), Needs::View,
+     [](Context c) { c.view->OnToggleEmbedded(); }, nullptr, [](Context) { return showEmbedded; }},
+    Tool<toolSelect>(cmd::DrawSelect, QT_TRANSLATE_NOOP("Commands", "&Select")),
+    Tool<toolLine>(cmd::DrawLine, QT_TRANSLATE_NOOP("Commands", "&Line")),
+    Tool<toolRect>(cmd::DrawRect, QT_TRANSLATE_NOOP("Commands", "&Rectangle")),
+    Tool<toolRoundRect>(cmd::DrawRoundRect, QT_TRANSLATE_NOOP("Commands", "R&ound Rectangle")),
+    Tool<toolEllipse>(cmd::DrawEllipse, QT_TRANSLATE_NOOP("Commands", "&Ellipse")),
+    Tool<toolPolygon>(cmd::DrawPolygon, QT_TRANSLATE_NOOP("Commands", "&Polygon")),
+    {cmd::LineColor, QT_TRANSLATE_NOOP("Commands", "&Line Color..."), Needs::View,
      [](Context c) { c.view->ApplyColour(cmd::LineColor); }},
-    {cmd::FillColor, "&Fill Color...", Needs::View,
+    {cmd::FillColor, QT_TRANSLATE_NOOP("Commands", "&Fill Color..."), Needs::View,
      [](Context c) { c.view->ApplyColour(cmd::FillColor); }},
-    Restack<StackMove::ToFront>(cmd::MoveToFront, "Move To Front\tCtrl+Plus"),
-    Restack<StackMove::ToBack>(cmd::MoveToBack, "Move To Back\tCtrl+Minus"),
-    Restack<StackMove::Forward>(cmd::MoveForward, "Move Forward\tPlus"),
-    Restack<StackMove::Back>(cmd::MoveBack, "Move Back\tMinus"),
+    Restack<StackMove::ToFront>(cmd::MoveToFront,
+                                QT_TRANSLATE_NOOP("Commands", "Move To Front\tCtrl+Plus")),
+    Restack<StackMove::ToBack>(cmd::MoveToBack,
+                               QT_TRANSLATE_NOOP("Commands", "Move To Back\tCtrl+Minus")),
+    Restack<StackMove::Forward>(cmd::MoveForward,
+                                QT_TRANSLATE_NOOP("Commands", "Move Forward\tPlus")),
+    Restack<StackMove::Back>(cmd::MoveBack, QT_TRANSLATE_NOOP("Commands", "Move Back\tMinus")),
 
     // The active view's chart and analysis.
     {cmd::StepRight, "", Needs::View, [](Context c) { c.view->OnStepRight(); }},
@@ -141,22 +154,22 @@ const CommandEntry kTable[] = {
     {cmd::ChartDown, "", Needs::View, [](Context c) { c.view->OnChartDown(); }},
     {cmd::ToggleCellSize, "", Needs::View, [](Context c) { c.view->OnToggleCellSize(); }},
     {cmd::PropertyDialog, "", Needs::View, [](Context c) { c.view->OpenPropertyDialog(); }},
-    {cmd::HistorySave, "             Save                    ", Needs::View,
-     [](Context c) { c.view->OnHistorySave(); }},
-    {cmd::HistoryOpen, "             Open          ", Needs::View,
+    {cmd::HistorySave, QT_TRANSLATE_NOOP("Commands", "             Save                    "),
+     Needs::View, [](Context c) { c.view->OnHistorySave(); }},
+    {cmd::HistoryOpen, QT_TRANSLATE_NOOP("Commands", "             Open          "), Needs::View,
      [](Context c) { c.view->OnHistoryOpen(); }},
-    {cmd::SaveSignal, "          Save Signal", Needs::View,
+    {cmd::SaveSignal, QT_TRANSLATE_NOOP("Commands", "          Save Signal"), Needs::View,
      [](Context c) { c.view->SaveSignalFiles(); }},
-    {cmd::LoadSignal, "          Load Signal", Needs::View,
+    {cmd::LoadSignal, QT_TRANSLATE_NOOP("Commands", "          Load Signal"), Needs::View,
      [](Context c) { c.view->OnLoadSignal(); }},
 
     // Items of later work, and the two step keys the first ones shadow.
-    {cmd::OleEditLinks, "Lin&ks...", Needs::Never},
-    {cmd::OleVerbFirst, "&Object", Needs::Never},
-    {cmd::ViewToolbar, "&Toolbar", Needs::Never},
-    {cmd::ViewStatusBar, "&Status Bar", Needs::Never},
-    {cmd::FileMruFirst, "Recent File", Needs::Never},
-    {cmd::RemoveSignal, "         Remove Signal", Needs::Never},
+    {cmd::OleEditLinks, QT_TRANSLATE_NOOP("Commands", "Lin&ks..."), Needs::Never},
+    {cmd::OleVerbFirst, QT_TRANSLATE_NOOP("Commands", "&Object"), Needs::Never},
+    {cmd::ViewToolbar, QT_TRANSLATE_NOOP("Commands", "&Toolbar"), Needs::Never},
+    {cmd::ViewStatusBar, QT_TRANSLATE_NOOP("Commands", "&Status Bar"), Needs::Never},
+    {cmd::FileMruFirst, QT_TRANSLATE_NOOP("Commands", "Recent File"), Needs::Never},
+    {cmd::RemoveSignal, QT_TRANSLATE_NOOP("Commands", "         Remove Signal"), Needs::Never},
     {cmd::UnusedRight, "", Needs::Never},
     {cmd::UnusedLeft, "", Needs::Never},
 };

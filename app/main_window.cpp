@@ -19,11 +19,11 @@
 namespace quillmark {
 
 namespace {
-const char* const kFrameTitle = "Server";
+const char* const kFrameTitle = QT_TRANSLATE_NOOP("quillmark::MainWindow", "Server");
 }  // namespace
 
 MainWindow::MainWindow(Application& app) : m_app(app) {
-    setWindowTitle(QString::fromLatin1(kFrameTitle));
+    setWindowTitle(tr(kFrameTitle));
     setAcceptDrops(true);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -78,9 +78,8 @@ PageView* MainWindow::ActiveView() const {
 
 void MainWindow::OnFrameActivated() {
     DocumentWindow* frame = ActiveFrame();
-    setWindowTitle(frame ? QStringLiteral("%1 - %2").arg(QString::fromLatin1(kFrameTitle),
-                                                         frame->windowTitle())
-                         : QString::fromLatin1(kFrameTitle));
+    setWindowTitle(frame ? QStringLiteral("%1 - %2").arg(tr(kFrameTitle), frame->windowTitle())
+                         : tr(kFrameTitle));
     const std::vector<QMenu*>* wanted = frame ? &m_documentMenus : &m_mainMenus;
     if (wanted == m_currentMenus) return;
     m_currentMenus = wanted;

@@ -1,5 +1,6 @@
 // The main window's menus: the command actions in the order of the layouts,
 // and the recently used files in place of "Recent File".
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "application.h"
@@ -16,7 +17,7 @@ const char* const kRecentItemProperty = "quillmarkRecentItem";
 std::vector<QMenu*> MainWindow::BuildMenus(const MenuLayout& layout) {
     std::vector<QMenu*> menus;
     for (const MenuPopup& popup : layout) {
-        auto* menu = new QMenu(QString::fromUtf8(popup.title), this);
+        auto* menu = new QMenu(QCoreApplication::translate("Menus", popup.title), this);
         for (const int command : popup.commands) {
             if (command == kMenuSeparator)
                 menu->addSeparator();

@@ -56,10 +56,10 @@ SettingsDialog::SettingsDialog(SignalBoardWindow& window, QWidget* parent)
 void SettingsDialog::BuildControls() {
     const DialogUnits du(font());
     auto group = [&](const char* title, int x, int y, int w, int h) {
-        (new QGroupBox(QString::fromLatin1(title), this))->setGeometry(du.Rect(x, y, w, h));
+        (new QGroupBox(tr(title), this))->setGeometry(du.Rect(x, y, w, h));
     };
     auto button = [&](const char* text, const char* name, int x, int y, int w, int h) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(du.Rect(x, y, w, h));
         // A focused button takes Enter, so Enter on Cancel cancels.
@@ -73,28 +73,29 @@ void SettingsDialog::BuildControls() {
         return s;
     };
     auto check = [&](const char* text, const char* name, int x, int y, int w, int h) {
-        auto* c = new QCheckBox(QString::fromLatin1(text), this);
+        auto* c = new QCheckBox(tr(text), this);
         c->setObjectName(QString::fromLatin1(name));
         c->setGeometry(du.Rect(x, y, w, h));
         return c;
     };
 
     // Group boxes first, so that the controls inside lie above them.
-    group("Zel settings", 9, 6, 256, 168);
-    group("Sensitivity", 168, 46, 87, 33);
-    group("Audio alarm level", 168, 81, 88, 33);
-    group("Divide signal strength by", 168, 115, 88, 30);
-    group("Profit Level", 78, 81, 88, 33);
-    group("Time Corrector", 78, 115, 88, 30);
+    group(QT_TR_NOOP("Zel settings"), 9, 6, 256, 168);
+    group(QT_TR_NOOP("Sensitivity"), 168, 46, 87, 33);
+    group(QT_TR_NOOP("Audio alarm level"), 168, 81, 88, 33);
+    group(QT_TR_NOOP("Divide signal strength by"), 168, 115, 88, 30);
+    group(QT_TR_NOOP("Profit Level"), 78, 81, 88, 33);
+    group(QT_TR_NOOP("Time Corrector"), 78, 115, 88, 30);
 
-    (new QLabel(QStringLiteral("Path to data :"), this))->setGeometry(du.Rect(27, 17, 69, 8));
+    (new QLabel(tr("Path to data :"), this))->setGeometry(du.Rect(27, 17, 69, 8));
     m_dataPath = new QLineEdit(this);
     m_dataPath->setObjectName(QStringLiteral("dataPath"));
     m_dataPath->setReadOnly(true);
     m_dataPath->setGeometry(du.Rect(26, 26, 222, 12));
-    button("Browse", "browseButton", 213, 38, 44, 12)->hide();  // kept hidden: no function
-    m_showPrice = check("Show current price with signal", "showPrice", 26, 49, 115, 10);
-    m_signalExport = check("Sygnal exports", "signalExport", 26, 60, 64, 10);
+    button(QT_TR_NOOP("Browse"), "browseButton", 213, 38, 44, 12)
+        ->hide();  // kept hidden: no function
+    m_showPrice = check(QT_TR_NOOP("Show current price with signal"), "showPrice", 26, 49, 115, 10);
+    m_signalExport = check(QT_TR_NOOP("Signal exports"), "signalExport", 26, 60, 64, 10);
     m_signalExport->hide();
 
     m_sensitivity = spin("sensitivity", 194, 60, 43, 1, 50);
@@ -103,12 +104,13 @@ void SettingsDialog::BuildControls() {
     m_profitLevel = spin("profitLevel", 105, 95, 41, 10, 5000);
     m_timeCorrector = spin("timeCorrector", 105, 128, 41, -23, 23);
 
-    QPushButton* ok = button("OK", "okButton", 18, 157, 44, 12);
+    QPushButton* ok = button(QT_TR_NOOP("OK"), "okButton", 18, 157, 44, 12);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
-    connect(button("Cancel", "cancelButton", 213, 157, 43, 12), &QPushButton::clicked, this,
-            &SettingsDialog::reject);
-    button("Set Font", "setFontButton", 119, 157, 43, 12)->hide();  // kept hidden: no function
+    connect(button(QT_TR_NOOP("Cancel"), "cancelButton", 213, 157, 43, 12), &QPushButton::clicked,
+            this, &SettingsDialog::reject);
+    button(QT_TR_NOOP("Set Font"), "setFontButton", 119, 157, 43, 12)
+        ->hide();  // kept hidden: no function
 }
 
 void SettingsDialog::FillFromSettings() {

@@ -41,7 +41,7 @@ SignalBoardWindow::SignalBoardWindow(QWidget* parent)
                           Qt::WindowStaysOnTopHint),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
     SoundPlayer::Instance().Play(QString::fromLatin1(kStartSound));
-    setWindowTitle(QStringLiteral("Zel"));
+    setWindowTitle(tr("Zel"));
     setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
 
     m_tray = new TrayIcon(this);
@@ -53,7 +53,7 @@ SignalBoardWindow::SignalBoardWindow(QWidget* parent)
     setMouseTracking(true);  // a bar under the mouse shows its card
     m_board = new BoardFrame(*this);
     // Hidden and out of reach, like in the template; it opens the forum page.
-    m_forumButton = new QPushButton(QStringLiteral("Zel Forum"), this);
+    m_forumButton = new QPushButton(tr("Zel Forum"), this);
     m_forumButton->setObjectName(QStringLiteral("forumButton"));
     m_forumButton->setFlat(true);
     m_forumButton->setAutoDefault(false);
@@ -79,23 +79,24 @@ void SignalBoardWindow::BuildMenu() {
     m_menuBar->setNativeMenuBar(false);  // the menu belongs to this strip
     // The blank item and the divider do nothing.
     auto add = [this](QWidget* menu, const char* text, int id, void (SignalBoardWindow::*slot)()) {
-        auto* action = new QAction(QString::fromLatin1(text), menu);
+        auto* action = new QAction(tr(text), menu);
         action->setData(id);
         if (slot) connect(action, &QAction::triggered, this, slot);
         menu->addAction(action);
     };
     add(m_menuBar, "  ", ID_BLANK, nullptr);
-    QMenu* general = m_menuBar->addMenu(QStringLiteral("General"));
-    add(general, "Settings            ", ID_SETTINGS, &SignalBoardWindow::OpenSettings);
-    add(general, "Track record...", ID_TRACK_RECORD, &SignalBoardWindow::OpenTrackRecord);
+    QMenu* general = m_menuBar->addMenu(tr("General"));
+    add(general, QT_TR_NOOP("Settings            "), ID_SETTINGS, &SignalBoardWindow::OpenSettings);
+    add(general, QT_TR_NOOP("Track record..."), ID_TRACK_RECORD,
+        &SignalBoardWindow::OpenTrackRecord);
     general->addSeparator();
-    add(general, "&Chart", ID_CHART, &SignalBoardWindow::ShowChart);
-    add(general, " Exit", ID_EXIT, &SignalBoardWindow::ExitProgram);
+    add(general, QT_TR_NOOP("&Chart"), ID_CHART, &SignalBoardWindow::ShowChart);
+    add(general, QT_TR_NOOP(" Exit"), ID_EXIT, &SignalBoardWindow::ExitProgram);
     add(m_menuBar, "|", ID_DIVIDER, nullptr);
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
-    add(help, " Zel forum", ID_FORUM, &SignalBoardWindow::OpenForum);
+    QMenu* help = m_menuBar->addMenu(tr("Help"));
+    add(help, QT_TR_NOOP(" Zel forum"), ID_FORUM, &SignalBoardWindow::OpenForum);
     help->addSeparator();
-    add(help, "    About", ID_ABOUT, &SignalBoardWindow::OpenAbout);
+    add(help, QT_TR_NOOP("    About"), ID_ABOUT, &SignalBoardWindow::OpenAbout);
 }
 
 // Full desktop width, the bottom edge 60 pixels above the desktop's bottom:

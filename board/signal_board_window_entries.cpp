@@ -146,7 +146,7 @@ void SignalBoardWindow::DrawBoard(QPainter& painter, const QRect& rect) {
     painter.setFont(m_fonts.text);
     painter.setPen(kNeutral);
     painter.drawText(QRect(0, 10, 250, 20), Qt::AlignCenter,
-                     QStringLiteral("Sygnals Counter: %1").arg(m_signalCount));
+                     tr("Signals counter: %1").arg(m_signalCount));
     // Between the counter and the frames, one after the other, clear of the
     // 120-minute frame.
     int left = 260;

@@ -14,7 +14,7 @@ namespace quillmark {
 
 TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, QWidget* parent)
     : QDialog(parent), m_journalPath(journalPath) {
-    setWindowTitle(QStringLiteral("Track record"));
+    setWindowTitle(tr("Track record"));
     auto* layout = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
     m_view = new QLabel(scroll);
@@ -23,8 +23,7 @@ TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, QWidget* pa
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* reload =
-        buttons->addButton(QStringLiteral("Reload"), QDialogButtonBox::ActionRole);
+    QPushButton* reload = buttons->addButton(tr("Reload"), QDialogButtonBox::ActionRole);
     connect(reload, &QPushButton::clicked, this, &TrackRecordDialog::Reload);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -36,7 +35,7 @@ void TrackRecordDialog::Reload() {
     try {
         const Journal journal(m_journalPath, true);
         const auto records = TrackRecords(journal.Rows(), journal.BlindDays(), 0);
-        m_picture = TrackRecordPicture(records, 0, QStringLiteral("Track record"));
+        m_picture = TrackRecordPicture(records, 0, tr("Track record"));
         m_view->setPixmap(QPixmap::fromImage(m_picture));
     } catch (const JournalError& error) {
         m_picture = QImage();

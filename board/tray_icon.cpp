@@ -19,8 +19,7 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
     m_menu.addAction(QStringLiteral("&Chart"), this, &TrayIcon::chartRequested)
         ->setData(ID_TRAY_CHART);
     m_menu.addSeparator();
-    m_menu.addAction(QStringLiteral("E&xit"), this, &TrayIcon::exitRequested)
-        ->setData(ID_TRAY_EXIT);
+    m_menu.addAction(tr("E&xit"), this, &TrayIcon::exitRequested)->setData(ID_TRAY_EXIT);
     m_menu.setDefaultAction(show);  // drawn bold
 
     m_icon.setIcon(AppIcon());

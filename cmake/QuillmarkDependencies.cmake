@@ -8,6 +8,7 @@ set(QUILLMARK_DEBIAN_PACKAGES
     Qt6Core qt6-base-dev
     Qt6DBus qt6-base-dev
     Qt6Gui qt6-base-dev
+    Qt6LinguistTools qt6-tools-dev
     Qt6Network qt6-base-dev
     Qt6PrintSupport qt6-base-dev
     Qt6Test qt6-base-dev

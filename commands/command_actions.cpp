@@ -1,6 +1,7 @@
 #include "command_actions.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <string_view>
 
 #include "accelerator_table.h"
@@ -39,7 +40,7 @@ CommandActions::CommandActions(std::span<const CommandEntry> table,
     : QObject(parent), m_table(table), m_context(std::move(context)) {
     auto* tools = new QActionGroup(this);  // the tools show which one is current
     for (const CommandEntry& entry : m_table) {
-        auto* action = new QAction(QString::fromUtf8(entry.text), this);
+        auto* action = new QAction(QCoreApplication::translate("Commands", entry.text), this);
         action->setData(entry.id);
         // The main window dispatches the keys in the accelerator table's
         // order, which Qt's shortcuts cannot follow (the first entry for a

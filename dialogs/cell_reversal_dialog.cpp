@@ -1,5 +1,6 @@
 #include "cell_reversal_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,7 +17,7 @@ struct SpinField {
 };
 
 QLabel* AddLabel(QDialog& dialog, const DialogUnits& units, const char* text, QRect rect) {
-    auto* label = new QLabel(QString::fromUtf8(text), &dialog);
+    auto* label = new QLabel(QCoreApplication::translate("CellReversalDialog", text), &dialog);
     label->setGeometry(units.Rect(rect.x(), rect.y(), rect.width(), rect.height()));
     return label;
 }
@@ -32,15 +33,17 @@ QSpinBox* AddSpin(QDialog& dialog, const DialogUnits& units, SpinField field) {
 }  // namespace
 
 CellReversalDialog::CellReversalDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
     setFont(FaceFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits units(font());
     setFixedSize(units.Size(247, 109));
 
-    AddLabel(*this, units, "Чуствительность клетки", {7, 10, 86, 8});
-    AddLabel(*this, units, "Реверс", {68, 34, 24, 8});
-    AddLabel(*this, units, "Реверс", {68, 50, 24, 8});
-    AddLabel(*this, units, "Реверс", {72, 68, 24, 8});
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Cell sensitivity"),
+             {7, 10, 86, 8});
+    // Wider than the words of the first layout, so that "Reversal" shows whole.
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {68, 34, 34, 8});
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {68, 50, 34, 8});
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("CellReversalDialog", "Reversal"), {72, 68, 34, 8});
 
     // An edit and the arrows at its right edge make one field.
     m_cellSensitivity = AddSpin(*this, units, {104, 7, 68 + 16, 12});
@@ -48,10 +51,10 @@ CellReversalDialog::CellReversalDialog(QWidget* parent) : QDialog(parent) {
     AddSpin(*this, units, {104, 47, 68 + 16, 12});
     AddSpin(*this, units, {108, 64, 68 + 16, 12});
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(units.Rect(79, 77, 50, 14));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(units.Rect(139, 77, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -35,29 +35,32 @@ StatisticsPage::StatisticsPage(const SummaryInfo& summary, FileTime now, const Q
     const auto add = [&](const char* valueName, const char* label, int width,
                          const QString& value) {
         const int y = kFirstRow + row++ * kRowStep;
-        auto* name = new QLabel(QString::fromLatin1(label), this);
+        auto* name = new QLabel(tr(label), this);
         name->setGeometry(units.Rect(kLabelX, y, kValueX - kLabelX, kRowHeight));
         auto* text = new QLabel(value, this);
         text->setObjectName(QString::fromLatin1(valueName));
         text->setGeometry(units.Rect(kValueX, y, width, kRowHeight));
         return text;
     };
-    m_lastSavedBy = add("lastSavedBy", "Last Saved By:", kWideValue,
+    m_lastSavedBy = add("lastSavedBy", QT_TR_NOOP("Last Saved By:"), kWideValue,
                         SummaryText(summary.GetText(pid::kLastAuthor)));
-    m_revision = add("revision", "Revision number:", kWideValue,
+    m_revision = add("revision", QT_TR_NOOP("Revision number:"), kWideValue,
                      SummaryText(summary.GetText(pid::kRevisionNumber)));
-    m_editingTime = add("editingTime", "Total Editing Time:", kWideValue,
+    m_editingTime = add("editingTime", QT_TR_NOOP("Total Editing Time:"), kWideValue,
                         EditingTimeText(summary.TotalEditingTime(now)));
-    m_lastPrinted = add("lastPrinted", "Last Printed:", kWideValue,
+    m_lastPrinted = add("lastPrinted", QT_TR_NOOP("Last Printed:"), kWideValue,
                         SummaryDateText(summary.GetFileTime(pid::kLastPrinted), locale));
-    m_created = add("created", "Created:", kWideValue,
+    m_created = add("created", QT_TR_NOOP("Created:"), kWideValue,
                     SummaryDateText(summary.GetFileTime(pid::kCreated), locale));
-    m_lastSaved = add("lastSaved", "Last Saved:", kWideValue,
+    m_lastSaved = add("lastSaved", QT_TR_NOOP("Last Saved:"), kWideValue,
                       SummaryDateText(summary.GetFileTime(pid::kLastSaved), locale));
-    m_pages = add("pages", "# Pages:", kNarrowValue, CountText(summary.GetCount(pid::kPageCount)));
-    m_words = add("words", "# words:", kNarrowValue, CountText(summary.GetCount(pid::kWordCount)));
-    m_chars = add("chars", "# chars:", kNarrowValue, CountText(summary.GetCount(pid::kCharCount)));
-    m_security = add("security", "Security Level:", kNarrowValue,
+    m_pages = add("pages", QT_TR_NOOP("# Pages:"), kNarrowValue,
+                  CountText(summary.GetCount(pid::kPageCount)));
+    m_words = add("words", QT_TR_NOOP("# words:"), kNarrowValue,
+                  CountText(summary.GetCount(pid::kWordCount)));
+    m_chars = add("chars", QT_TR_NOOP("# chars:"), kNarrowValue,
+                  CountText(summary.GetCount(pid::kCharCount)));
+    m_security = add("security", QT_TR_NOOP("Security Level:"), kNarrowValue,
                      CountText(summary.GetCount(pid::kSecurity)));
 }
 

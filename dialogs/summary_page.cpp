@@ -1,5 +1,6 @@
 #include "summary_page.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,7 +32,7 @@ QString ShownComments(const SummaryInfo& summary) {
 }
 
 void AddLabel(QWidget& page, const DialogUnits& units, const char* text, int y) {
-    auto* label = new QLabel(QString::fromLatin1(text), &page);
+    auto* label = new QLabel(QCoreApplication::translate("quillmark::SummaryPage", text), &page);
     label->setGeometry(units.Rect(kLabelX, y, kFieldX - kLabelX, kLabelHeight));
 }
 
@@ -46,23 +47,23 @@ SummaryPage::SummaryPage(const SummaryInfo& summary, QWidget* parent) : QWidget(
     const DialogUnits units(font());
     setFixedSize(units.Size(kWidth, kHeight));
 
-    AddLabel(*this, units, "Application:", 7);
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Application:"), 7);
     m_application = new QLabel(SummaryText(summary.GetText(pid::kAppName)), this);
     m_application->setObjectName(QStringLiteral("application"));
     m_application->setGeometry(units.Rect(kFieldX, 7, kFieldWidth, kLabelHeight));
 
-    m_author = AddEdit("author", "Author:", 23);
-    m_keywords = AddEdit("keywords", "Keywords:", 39);
+    m_author = AddEdit("author", QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Author:"), 23);
+    m_keywords = AddEdit("keywords", QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Keywords:"), 39);
 
-    AddLabel(*this, units, "Comments:", 55);
+    AddLabel(*this, units, QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Comments:"), 55);
     m_comments = new QPlainTextEdit(m_shown[pid::kComments], this);
     m_comments->setObjectName(QStringLiteral("comments"));
     m_comments->setTabChangesFocus(true);
     m_comments->setGeometry(units.Rect(kFieldX, 55, kFieldWidth, kCommentsHeight));
 
-    m_title = AddEdit("title", "Title:", 105);
-    m_subject = AddEdit("subject", "Subject:", 121);
-    m_template = AddEdit("template", "Template:", 137);
+    m_title = AddEdit("title", QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Title:"), 105);
+    m_subject = AddEdit("subject", QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Subject:"), 121);
+    m_template = AddEdit("template", QT_TRANSLATE_NOOP("quillmark::SummaryPage", "Template:"), 137);
 
     m_author->setText(m_shown[pid::kAuthor]);
     m_keywords->setText(m_shown[pid::kKeywords]);

@@ -11,12 +11,12 @@ namespace quillmark {
 
 SummarySheet::SummarySheet(const SummaryInfo& summary, FileTime now, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Document Properties"));
+    setWindowTitle(tr("Document Properties"));
     m_summPage = new SummaryPage(summary);
     m_statPage = new StatisticsPage(summary, now);
     m_pages = new QTabWidget(this);
-    m_pages->addTab(m_summPage, QStringLiteral("Summary"));
-    m_pages->addTab(m_statPage, QStringLiteral("Statistics"));
+    m_pages->addTab(m_summPage, tr("Summary"));
+    m_pages->addTab(m_statPage, tr("Statistics"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

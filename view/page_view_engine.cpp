@@ -1,4 +1,5 @@
 // The view's side of its chart session: the price file, asked for or given.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -8,7 +9,7 @@
 namespace quillmark {
 
 namespace {
-const char* const kPriceFileTitle = "Укажите где данные!!!";
+const char* const kPriceFileTitle = QT_TRANSLATE_NOOP("PageView", "Where is the price file?");
 const char* const kPriceFileFilter = "*.dat";
 }  // namespace
 
@@ -25,8 +26,8 @@ void PageView::PromptForPriceFile() {
 
     QString chosen = m_presetPriceFile;
     if (chosen.isEmpty()) {
-        QFileDialog dialog(nullptr, QString::fromUtf8(kPriceFileTitle), QString(),
-                           QString::fromLatin1(kPriceFileFilter));
+        QFileDialog dialog(nullptr, QCoreApplication::translate("PageView", kPriceFileTitle),
+                           QString(), QString::fromLatin1(kPriceFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (RunModal(dialog, m_signalWindow) == QDialog::Accepted &&

@@ -1,5 +1,6 @@
 // The view's history commands: the chart saved into a history and opened
 // again from one.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,8 +13,8 @@
 namespace quillmark {
 
 namespace {
-const char* const kSaveTitle = "Укажите куда сохранить!!!";
-const char* const kOpenTitle = "Укажите путь!!!";
+const char* const kSaveTitle = QT_TRANSLATE_NOOP("PageView", "Where should the history be saved?");
+const char* const kOpenTitle = QT_TRANSLATE_NOOP("PageView", "Where is the history?");
 const char* const kHistoryFilter = "*.his";
 const char* const kDefaultName = "Histori1.his";
 const char* const kMessageTitle = "Zel";
@@ -25,7 +26,7 @@ QString PageView::AskForHistoryFile(const char* title) {
 
     // Both ask in the save style: the file need not exist, and an existing
     // one is replaced without a question.
-    QFileDialog dialog(nullptr, QString::fromUtf8(title), QString(),
+    QFileDialog dialog(nullptr, QCoreApplication::translate("PageView", title), QString(),
                        QString::fromLatin1(kHistoryFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

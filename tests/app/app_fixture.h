@@ -94,7 +94,7 @@ public:
 private:
     int Answer(QDialog& dialog) {
         if (auto* message = qobject_cast<QMessageBox*>(&dialog)) messages << message->text();
-        const bool priceFile = dialog.windowTitle() == QStringLiteral("Укажите где данные!!!");
+        const bool priceFile = dialog.windowTitle() == QStringLiteral("Where is the price file?");
         if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && priceFile) {
             ++priceFilePrompts;
             lastFileDialogTitle = files->windowTitle();

@@ -208,7 +208,7 @@ void DialogPlacementTest::everyDialogLiesAboveThreeBoards() {
     QTRY_COMPARE(VisibleBoards().size(), 4);
     QVERIFY(QTest::qWaitForWindowExposed(Views()[3]->SignalWindow()));
     QTRY_COMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown[0].title, QStringLiteral("Укажите где данные!!!"));
+    QCOMPARE(m_shown[0].title, QStringLiteral("Where is the price file?"));
     VerifyClearOfBoards(m_shown[0], Views()[3]->SignalWindow()->windowHandle());
 }
 

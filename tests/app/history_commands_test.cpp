@@ -107,7 +107,7 @@ void HistoryCommandsTest::saveWritesTheChartWhereTheDialogSays() {
     Choose(mainPath, m_fixture.Path("elsewhere"));
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistorySave));
 
-    CheckAsked("Укажите куда сохранить!!!");
+    CheckAsked("Where should the history be saved?");
     QCOMPARE(QDir::currentPath(), startDir);
     QCOMPARE(QDir(m_fixture.Path("elsewhere")).entryList(QDir::Files), QStringList{"chart.any"});
     QCOMPARE(FileBytes(mainPath), Bytes(Chart().m_points.Vector()));
@@ -156,7 +156,7 @@ void HistoryCommandsTest::openReplacesTheChartAndReplaysItsSignals() {
     Choose(m_fixture.Path("h.his"));
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
 
-    CheckAsked("Укажите путь!!!");
+    CheckAsked("Where is the history?");
     QCOMPARE(Chart().m_points, points);
     QCOMPARE(Chart().m_column.size(), std::size_t{2});
     QCOMPARE(Chart().m_grid, Grid(160));

@@ -55,7 +55,7 @@ private:
 
 void PageViewTest::cancelledPromptLeavesTheEngineIdle() {
     m_fixture.Start();
-    QCOMPARE(m_fixture.lastFileDialogTitle, QStringLiteral("Укажите где данные!!!"));
+    QCOMPARE(m_fixture.lastFileDialogTitle, QStringLiteral("Where is the price file?"));
     QCOMPARE(m_fixture.lastFileDialogFilters, QStringList{"*.dat"});
     const EngineState& engine = m_fixture.View()->Engine().State();
     QVERIFY(engine.m_dataPath.empty());

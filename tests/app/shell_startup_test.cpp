@@ -74,6 +74,12 @@ void ShellStartupTest::commandLine_data() {
         << QStringList{"--test-alerts", "a.drw"} << Action::Invalid << QStringList{};
     QTest::newRow("test alerts and register")
         << QStringList{"--test-alerts", "--register"} << Action::Invalid << QStringList{};
+    QTest::newRow("language") << QStringList{"--lang", "ru", "a.drw"} << Action::FileOpen
+                              << QStringList{"a.drw"};
+    QTest::newRow("language without a code")
+        << QStringList{"--lang="} << Action::Invalid << QStringList{};
+    QTest::newRow("language as the last word")
+        << QStringList{"--lang"} << Action::Invalid << QStringList{};
 }
 
 void ShellStartupTest::commandLine() {
@@ -86,6 +92,8 @@ void ShellStartupTest::commandLine() {
     const bool hasText =
         action == Action::Invalid || action == Action::Help || action == Action::Version;
     QCOMPARE(info.text.isEmpty(), !hasText);
+    if (arguments.contains(QStringLiteral("--lang")) && action != Action::Invalid)
+        QCOMPARE(info.language, arguments.at(arguments.indexOf(QStringLiteral("--lang")) + 1));
 }
 
 void ShellStartupTest::priceFilesOnTheCommandLine_data() {

@@ -70,7 +70,7 @@ class ManualPages(unittest.TestCase):
         # Without hyphenation, and with the words' spacing of filled lines undone.
         shown = run("man", "--nh", "-l", str(self.page(program))).stdout
         shown = re.sub(r"\s+", " ", shown)
-        for words in ["The signal board", "Sygnals Counter:", "120:[ N ]", "General → Settings",
+        for words in ["The signal board", "Signals counter:", "120:[ N ]", "General → Settings",
                       "Esc", "SYMBOL_st.zel", "signals/SYMBOL/", "COLHistori1.col", "tse.dat"]:
             self.assertIn(words, shown)
 

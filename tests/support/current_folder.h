@@ -10,7 +10,9 @@ namespace quillmark::testing {
 
 class TemporaryCurrentFolder {
 public:
-    TemporaryCurrentFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_folder.path()); }
+    TemporaryCurrentFolder() : m_previous(QDir::currentPath()) {
+        QDir::setCurrent(m_folder.path());
+    }
     ~TemporaryCurrentFolder() { QDir::setCurrent(m_previous); }
     TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
     TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
