@@ -56,6 +56,27 @@ std::vector<JournalRow> ReadRows(SqliteStatement& select) {
     return rows;
 }
 
+// The WHERE clause of a query; `sinceTerm` compares the table's time with
+// the one parameter of `since`. BindWhere binds the parameters in its order.
+std::string Where(const JournalQuery& query, const char* sinceTerm) {
+    std::string where = " WHERE 1";
+    if (query.instrument) where += " AND instrument = ?";
+    if (query.stream) where += " AND instrument = ? AND sensitivity = ? AND profit = ?";
+    if (!query.since.empty()) where += std::string(" AND ") + sinceTerm;
+    return where;
+}
+
+void BindWhere(SqliteStatement& select, const JournalQuery& query) {
+    int index = 1;
+    if (query.instrument) select.Bind(index++, *query.instrument);
+    if (query.stream) {
+        select.Bind(index++, query.stream->instrument);
+        select.Bind(index++, std::int64_t{query.stream->sensitivity});
+        select.Bind(index++, std::int64_t{query.stream->profit});
+    }
+    if (!query.since.empty()) select.Bind(index, query.since);
+}
+
 }  // namespace
 
 Journal::Journal(const std::string& path, bool readOnly) : m_database(path, readOnly) {
@@ -214,22 +235,11 @@ void Journal::Flush() {
 }
 
 std::vector<BlindDay> Journal::BlindDays(const JournalQuery& query) const {
-    std::string sql =
-        "SELECT instrument, sensitivity, profit, day, wins, losses FROM blind_bets WHERE 1";
-    if (query.instrument) sql += " AND instrument = ?";
-    if (query.stream) sql += " AND instrument = ? AND sensitivity = ? AND profit = ?";
-    if (!query.since.empty()) sql += " AND day >= substr(?, 1, 10)";
-    sql += " ORDER BY instrument, sensitivity, profit, day";
-    SqliteStatement select(m_database, sql);
-    int index = 1;
-    if (query.instrument) select.Bind(index++, *query.instrument);
-    if (query.stream) {
-        select.Bind(index, query.stream->instrument);
-        select.Bind(index + 1, std::int64_t{query.stream->sensitivity});
-        select.Bind(index + 2, std::int64_t{query.stream->profit});
-        index += 3;
-    }
-    if (!query.since.empty()) select.Bind(index, query.since);
+    SqliteStatement select(
+        m_database, "SELECT instrument, sensitivity, profit, day, wins, losses FROM blind_bets" +
+                        Where(query, "day >= substr(?, 1, 10)") +
+                        " ORDER BY instrument, sensitivity, profit, day");
+    BindWhere(select, query);
     std::vector<BlindDay> days;
     while (select.Step()) {
         days.push_back({{select.Text(0), static_cast<int>(select.Integer(1)),
@@ -241,21 +251,9 @@ std::vector<BlindDay> Journal::BlindDays(const JournalQuery& query) const {
 }
 
 std::vector<JournalRow> Journal::Rows(const JournalQuery& query) const {
-    std::string sql = std::string("SELECT ") + kColumns + " FROM signals WHERE 1";
-    if (query.instrument) sql += " AND instrument = :instrument";
-    if (query.stream) sql += " AND instrument = :si AND sensitivity = :ss AND profit = :sp";
-    if (!query.since.empty()) sql += " AND time >= :since";
-    sql += " ORDER BY id";
-    SqliteStatement select(m_database, sql);
-    int index = 1;
-    if (query.instrument) select.Bind(index++, *query.instrument);
-    if (query.stream) {
-        select.Bind(index, query.stream->instrument);
-        select.Bind(index + 1, std::int64_t{query.stream->sensitivity});
-        select.Bind(index + 2, std::int64_t{query.stream->profit});
-        index += 3;
-    }
-    if (!query.since.empty()) select.Bind(index, query.since);
+    SqliteStatement select(m_database, std::string("SELECT ") + kColumns + " FROM signals" +
+                                           Where(query, "time >= ?") + " ORDER BY id");
+    BindWhere(select, query);
     return ReadRows(select);
 }
 
