@@ -81,7 +81,8 @@ std::string EventsFolderOf(std::string_view signalFolder) {
 
 std::string EventLogPath(std::string_view folder, std::string_view stream, int rotated) {
     std::string name = std::string(stream) + ".jsonl";
-    if (rotated > 0) name += "." + std::to_string(rotated);
+    // Appended piece by piece: GCC 12's -O3 takes "." + to_string for an overlap.
+    if (rotated > 0) name.append(".").append(std::to_string(rotated));
     return JoinPath(folder, name);
 }
 
