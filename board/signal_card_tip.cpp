@@ -4,6 +4,7 @@
 
 #include "journal/journal.h"
 #include "journal/signal_card.h"
+#include "widgets/translated_text.h"
 
 namespace quillmark {
 
@@ -32,7 +33,7 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
         rows = journal.Rows({{}, stream, {}});
         blind = journal.BlindDays({{}, stream, {}});
     } catch (const JournalError& error) {
-        return QString::fromStdString(JournalProblem(journalPath, error));
+        return Translated(JournalProblem(journalPath, error));
     }
     // The board shows the strength divided by the divisor; the journal keeps it whole.
     const int divisor = EffectiveStrengthDivisor(settings);
