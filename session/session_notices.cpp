@@ -11,7 +11,8 @@ UserText AnalysisStoppedNotice(const std::string& reason) {
 }
 
 UserText SetInUseNotice(const std::string& suffix, const std::string& symbol) {
-    return {kContext, QT_TRANSLATE_NOOP("Session", "signals %1 of %2 are in use by another program"),
+    return {kContext,
+            QT_TRANSLATE_NOOP("Session", "signals %1 of %2 are in use by another program"),
             {suffix, symbol}};
 }
 
@@ -33,7 +34,8 @@ UserText EventsFailedNotice(const std::string& reason) {
 }
 
 UserText NoJournalNotice(const std::string& path, const std::string& reason) {
-    return {kContext, QT_TRANSLATE_NOOP("Session", "no journal: the journal %1 cannot be used: %2"),
+    return {kContext,
+            QT_TRANSLATE_NOOP("Session", "no journal: the journal %1 cannot be used: %2"),
             {path, reason}};
 }
 
