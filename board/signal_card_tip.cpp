@@ -60,11 +60,11 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
         .arg(QString::fromStdString(signal->price))
         .arg(card.level)
         .arg(card.repeat)
-        .arg(QString::fromLatin1(OutcomeText(card.outcome).data()))
+        .arg(Translated(OutcomeWord(card.outcome)))
         .arg(QString::fromStdString(card.band))
         .arg(decided.Decided())
         .arg(card.alike.open)
-        .arg(QString::fromStdString(FiguresText(card.alike)))
+        .arg(Translated(FiguresText(card.alike)))
         .arg(QString::fromStdString(StepsText(card.result.totalSteps)))
         .arg(QString::fromStdString(StepsText(costSteps)));
 }
