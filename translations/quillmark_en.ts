@@ -263,6 +263,26 @@
         <source>the journal %1 cannot be used: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>hit %1 (none decided) base %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hit %1 [%2, %3] of %4 base %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

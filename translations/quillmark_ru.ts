@@ -262,6 +262,26 @@
         <source>the journal %1 cannot be used: %2</source>
         <translation>журналом %1 нельзя пользоваться: %2</translation>
     </message>
+    <message>
+        <source>hit %1 (none decided) base %2</source>
+        <translation>попадания %1 (решённых нет) база %2</translation>
+    </message>
+    <message>
+        <source>hit %1 [%2, %3] of %4 base %5</source>
+        <translation>попадания %1 [%2, %3] из %4 база %5</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>попадание</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>промах</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>открыт</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
