@@ -23,6 +23,7 @@
 #include "document/summary_events.h"
 #include "engine/signal_engine.h"
 #include "journal/journal.h"
+#include "journal/signal_card.h"
 #include "session/session_notices.h"
 #include "storage/history_files.h"
 #include "view/board_link.h"
@@ -316,6 +317,9 @@ void TranslationTest::theLowerLayersMessagesInTheLanguage() {
          "журнала нет: журналом DIR/j.sqlite нельзя пользоваться: database is locked"},
         {"journal not written", JournalWriteNotice("disk I/O error"),
          "cannot write the journal: disk I/O error", "не удаётся записать журнал: disk I/O error"},
+        {"no signal decided", FiguresText(TrackFigures{}), "hit - (none decided) base -",
+         "попадания - (решённых нет) база -"},
+        {"a signal's outcome", OutcomeWord(JournalOutcome::Miss), "miss", "промах"},
         {"an argument that looks like a pattern", SaveFailedNotice("%2%1", "%1"),
          "cannot save signals: %2%1: %1", "не удаётся сохранить сигналы: %2%1: %1"},
     };
