@@ -99,9 +99,9 @@ bool Application::InitInstance(const QStringList& arguments) {
         // The chart to go on from must be whole before a window opens.
         history = QFileInfo(commandLine.history).absoluteFilePath();
         const std::string startDir = QDir::currentPath().toStdString();
-        const std::string problem = HistoryProblem(startDir, history.toStdString());
+        const UserText problem = HistoryProblem(startDir, history.toStdString());
         if (!problem.empty()) {
-            std::fprintf(stderr, "quillmark: %s\n", problem.c_str());
+            std::fprintf(stderr, "quillmark: %s\n", problem.English().c_str());
             return false;
         }
     }

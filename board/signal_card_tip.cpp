@@ -4,6 +4,7 @@
 
 #include "journal/journal.h"
 #include "journal/signal_card.h"
+#include "widgets/translated_text.h"
 
 namespace quillmark {
 
@@ -32,7 +33,7 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
         rows = journal.Rows({{}, stream, {}});
         blind = journal.BlindDays({{}, stream, {}});
     } catch (const JournalError& error) {
-        return QString::fromStdString(JournalProblem(journalPath, error));
+        return Translated(JournalProblem(journalPath, error));
     }
     // The board shows the strength divided by the divisor; the journal keeps it whole.
     const int divisor = EffectiveStrengthDivisor(settings);
@@ -59,11 +60,11 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
         .arg(QString::fromStdString(signal->price))
         .arg(card.level)
         .arg(card.repeat)
-        .arg(QString::fromLatin1(OutcomeText(card.outcome).data()))
+        .arg(Translated(OutcomeWord(card.outcome)))
         .arg(QString::fromStdString(card.band))
         .arg(decided.Decided())
         .arg(card.alike.open)
-        .arg(QString::fromStdString(FiguresText(card.alike)))
+        .arg(Translated(FiguresText(card.alike)))
         .arg(QString::fromStdString(StepsText(card.result.totalSteps)))
         .arg(QString::fromStdString(StepsText(costSteps)));
 }

@@ -5,6 +5,7 @@
 #include "board_colors.h"
 #include "journal/journal.h"
 #include "journal/signal_card.h"
+#include "widgets/translated_text.h"
 
 namespace quillmark {
 
@@ -17,7 +18,7 @@ int TrackedSignals(const QSettings& settings) {
 TrackLine TrackLineOf(const TrackFigures& figures) {
     if (figures.Total().Decided() == 0) return {};
     const int edge = figures.Edge();
-    return {QStringLiteral("last decided: ") + QString::fromStdString(FiguresText(figures)),
+    return {QStringLiteral("last decided: ") + Translated(FiguresText(figures)),
             edge > 0   ? board_colors::kAboveBase
             : edge < 0 ? board_colors::kBelowBase
                        : board_colors::kNeutral};

@@ -9,6 +9,7 @@
 #include "chart/track_record_picture.h"
 #include "journal/journal.h"
 #include "journal/track_record.h"
+#include "widgets/translated_text.h"
 
 namespace quillmark {
 
@@ -39,7 +40,7 @@ void TrackRecordDialog::Reload() {
         m_view->setPixmap(QPixmap::fromImage(m_picture));
     } catch (const JournalError& error) {
         m_picture = QImage();
-        m_view->setText(QString::fromStdString(JournalProblem(m_journalPath, error)));
+        m_view->setText(Translated(JournalProblem(m_journalPath, error)));
     }
 }
 

@@ -12,14 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/user_text.h"
 #include "engine_host.h"
 #include "engine_state.h"
 #include "pattern_stores.h"
 
 namespace quillmark {
 
-inline constexpr const char* kDataErrorCaption =
-    "data reading error! - Please set a correct path to .dat file with price...";
+inline constexpr const char* kDataErrorCaption = QT_TRANSLATE_NOOP(
+    "Captions", "data reading error! - Please set a correct path to .dat file with price...");
 inline constexpr std::size_t kStartDirCapacity = 1024;  // a zero-terminated field
 
 namespace testing {

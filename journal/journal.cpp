@@ -282,8 +282,10 @@ std::size_t Journal::OpenSignals() const {
     return count;
 }
 
-std::string JournalProblem(const std::string& path, const JournalError& error) {
-    return "the journal " + path + " cannot be used: " + error.what();
+UserText JournalProblem(const std::string& path, const JournalError& error) {
+    return {"Journal",
+            QT_TRANSLATE_NOOP("Journal", "the journal %1 cannot be used: %2"),
+            {path, error.what()}};
 }
 
 }  // namespace quillmark

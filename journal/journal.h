@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
 #include "evaluation/hit_statistics.h"
 #include "journal_row.h"
 #include "sqlite_database.h"
@@ -97,7 +98,8 @@ private:
 };
 
 // A message for a journal that could not be opened: "the journal
-// PATH cannot be used: REASON".
-std::string JournalProblem(const std::string& path, const JournalError& error);
+// PATH cannot be used: REASON", the reason being SQLite's or the journal's
+// own, in English.
+UserText JournalProblem(const std::string& path, const JournalError& error);
 
 }  // namespace quillmark

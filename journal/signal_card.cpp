@@ -49,19 +49,31 @@ TrackFigures LatestDecided(const std::vector<JournalRow>& rows, const std::vecto
     return figures;
 }
 
-std::string FiguresText(const TrackFigures& figures) {
+UserText FiguresText(const TrackFigures& figures) {
     const HitCount total = figures.Total();
     double base = 0;
-    const bool baseKnown = figures.Base(base);
-    std::string text = "hit " + HitRateText(total);
-    if (total.Decided() == 0) {
-        text += " (none decided)";
-    } else {
-        const RateInterval interval = figures.Interval();
-        text += " [" + RateText(interval.low, 3) + ", " + RateText(interval.high, 3) + "] of " +
-                std::to_string(total.Decided());
+    const std::string baseText = figures.Base(base) ? RateText(base, 3) : std::string("-");
+    if (total.Decided() == 0)
+        return {"Journal",
+                QT_TRANSLATE_NOOP("Journal", "hit %1 (none decided) base %2"),
+                {HitRateText(total), baseText}};
+    const RateInterval interval = figures.Interval();
+    return {"Journal",
+            QT_TRANSLATE_NOOP("Journal", "hit %1 [%2, %3] of %4 base %5"),
+            {HitRateText(total), RateText(interval.low, 3), RateText(interval.high, 3),
+             std::to_string(total.Decided()), baseText}};
+}
+
+UserText OutcomeWord(JournalOutcome outcome) {
+    switch (outcome) {
+        case JournalOutcome::Hit:
+            return {"Journal", QT_TRANSLATE_NOOP("Journal", "hit"), {}};
+        case JournalOutcome::Miss:
+            return {"Journal", QT_TRANSLATE_NOOP("Journal", "miss"), {}};
+        case JournalOutcome::Open:
+            break;
     }
-    return text + " base " + (baseKnown ? RateText(base, 3) : std::string("-"));
+    return {"Journal", QT_TRANSLATE_NOOP("Journal", "open"), {}};
 }
 
 }  // namespace quillmark

@@ -31,7 +31,10 @@ SignalCard CardOf(const JournalRow& signal, const std::vector<JournalRow>& rows,
 TrackFigures LatestDecided(const std::vector<JournalRow>& rows, const std::vector<BlindDay>& blind,
                            std::size_t count);
 
-// "hit 0.600 [0.231, 0.882] base 0.490", "hit - (none decided) base 0.490".
-std::string FiguresText(const TrackFigures& figures);
+// "hit 0.600 [0.231, 0.882] of 5 base 0.490", "hit - (none decided) base 0.490".
+UserText FiguresText(const TrackFigures& figures);
+
+// The outcome as the card says it: "hit", "miss", "open".
+UserText OutcomeWord(JournalOutcome outcome);
 
 }  // namespace quillmark

@@ -8,8 +8,10 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "journal_feed.h"
+#include "session_notices.h"
 #include "startup_configuration.h"
 #include "storage/history_files.h"
 #include "storage/settings_file.h"
@@ -79,7 +81,7 @@ void ChartSession::OpenStartHistory() {
     }
     if (!opened) {
         const std::string problem =
-            ShortGridMessage(m_engine.State().m_startDir, m_engine.State().m_grid.size());
+            ShortGridMessage(m_engine.State().m_startDir, m_engine.State().m_grid.size()).English();
         qWarning("quillmark: %s: %s", path.c_str(), problem.c_str());
     }
 }
@@ -140,8 +142,8 @@ void ChartSession::Run(const std::function<void()>& step) {
 // stores are whole, since a record is appended and merged at once.
 void ChartSession::StopOnFault(const std::string& reason) {
     m_timer.stop();
-    m_fault = "analysis stopped: " + reason;
-    qWarning("quillmark: %s: %s", m_engine.State().m_symbol.c_str(), m_fault.c_str());
+    m_fault = AnalysisStoppedNotice(reason);
+    qWarning("quillmark: %s: %s", m_engine.State().m_symbol.c_str(), m_fault.English().c_str());
     if (!m_stopSaid)
         Emit(SessionEvent{SessionEvent::Change::Stopped, {}, SessionEvent::Stop::Fault, reason});
     m_stopSaid = true;
@@ -183,18 +185,20 @@ void ChartSession::ShowSignalCount() {
 }
 
 void ChartSession::SetCaption(const std::string& text) {
-    m_caption = text;
+    // The engine's captions are its figures, but for its one fixed text.
+    m_caption =
+        text == kDataErrorCaption ? UserText{"Captions", kDataErrorCaption, {}} : Verbatim(text);
     ShowCaption();
 }
 
 void ChartSession::ShowCaption() {
     if (!m_board) return;
-    std::string notice = m_fault;
-    if (m_set && !m_set->Notice().empty())
-        notice += (notice.empty() ? "" : " | ") + m_set->Notice();
-    if (m_journal && !m_journal->Notice().empty())
-        notice += (notice.empty() ? "" : " | ") + m_journal->Notice();
-    m_board->ShowCaption(notice.empty() ? m_caption : notice + " | " + m_caption);
+    std::vector<UserText> parts;
+    if (!m_fault.empty()) parts.push_back(m_fault);
+    if (m_set) std::ranges::copy(m_set->Notice(), std::back_inserter(parts));
+    if (m_journal && !m_journal->Notice().empty()) parts.push_back(m_journal->Notice());
+    parts.push_back(m_caption);
+    m_board->ShowCaption(parts);
 }
 
 void ChartSession::ShowJournal() {

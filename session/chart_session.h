@@ -51,7 +51,7 @@ public:
     bool SignalFilesLoaded() const { return !m_signalFiles.m_firstLoadPending; }
     bool AnalysisTimerActive() const { return m_timer.isActive(); }
     // Why the analysis stopped; empty while it runs.
-    const std::string& Fault() const { return m_fault; }
+    const UserText& Fault() const { return m_fault; }
 
     // An instrument whose settings file exists starts with it, without the dialog.
     void UseSavedSettings(bool use) { m_useSavedSettings = use; }
@@ -134,8 +134,8 @@ private:
     SignalExport m_export;
     SessionBoard* m_board = nullptr;
     QTimer m_timer;  // timer 1: the analysis cycle
-    std::string m_caption;
-    std::string m_fault;
+    UserText m_caption;
+    UserText m_fault;
     bool m_exportFailing = false;
     bool m_useSavedSettings = false;
     bool m_ended = false;

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <utility>
 
+#include "session_notices.h"
+
 namespace quillmark {
 
 EventStream::EventStream(std::string folder, std::string instrument, int sensitivity, int profit,
@@ -30,8 +32,8 @@ EventWriter& EventStream::Writer() {
     connect(
         m_writer.get(), &EventWriter::failed, this,
         [this](const QString& reason) {
-            m_notice = "cannot write events: " + reason.toStdString();
-            qWarning("quillmark: %s", m_notice.c_str());
+            m_notice = EventsFailedNotice(reason.toStdString());
+            qWarning("quillmark: %s", m_notice.English().c_str());
             Q_EMIT noticeChanged();
         },
         Qt::QueuedConnection);
@@ -39,7 +41,7 @@ EventWriter& EventStream::Writer() {
         m_writer.get(), &EventWriter::recovered, this,
         [this] {
             if (m_notice.empty()) return;
-            m_notice.clear();
+            m_notice = {};
             Q_EMIT noticeChanged();
         },
         Qt::QueuedConnection);

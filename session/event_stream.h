@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "base/user_text.h"
 #include "event_writer.h"
 #include "storage/event_line.h"
 #include "storage/event_log.h"
@@ -36,7 +37,7 @@ public:
     // The time stamped on the last event.
     std::chrono::sys_time<std::chrono::milliseconds> LastTime() const { return m_lastTime; }
     // What the captions say while the file cannot be written; empty when all is well.
-    const std::string& Notice() const { return m_notice; }
+    const UserText& Notice() const { return m_notice; }
 
     // Numbers, stamps, encodes and queues the event; returns its line.
     std::string Emit(const EventBody& body);
@@ -64,7 +65,7 @@ private:
     std::chrono::milliseconds m_retryInterval = EventWriter::kRetryInterval;
     std::uint64_t m_seq;
     std::chrono::sys_time<std::chrono::milliseconds> m_lastTime{};
-    std::string m_notice;
+    UserText m_notice;
     std::unique_ptr<EventWriter> m_writer;  // made with the first event
 };
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "session_notices.h"
+
 namespace quillmark {
 
 JournalQueue::JournalQueue(std::string path, std::chrono::milliseconds retryInterval,
@@ -11,10 +13,10 @@ JournalQueue::JournalQueue(std::string path, std::chrono::milliseconds retryInte
     : QObject(parent), m_path(std::move(path)), m_retryInterval(retryInterval) {
     connect(
         this, &JournalQueue::problem, this,
-        [this](const QString& notice) {
-            if (m_notice == notice.toStdString()) return;
-            m_notice = notice.toStdString();
-            if (!m_notice.empty()) qWarning("quillmark: %s", m_notice.c_str());
+        [this](const UserText& notice) {
+            if (m_notice == notice) return;
+            m_notice = notice;
+            if (!m_notice.empty()) qWarning("quillmark: %s", m_notice.English().c_str());
             Q_EMIT noticeChanged();
         },
         Qt::QueuedConnection);
@@ -22,7 +24,7 @@ JournalQueue::JournalQueue(std::string path, std::chrono::milliseconds retryInte
     // is said with the first caption.
     bool giveUp = false;
     if (!Open(m_notice, giveUp)) {
-        qWarning("quillmark: %s", m_notice.c_str());
+        qWarning("quillmark: %s", m_notice.English().c_str());
         m_unusable = giveUp;
         m_failing = !giveUp;
     }
@@ -70,7 +72,7 @@ void JournalQueue::SetRetryInterval(std::chrono::milliseconds interval) {
     m_wake.notify_one();
 }
 
-bool JournalQueue::Open(std::string& notice, bool& giveUp) {
+bool JournalQueue::Open(UserText& notice, bool& giveUp) {
     if (m_journal) return true;
     try {
         std::error_code ignored;
@@ -78,7 +80,7 @@ bool JournalQueue::Open(std::string& notice, bool& giveUp) {
         m_journal = std::make_unique<Journal>(m_path);
         return true;
     } catch (const JournalError& error) {
-        notice = "no journal: " + JournalProblem(m_path, error);
+        notice = NoJournalNotice(m_path, error.what());
         // A lock or a full disk passes; a damaged or newer journal stays as it is.
         giveUp = error.What() == JournalError::Kind::Failed;
         return false;
@@ -96,12 +98,12 @@ void JournalQueue::Apply(const Job& job, bool& changed) {
     }
 }
 
-bool JournalQueue::Flush(std::string& notice) {
+bool JournalQueue::Flush(UserText& notice) {
     try {
         m_journal->Flush();
         return true;
     } catch (const JournalError& error) {
-        notice = "cannot write the journal: " + std::string(error.what());
+        notice = JournalWriteNotice(error.what());
         return false;
     }
 }
@@ -120,7 +122,7 @@ void JournalQueue::Work() {
         }
         m_working = true;
         std::deque<Job> jobs;
-        std::string notice;
+        UserText notice;
         bool giveUp = false;
         bool changed = false;
         lock.unlock();
@@ -145,7 +147,7 @@ void JournalQueue::Work() {
         m_idle.notify_all();
         lock.unlock();
         if (changed && ok) Q_EMIT journalChanged();
-        if (!ok || wasFailing) Q_EMIT problem(QString::fromStdString(notice));
+        if (!ok || wasFailing) Q_EMIT problem(notice);
         lock.lock();
         // The last try at the end failed: nothing more can be done.
         if (m_stopping && m_failing) return;

@@ -49,14 +49,14 @@ public:
 
     // What the captions say: why there is no journal, or why it cannot be
     // written now; empty when all is well. On the owner's thread.
-    const std::string& Notice() const { return m_notice; }
+    const UserText& Notice() const { return m_notice; }
 
 Q_SIGNALS:
     void noticeChanged();
     // Signals were added or decided: a view of the journal may want to look again.
     void journalChanged();
     // Emitted on the worker; a queued connection brings them to the owner.
-    void problem(const QString& notice);
+    void problem(const quillmark::UserText& notice);
 
 private:
     struct QuoteJob {
@@ -71,14 +71,14 @@ private:
     void Post(Job job);
     void Work();
     // Opens the journal when it is not open; false while it cannot be.
-    bool Open(std::string& notice, bool& giveUp);
+    bool Open(UserText& notice, bool& giveUp);
     // Applies one job to the journal's memory.
     void Apply(const Job& job, bool& changed);
     // Writes what the jobs changed; false with the notice when it cannot.
-    bool Flush(std::string& notice);
+    bool Flush(UserText& notice);
 
     std::string m_path;
-    std::string m_notice;
+    UserText m_notice;
     std::unique_ptr<Journal> m_journal;  // the worker's
     std::chrono::milliseconds m_retryInterval;
     mutable std::mutex m_mutex;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "base/user_text.h"
 #include "engine/side.h"
 #include "storage/chart_settings.h"
 
@@ -12,7 +14,9 @@ class SessionBoard {
 public:
     virtual ~SessionBoard() = default;
 
-    virtual void ShowCaption(const std::string& text) = 0;
+    // The caption's parts: what the session has to say first, then the
+    // engine's caption; shown joined by " | ".
+    virtual void ShowCaption(const std::vector<UserText>& parts) = 0;
     virtual void SetPriceText(const std::string& text) = 0;
     // A new signal of a side with its raw strength.
     virtual void AddSignal(Side side, int strength) = 0;

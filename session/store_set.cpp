@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "session_notices.h"
+
 namespace quillmark {
 
 StoreSet::StoreSet(std::string folder, std::string symbol, const ChartSettings& settings,
@@ -31,32 +33,31 @@ std::string StoreSet::Suffix() const {
     return SignalFileSuffix(m_settings.sensitivity, m_settings.profitLevel);
 }
 
-std::string StoreSet::Notice() const {
-    const std::string& files = Locked() ? m_saveError : m_lockNotice;
-    const std::string& events = m_events.Notice();
-    return files.empty() || events.empty() ? files + events : files + " | " + events;
+std::vector<UserText> StoreSet::Notice() const {
+    std::vector<UserText> notice;
+    for (const UserText* part : {Locked() ? &m_saveError : &m_lockNotice, &m_events.Notice()})
+        if (!part->empty()) notice.push_back(*part);
+    return notice;
 }
 
 bool StoreSet::TakeLock() {
     if (Locked()) return true;
     const std::string path = SetLockPath(m_folder, Suffix());
     auto lock = std::make_unique<SetLock>(path);
-    const std::string before = m_lockNotice;
+    const UserText before = m_lockNotice;
     m_inUseElsewhere = lock->Result() == SetLock::State::HeldElsewhere;
     if (lock->Result() != SetLock::State::Held) {
-        const std::string set = "signals " + Suffix() + " of " + m_symbol;
         m_lockNotice = m_inUseElsewhere
-                           ? set + " are in use by another program"
-                           : "cannot lock " + set + " (" + path + ": " + lock->Reason() +
-                                 "): they are neither loaded nor saved";
+                           ? SetInUseNotice(Suffix(), m_symbol)
+                           : SetNotLockedNotice(Suffix(), m_symbol, path, lock->Reason());
         if (m_lockNotice != before) {
-            qWarning("quillmark: %s", m_lockNotice.c_str());
+            qWarning("quillmark: %s", m_lockNotice.English().c_str());
             Q_EMIT noticeChanged();
         }
         return false;
     }
     m_lock = std::move(lock);
-    m_lockNotice.clear();
+    m_lockNotice = {};
     m_files.m_signalFolder = m_folder;
     // Loading merges the files into what was learned meanwhile, by the rule
     // every load follows; the whole is then saved at the next chance.
@@ -77,7 +78,7 @@ SaveJob StoreSet::Snapshot() {
 }
 
 SaveOutcome StoreSet::SaveNow() {
-    if (!TakeLock()) return {SetLockPath(m_folder, Suffix()), m_lockNotice};
+    if (!TakeLock()) return {SetLockPath(m_folder, Suffix()), m_lockNotice.English()};
     SaveJob job = Snapshot();
     const std::uint64_t sequence = job.sequence;
     const std::uint64_t fingerprint = job.fingerprint;
@@ -99,13 +100,13 @@ void StoreSet::OnSaved(std::uint64_t sequence, std::uint64_t fingerprint,
                        const SaveOutcome& outcome) {
     if (sequence <= m_completed) return;  // a newer save was heard of first
     m_completed = sequence;
-    const std::string before = m_saveError;
+    const UserText before = m_saveError;
     if (outcome.Ok()) {
         m_savedFingerprint = fingerprint;
-        m_saveError.clear();
+        m_saveError = {};
     } else {
-        m_saveError = "cannot save signals: " + outcome.file + ": " + outcome.reason;
-        if (m_saveError != before) qWarning("quillmark: %s", m_saveError.c_str());
+        m_saveError = SaveFailedNotice(outcome.file, outcome.reason);
+        if (m_saveError != before) qWarning("quillmark: %s", m_saveError.English().c_str());
     }
     if (m_saveError == before) return;
     if (m_saveError.empty())

@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/user_text.h"
 #include "engine/pattern_stores.h"
 #include "event_stream.h"
 #include "save_queue.h"
@@ -50,8 +52,9 @@ public:
     bool Locked() const { return m_lock != nullptr; }
     // Another program holds the set's lock.
     bool InUseElsewhere() const { return m_inUseElsewhere; }
-    // What the set's sessions say in their captions; empty when all is well.
-    std::string Notice() const;
+    // What the set's sessions say in their captions, part by part: the
+    // files', the events'; none when all is well.
+    std::vector<UserText> Notice() const;
     // The set's events: its instrument and settings are the stream's.
     EventStream& Events() { return m_events; }
 
@@ -89,7 +92,7 @@ private:
     std::string m_folder;
     std::unique_ptr<SetLock> m_lock;  // held, or none
     bool m_inUseElsewhere = false;
-    std::string m_lockNotice;  // why the lock is not held
+    UserText m_lockNotice;  // why the lock is not held
     EventStream m_events;
 
     SaveQueue m_queue;
@@ -98,7 +101,7 @@ private:
     std::uint64_t m_background = 0;                   // sequence of the last background save
     std::uint64_t m_completed = 0;                    // sequence of the last save heard of
     std::optional<std::uint64_t> m_savedFingerprint;  // none: never saved since the merge
-    std::string m_saveError;
+    UserText m_saveError;
 };
 
 }  // namespace quillmark

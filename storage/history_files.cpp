@@ -12,6 +12,9 @@ namespace quillmark {
 
 namespace {
 
+// The translations' context of the texts below.
+constexpr const char* kContext = "History";
+
 template <typename Record>
 std::optional<std::vector<Record>> ReadRecords(const std::string& path) {
     const auto bytes = ReadFileBytes(path);
@@ -46,29 +49,43 @@ SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath)
             ReadRecords<GridRow>(JoinPath(startDir, kGridCompanion))};
 }
 
-std::string HistoryFault(const std::string& mainPath) {
-    const std::string refusal = "Cannot open the history \"" + mainPath + "\": ";
+UserText HistoryFault(const std::string& mainPath) {
     errno = 0;
     const auto bytes = ReadFileBytes(mainPath);
     if (!bytes) {
         const int error = errno;
-        return refusal + "cannot read it" +
-               (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : std::string()) + ".";
+        if (error == 0)
+            return {kContext,
+                    QT_TRANSLATE_NOOP("History", "Cannot open the history \"%1\": cannot read it."),
+                    {mainPath}};
+        return {
+            kContext,
+            QT_TRANSLATE_NOOP("History", "Cannot open the history \"%1\": cannot read it (%2)."),
+            {mainPath, std::strerror(error)}};
     }
-    if (bytes->empty()) return refusal + "the file is empty.";
+    if (bytes->empty())
+        return {kContext,
+                QT_TRANSLATE_NOOP("History", "Cannot open the history \"%1\": the file is empty."),
+                {mainPath}};
     const std::size_t pointSize = RecordCodec<ChartPoint>::kSize;
     if (bytes->size() < pointSize) {
-        return refusal + "its " + std::to_string(bytes->size()) + " bytes hold no whole point of " +
-               std::to_string(pointSize) + " bytes.";
+        return {kContext,
+                QT_TRANSLATE_NOOP("History",
+                                  "Cannot open the history \"%1\": its %2 bytes hold no whole "
+                                  "point of %3 bytes."),
+                {mainPath, std::to_string(bytes->size()), std::to_string(pointSize)}};
     }
     const std::vector<ChartPoint> points = DecodeRecords<ChartPoint>(*bytes);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const ChartPoint& point = points[i];
         const bool kindKnown = point.kind == Start || point.kind == Down || point.kind == Up;
         if (kindKnown && std::isfinite(point.price) && point.price > 0) continue;
-        return refusal + "point " + std::to_string(i + 1) + " of " + std::to_string(points.size()) +
-               " is damaged (kind " + std::to_string(point.kind) + ", price " +
-               ShortNumber(point.price) + "); it is not a history of this program.";
+        return {kContext,
+                QT_TRANSLATE_NOOP("History",
+                                  "Cannot open the history \"%1\": point %2 of %3 is damaged "
+                                  "(kind %4, price %5); it is not a history of this program."),
+                {mainPath, std::to_string(i + 1), std::to_string(points.size()),
+                 std::to_string(point.kind), ShortNumber(point.price)}};
     }
     return {};
 }
@@ -82,24 +99,32 @@ bool OpenHistory(SignalEngine& engine, const std::string& mainPath,
     return engine.RestoreChart(ReadHistory(engine.State().m_startDir, mainPath), replayStep);
 }
 
-std::string HistoryProblem(const std::string& startDir, const std::string& mainPath) {
-    if (std::string fault = HistoryFault(mainPath); !fault.empty()) return fault;
+UserText HistoryProblem(const std::string& startDir, const std::string& mainPath) {
+    if (UserText fault = HistoryFault(mainPath); !fault.empty()) return fault;
     const SavedChart chart = ReadHistory(startDir, mainPath);
-    const auto unreadable = [&](const char* part, const char* companion) {
-        return "Cannot open the history \"" + mainPath + "\": cannot read its " + part + " \"" +
-               JoinPath(startDir, companion) + "\".";
-    };
-    if (!chart.column) return unreadable("column", kColumnCompanion);
-    if (!chart.grid) return unreadable("price grid", kGridCompanion);
+    if (!chart.column)
+        return {kContext,
+                QT_TRANSLATE_NOOP("History",
+                                  "Cannot open the history \"%1\": cannot read its column \"%2\"."),
+                {mainPath, JoinPath(startDir, kColumnCompanion)}};
+    if (!chart.grid)
+        return {kContext,
+                QT_TRANSLATE_NOOP("History",
+                                  "Cannot open the history \"%1\": cannot read its "
+                                  "price grid \"%2\"."),
+                {mainPath, JoinPath(startDir, kGridCompanion)}};
     if (chart.grid->size() < kMinSavedGridRows)
         return ShortGridMessage(startDir, chart.grid->size());
     return {};
 }
 
-std::string ShortGridMessage(const std::string& startDir, std::size_t rows) {
-    return "Cannot open the history whole: its price grid \"" + JoinPath(startDir, kGridCompanion) +
-           "\" holds " + std::to_string(rows) + " rows, fewer than the " +
-           std::to_string(kMinSavedGridRows) + " a chart needs.";
+UserText ShortGridMessage(const std::string& startDir, std::size_t rows) {
+    return {kContext,
+            QT_TRANSLATE_NOOP("History",
+                              "Cannot open the history whole: its price grid \"%1\" "
+                              "holds %2 rows, fewer than the %3 a chart needs."),
+            {JoinPath(startDir, kGridCompanion), std::to_string(rows),
+             std::to_string(kMinSavedGridRows)}};
 }
 
 }  // namespace quillmark

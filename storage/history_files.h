@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/user_text.h"
 #include "engine/signal_engine.h"
 
 namespace quillmark {
@@ -28,7 +29,7 @@ SavedChart ReadHistory(const std::string& startDir, const std::string& mainPath)
 // Start, Down and Up, a price that is not a positive number) is refused
 // before the chart is touched: opening it would replace the chart with
 // nothing, or with garbage.
-std::string HistoryFault(const std::string& mainPath);
+UserText HistoryFault(const std::string& mainPath);
 
 // Reads the history and restores it into the engine, replaying matching and
 // rating (see SignalEngine::RestoreChart); false when its grid is too short.
@@ -42,9 +43,9 @@ bool OpenHistory(SignalEngine& engine, const std::string& mainPath,
 // Why the history cannot be opened whole: the main file's fault (see
 // HistoryFault), a companion that cannot be read, a grid too short. Empty
 // when it can.
-std::string HistoryProblem(const std::string& startDir, const std::string& mainPath);
+UserText HistoryProblem(const std::string& startDir, const std::string& mainPath);
 
 // What the user is told when OpenHistory found a grid of `rows` rows too short.
-std::string ShortGridMessage(const std::string& startDir, std::size_t rows);
+UserText ShortGridMessage(const std::string& startDir, std::size_t rows);
 
 }  // namespace quillmark

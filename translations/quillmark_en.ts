@@ -223,6 +223,68 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read it (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: the file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: its %2 bytes hold no whole point of %3 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: point %2 of %3 is damaged (kind %4, price %5); it is not a history of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read its column &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read its price grid &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the history whole: its price grid &quot;%1&quot; holds %2 rows, fewer than the %3 a chart needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hit %1 (none decided) base %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hit %1 [%2, %3] of %4 base %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -337,6 +399,37 @@ Scale: 100 %</source>
     </message>
     <message>
         <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>analysis stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signals %1 of %2 are in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock signals %1 of %2 (%3: %4): they are neither loaded nor saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save signals: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write events: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no journal: the journal %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the journal: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

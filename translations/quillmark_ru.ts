@@ -222,6 +222,68 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read it.</source>
+        <translation>Не удаётся открыть историю «%1»: её не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read it (%2).</source>
+        <translation>Не удаётся открыть историю «%1»: её не удаётся прочитать (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: the file is empty.</source>
+        <translation>Не удаётся открыть историю «%1»: файл пуст.</translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: its %2 bytes hold no whole point of %3 bytes.</source>
+        <translation>Не удаётся открыть историю «%1»: в файле %2 Б, меньше одной целой точки (%3 Б).</translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: point %2 of %3 is damaged (kind %4, price %5); it is not a history of this program.</source>
+        <translation>Не удаётся открыть историю «%1»: точка %2 из %3 повреждена (вид %4, цена %5); это не история этой программы.</translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read its column &quot;%2&quot;.</source>
+        <translation>Не удаётся открыть историю «%1»: не удаётся прочитать её столбец «%2».</translation>
+    </message>
+    <message>
+        <source>Cannot open the history &quot;%1&quot;: cannot read its price grid &quot;%2&quot;.</source>
+        <translation>Не удаётся открыть историю «%1»: не удаётся прочитать её ценовую сетку «%2».</translation>
+    </message>
+    <message>
+        <source>Cannot open the history whole: its price grid &quot;%1&quot; holds %2 rows, fewer than the %3 a chart needs.</source>
+        <translation>Историю не удаётся открыть целиком: в её ценовой сетке «%1» строк: %2, а графику нужно не меньше %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal %1 cannot be used: %2</source>
+        <translation>журналом %1 нельзя пользоваться: %2</translation>
+    </message>
+    <message>
+        <source>hit %1 (none decided) base %2</source>
+        <translation>попадания %1 (решённых нет) база %2</translation>
+    </message>
+    <message>
+        <source>hit %1 [%2, %3] of %4 base %5</source>
+        <translation>попадания %1 [%2, %3] из %4 база %5</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>попадание</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>промах</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>открыт</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -338,6 +400,37 @@ Scale: 100 %</source>
     <message>
         <source>All Files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>analysis stopped: %1</source>
+        <translation>анализ остановлен: %1</translation>
+    </message>
+    <message>
+        <source>signals %1 of %2 are in use by another program</source>
+        <translation>сигналы %1 инструмента %2 заняты другой программой</translation>
+    </message>
+    <message>
+        <source>cannot lock signals %1 of %2 (%3: %4): they are neither loaded nor saved</source>
+        <translation>не удаётся заблокировать сигналы %1 инструмента %2 (%3: %4): они не загружаются и не сохраняются</translation>
+    </message>
+    <message>
+        <source>cannot save signals: %1: %2</source>
+        <translation>не удаётся сохранить сигналы: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write events: %1</source>
+        <translation>не удаётся записать события: %1</translation>
+    </message>
+    <message>
+        <source>no journal: the journal %1 cannot be used: %2</source>
+        <translation>журнала нет: журналом %1 нельзя пользоваться: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the journal: %1</source>
+        <translation>не удаётся записать журнал: %1</translation>
     </message>
 </context>
 <context>

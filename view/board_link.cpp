@@ -1,35 +1,20 @@
 #include "board_link.h"
 
-#include <QCoreApplication>
-#include <string_view>
+#include <QStringList>
 
 #include "board/settings_dialog.h"
-#include "engine/signal_engine.h"
 #include "widgets/modal.h"
+#include "widgets/translated_text.h"
 
 namespace quillmark {
 
-namespace {
-// The engine's fixed caption, for the translation; the other captions are data.
-constexpr const char* kDataErrorText = QT_TRANSLATE_NOOP(
-    "Captions", "data reading error! - Please set a correct path to .dat file with price...");
-static_assert(std::string_view(kDataErrorText) == kDataErrorCaption);
-
-// Each part of a caption ("notice | caption") in the windows' language where
-// it has a translation, as it is otherwise.
-QString TranslatedCaption(const std::string& text) {
-    QStringList parts = QString::fromStdString(text).split(QStringLiteral(" | "));
-    for (QString& part : parts)
-        part = QCoreApplication::translate("Captions", part.toUtf8().constData());
-    return parts.join(QStringLiteral(" | "));
-}
-}  // namespace
-
-void BoardLink::ShowCaption(const std::string& text) {
+void BoardLink::ShowCaption(const std::vector<UserText>& parts) {
     if (!m_window) return;
+    QStringList texts;
+    for (const UserText& part : parts) texts << Translated(part);
     // A failing alert channel is said after the session's own text.
     const QString notice = m_window->property(kAlertNoticeProperty).toString();
-    m_window->setWindowTitle(TranslatedCaption(text) +
+    m_window->setWindowTitle(texts.join(QStringLiteral(" | ")) +
                              (notice.isEmpty() ? QString() : QStringLiteral(" - ") + notice));
 }
 

@@ -12,7 +12,7 @@ class BoardLink : public SessionBoard {
 public:
     explicit BoardLink(SignalBoardWindow* window = nullptr) : m_window(window) {}
 
-    void ShowCaption(const std::string& text) override;
+    void ShowCaption(const std::vector<UserText>& parts) override;
     void SetPriceText(const std::string& text) override;
     void AddSignal(Side side, int strength) override;
     void ShowSignalCount(int count) override;

@@ -9,6 +9,7 @@
 #include "page_view.h"
 #include "storage/history_files.h"
 #include "widgets/modal.h"
+#include "widgets/translated_text.h"
 
 namespace quillmark {
 
@@ -58,9 +59,9 @@ void PageView::OnHistoryOpen() {
     const QString path = AskForHistoryFile(kOpenTitle);
     if (path.isEmpty()) return;
     // A file that holds no chart would leave none behind: the chart stays.
-    if (const std::string fault = HistoryFault(path.toStdString()); !fault.empty()) {
+    if (const UserText fault = HistoryFault(path.toStdString()); !fault.empty()) {
         QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
-                            QString::fromStdString(fault), QMessageBox::Ok);
+                            Translated(fault), QMessageBox::Ok);
         RunModal(message);
         return;
     }
@@ -70,10 +71,9 @@ void PageView::OnHistoryOpen() {
     // The program goes on with what was read; the user learns why the chart
     // is not the whole history.
     const EngineState& chart = Engine().State();
-    QMessageBox message(
-        QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
-        QString::fromStdString(ShortGridMessage(chart.m_startDir, chart.m_grid.size())),
-        QMessageBox::Ok);
+    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
+                        Translated(ShortGridMessage(chart.m_startDir, chart.m_grid.size())),
+                        QMessageBox::Ok);
     RunModal(message);
 }
 

@@ -174,8 +174,9 @@ void HistoryCommandsTest::shortGridIsReportedAndTheProgramGoesOn() {
     Choose(m_fixture.Path("h.his"));
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
 
-    QCOMPARE(m_fixture.messages,
-             QStringList{QString::fromStdString(ShortGridMessage(Chart().m_startDir, 74))});
+    QCOMPARE(
+        m_fixture.messages,
+        QStringList{QString::fromStdString(ShortGridMessage(Chart().m_startDir, 74).English())});
     QCOMPARE(Chart().m_points.size(), std::size_t{5});
     QCOMPARE(Chart().m_grid.size(), std::size_t{74});
     // The analysis goes on at the next step.
@@ -209,7 +210,7 @@ void HistoryCommandsTest::fileWithoutAChartIsRefusedAndTheChartStays() {
     QVERIFY(m_fixture.Frame()->TriggerCommand(cmd::HistoryOpen));
 
     QCOMPARE(m_fixture.messages,
-             QStringList{QString::fromStdString(HistoryFault(path.toStdString()))});
+             QStringList{QString::fromStdString(HistoryFault(path.toStdString()).English())});
     QVERIFY(m_fixture.messages.value(0).endsWith(QString::fromUtf8(bad.fault)));
     QCOMPARE(Chart().m_points, points);
     QCOMPARE(Chart().m_column, column);

@@ -22,6 +22,12 @@
 #include "dialogs/summary_sheet.h"
 #include "document/summary_events.h"
 #include "engine/signal_engine.h"
+#include "journal/journal.h"
+#include "journal/signal_card.h"
+#include "session/session_notices.h"
+#include "storage/history_files.h"
+#include "view/board_link.h"
+#include "widgets/translated_text.h"
 
 using namespace quillmark;
 
@@ -102,6 +108,8 @@ private Q_SLOTS:
     void installingATranslation();
     void knownLanguages_data();
     void knownLanguages();
+    void theLowerLayersMessagesInTheLanguage();
+    void theBoardsCaptionInTheLanguage();
 
 private:
     testing::AppFixture m_fixture;
@@ -239,6 +247,110 @@ void TranslationTest::knownLanguages() {
     QFETCH(QString, code);
     QFETCH(bool, known);
     QCOMPARE(IsKnownLanguage(code), known);
+}
+
+// What the files, the journal and the sessions tell a window, in the
+// locale's language with its data; the English text is the log's, as it was.
+void TranslationTest::theLowerLayersMessagesInTheLanguage() {
+    const bool russian = qEnvironmentVariable("LANG").startsWith(QLatin1String("ru"));
+    QCOMPARE(InstallTranslation({}, {QStringLiteral(QUILLMARK_QM_DIR)}), QString());
+    QTemporaryDir folder;
+    const std::string dir = folder.path().toStdString();
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("empty.his", {});
+    write("short.his", "0123456789");
+    write("points.his", QByteArray(2 * 24, '\0'));  // two points of price 0
+
+    struct Case {
+        const char* what;
+        UserText text;
+        QString english;
+        QString russian;  // DIR: the folder
+    };
+    const Case cases[] = {
+        {"empty history", HistoryFault(dir + "/empty.his"),
+         "Cannot open the history \"DIR/empty.his\": the file is empty.",
+         "Не удаётся открыть историю «DIR/empty.his»: файл пуст."},
+        {"history shorter than a point", HistoryFault(dir + "/short.his"),
+         "Cannot open the history \"DIR/short.his\": its 10 bytes hold no whole point of 24 "
+         "bytes.",
+         "Не удаётся открыть историю «DIR/short.his»: в файле 10 Б, меньше одной целой точки "
+         "(24 Б)."},
+        {"damaged point", HistoryFault(dir + "/points.his"),
+         "Cannot open the history \"DIR/points.his\": point 1 of 2 is damaged (kind 0, price 0); "
+         "it is not a history of this program.",
+         "Не удаётся открыть историю «DIR/points.his»: точка 1 из 2 повреждена (вид 0, цена 0); "
+         "это не история этой программы."},
+        {"short grid", ShortGridMessage(dir, 74),
+         "Cannot open the history whole: its price grid \"DIR/CENHistori1.cen\" holds 74 rows, "
+         "fewer than the 75 a chart needs.",
+         "Историю не удаётся открыть целиком: в её ценовой сетке «DIR/CENHistori1.cen» строк: "
+         "74, а графику нужно не меньше 75."},
+        {"journal",
+         JournalProblem(dir + "/j.sqlite",
+                        JournalError(JournalError::Kind::Failed, "file is not a database")),
+         "the journal DIR/j.sqlite cannot be used: file is not a database",
+         "журналом DIR/j.sqlite нельзя пользоваться: file is not a database"},
+        {"analysis stopped", AnalysisStoppedNotice("vector::_M_range_check"),
+         "analysis stopped: vector::_M_range_check", "анализ остановлен: vector::_M_range_check"},
+        {"set in use", SetInUseNotice("_s3p20", "USDCHF"),
+         "signals _s3p20 of USDCHF are in use by another program",
+         "сигналы _s3p20 инструмента USDCHF заняты другой программой"},
+        {"set not locked",
+         SetNotLockedNotice("_s3p20", "USDCHF", dir + "/a.lock", "Permission denied"),
+         "cannot lock signals _s3p20 of USDCHF (DIR/a.lock: Permission denied): they are neither "
+         "loaded nor saved",
+         "не удаётся заблокировать сигналы _s3p20 инструмента USDCHF (DIR/a.lock: Permission "
+         "denied): они не загружаются и не сохраняются"},
+        {"save failed", SaveFailedNotice(dir + "/a.sig", "No space left on device"),
+         "cannot save signals: DIR/a.sig: No space left on device",
+         "не удаётся сохранить сигналы: DIR/a.sig: No space left on device"},
+        {"events failed", EventsFailedNotice(dir + "/e.jsonl: the disk is full"),
+         "cannot write events: DIR/e.jsonl: the disk is full",
+         "не удаётся записать события: DIR/e.jsonl: the disk is full"},
+        {"no journal", NoJournalNotice(dir + "/j.sqlite", "database is locked"),
+         "no journal: the journal DIR/j.sqlite cannot be used: database is locked",
+         "журнала нет: журналом DIR/j.sqlite нельзя пользоваться: database is locked"},
+        {"journal not written", JournalWriteNotice("disk I/O error"),
+         "cannot write the journal: disk I/O error", "не удаётся записать журнал: disk I/O error"},
+        {"no signal decided", FiguresText(TrackFigures{}), "hit - (none decided) base -",
+         "попадания - (решённых нет) база -"},
+        {"a signal's outcome", OutcomeWord(JournalOutcome::Miss), "miss", "промах"},
+        {"an argument that looks like a pattern", SaveFailedNotice("%2%1", "%1"),
+         "cannot save signals: %2%1: %1", "не удаётся сохранить сигналы: %2%1: %1"},
+    };
+    for (const Case& c : cases) {
+        const QString english = QString(c.english).replace(QLatin1String("DIR"), folder.path());
+        const QString shown =
+            QString(russian ? c.russian : c.english).replace(QLatin1String("DIR"), folder.path());
+        QCOMPARE(QString::fromStdString(c.text.English()), english);
+        QVERIFY2(Translated(c.text) == shown,
+                 qPrintable(
+                     QStringLiteral("%1: \"%2\"").arg(QLatin1String(c.what), Translated(c.text))));
+    }
+}
+
+// The board joins the session's notices and the engine's caption, each in
+// the language where it is words and as it is where it is figures.
+void TranslationTest::theBoardsCaptionInTheLanguage() {
+    const bool russian = qEnvironmentVariable("LANG").startsWith(QLatin1String("ru"));
+    QCOMPARE(InstallTranslation({}, {QStringLiteral(QUILLMARK_QM_DIR)}), QString());
+    SignalBoardWindow window;
+    BoardLink link(&window);
+    link.ShowCaption({SaveFailedNotice("/s/a.sig", "Read-only file system"),
+                      UserText{"Captions", kDataErrorCaption, {}}});
+    QCOMPARE(window.windowTitle(),
+             russian ? QStringLiteral("не удаётся сохранить сигналы: /s/a.sig: Read-only file "
+                                      "system | ошибка чтения данных! - Укажите верный путь к "
+                                      "файлу .dat с ценами...")
+                     : QStringLiteral("cannot save signals: /s/a.sig: Read-only file system | ") +
+                           QLatin1String(kDataErrorCaption));
+    link.ShowCaption({Verbatim("USDCHF 3/20    analyse progress: 42%")});
+    QCOMPARE(window.windowTitle(), QStringLiteral("USDCHF 3/20    analyse progress: 42%"));
 }
 
 QTEST_MAIN(TranslationTest)

@@ -101,7 +101,7 @@ TEST(SignalCard, FiguresAreTheEvaluations) {
         const TrackFigures header = LatestDecided(rows, blind, 100);
         EXPECT_EQ(header.Total().wins, tally.side[0].wins + tally.side[1].wins);
         EXPECT_EQ(header.Total().losses, tally.side[0].losses + tally.side[1].losses);
-        EXPECT_EQ(FiguresText(header), c.text);
+        EXPECT_EQ(FiguresText(header).English(), c.text);
     }
 }
 

@@ -247,7 +247,7 @@ void ChartSessionTest::faultStopsOnlyItsSession() {
         a.Feed(usdchf[i]);
         b.Feed(eurusd[i]);
     }
-    QCOMPARE(a.session.Fault(), std::string("analysis stopped: injected fault"));
+    QCOMPARE(a.session.Fault().English(), std::string("analysis stopped: injected fault"));
     QVERIFY(a.board.caption.starts_with("analysis stopped: injected fault"));
     QVERIFY(!a.session.AnalysisTimerActive());
     // Saved at the fault, every record of the set.

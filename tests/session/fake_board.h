@@ -28,8 +28,8 @@ struct FakeBoard : SessionBoard {
     int dialogMs = 0;            // how long the user takes over the dialog
     int captionsDuringDialog = 0;
 
-    void ShowCaption(const std::string& text) override {
-        caption = text;
+    void ShowCaption(const std::vector<UserText>& parts) override {
+        caption = JoinedEnglish(parts, " | ");
         if (inDialog) ++captionsDuringDialog;
     }
     void SetPriceText(const std::string& text) override { priceText = text; }

@@ -91,7 +91,8 @@ void SaveQueueTest::failedBackgroundSaveIsRetriedUntilItLands() {
     QSignalSpy noticed(&set, &StoreSet::noticeChanged);
     set.Stores().m_sellStore10.AppendAndMerge(PatternRecord<10>{});
     set.SetCheckInterval(std::chrono::milliseconds(5));
-    QTRY_COMPARE(set.Notice(), std::string("cannot save signals: a.sig: Read-only file system"));
+    QTRY_COMPARE(JoinedEnglish(set.Notice(), " | "),
+                 std::string("cannot save signals: a.sig: Read-only file system"));
     QTRY_VERIFY(attempts >= 3);    // the stores did not change; the save is tried again
     QCOMPARE(noticed.count(), 1);  // said once, not at every try
     set.Drain();

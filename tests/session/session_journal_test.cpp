@@ -216,7 +216,7 @@ void SessionJournalTest::fullDiskDelaysTheJournalNotTheTicks() {
         QVERIFY(full.active());
         for (int i = 0; i < 500; ++i) queue.Signal(signal);
         queue.Quote(signal.stream, 1.2030, "1.2030", "2027-01-04T10:00:01.000Z", 0.0020);
-        QTRY_VERIFY(queue.Notice().starts_with("cannot write the journal: "));
+        QTRY_VERIFY(queue.Notice().English().starts_with("cannot write the journal: "));
     }
     QTRY_VERIFY_WITH_TIMEOUT(queue.Notice().empty(), 10'000);
     queue.Drain();

@@ -78,7 +78,7 @@ void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree() {
     QSignalSpy noticed(&set, &StoreSet::noticeChanged);
     QVERIFY(!set.Locked());
     QCOMPARE(set.InUseElsewhere(), held);
-    QCOMPARE(set.Notice(), said);
+    QCOMPARE(JoinedEnglish(set.Notice(), " | "), said);
     QVERIFY(set.Stores().m_buyStore25.empty());  // not loaded
 
     set.Stores().m_buyStore25.AppendAndMerge(Record(2));
@@ -96,7 +96,7 @@ void StoreSetLockTest::setIsTakenOverOnceItsLockIsFree() {
     QVERIFY(set.SaveIfChanged());  // the next check takes the set over
     set.Drain();
     QVERIFY(set.Locked());
-    QCOMPARE(set.Notice(), std::string());
+    QVERIFY(set.Notice().empty());
     QCOMPARE(noticed.count(), 1);
     QCOMPARE(FirstKinds(file), (std::vector{1, 2}));
     QCOMPARE(SetLock(lockPath).Result(), SetLock::State::HeldElsewhere);  // and keeps it

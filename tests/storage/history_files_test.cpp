@@ -277,7 +277,8 @@ class HistoryFaultOf : public ::testing::TestWithParam<testing::BadHistory> {};
 TEST_P(HistoryFaultOf, SaysWhyTheFileHoldsNoChart) {
     testing::TempDir dir;
     const std::string path = testing::MakeBadHistory(GetParam(), dir.path());
-    EXPECT_EQ(HistoryFault(path), "Cannot open the history \"" + path + "\": " + GetParam().fault);
+    EXPECT_EQ(HistoryFault(path).English(),
+              "Cannot open the history \"" + path + "\": " + GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, HistoryFaultOf, ::testing::ValuesIn(testing::BadHistories()),
@@ -290,12 +291,12 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, HistoryFaultOf, ::testing::ValuesIn(testing::
 TEST(HistoryFault, NoneForPointsOfAChart) {
     testing::TempDir dir;
     const std::string points = testing::HistoryBytes(Points(41));
-    EXPECT_EQ(HistoryFault(dir.Write("a.his", points)), "");
-    EXPECT_EQ(HistoryFault(dir.Write("b.his", points + "xyz")), "");
+    EXPECT_EQ(HistoryFault(dir.Write("a.his", points)).English(), "");
+    EXPECT_EQ(HistoryFault(dir.Write("b.his", points + "xyz")).English(), "");
 }
 
 TEST(ShortGridMessage, NamesTheGridItsRowsAndTheMinimum) {
-    EXPECT_EQ(ShortGridMessage("/d", 74),
+    EXPECT_EQ(ShortGridMessage("/d", 74).English(),
               "Cannot open the history whole: its price grid \"/d/CENHistori1.cen\" holds 74 "
               "rows, fewer than the 75 a chart needs.");
 }
@@ -339,7 +340,7 @@ TEST(HistoryProblem, NamesTheFirstPartThatCannotBeOpened) {
         std::string expected = c.problem;
         for (std::size_t at; (at = expected.find("DIR")) != std::string::npos;)
             expected.replace(at, 3, start);
-        EXPECT_EQ(HistoryProblem(start, dir / "h.his"), expected);
+        EXPECT_EQ(HistoryProblem(start, dir / "h.his").English(), expected);
     }
 }
 

@@ -69,8 +69,8 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         // A history that cannot be opened is refused before anything runs,
         // as the program refuses it.
         if (!options.openHistoryPath.empty()) {
-            if (const std::string fault = HistoryFault(options.openHistoryPath); !fault.empty())
-                throw std::runtime_error(fault);
+            if (const UserText fault = HistoryFault(options.openHistoryPath); !fault.empty())
+                throw std::runtime_error(fault.English());
         }
         const PriceSeries ticks = options.pricesPath.empty()
                                       ? PriceSeries()

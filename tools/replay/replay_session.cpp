@@ -68,7 +68,7 @@ void ReplaySession::OpenHistoryFile() {
     m_host.tick = kOpeningTick;
     if (OpenHistory(m_engine, m_host.options.openHistoryPath)) return;
     const EngineState& chart = m_engine.State();
-    throw std::runtime_error(ShortGridMessage(chart.m_startDir, chart.m_grid.size()));
+    throw std::runtime_error(ShortGridMessage(chart.m_startDir, chart.m_grid.size()).English());
 }
 
 void ReplaySession::SaveHistoryFile() const {

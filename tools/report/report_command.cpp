@@ -42,7 +42,7 @@ int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::
             query.since = options.since;
             records = TrackRecords(journal.Rows(query), journal.BlindDays(query), options.cost);
         } catch (const JournalError& error) {
-            throw std::runtime_error(JournalProblem(options.journalPath, error));
+            throw std::runtime_error(JournalProblem(options.journalPath, error).English());
         }
         WriteTrackRecords(out, records, options.cost);
         if (!options.csvPath.empty()) {

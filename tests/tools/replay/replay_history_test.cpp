@@ -107,9 +107,10 @@ TEST_P(HistoryOpen, ReplaysFromTheFortyFirstPointWithTickMinusOne) {
     EXPECT_EQ(std::filesystem::exists(dir / "points"), written);
     EXPECT_EQ(std::filesystem::exists(dir / "again.his"), written);
     if (!written) {
-        EXPECT_EQ(run.err, "quillmark-replay: " +
-                               ShortGridMessage(dir.path().string(), std::size_t(c.gridRows)) +
-                               "\n");
+        EXPECT_EQ(run.err,
+                  "quillmark-replay: " +
+                      ShortGridMessage(dir.path().string(), std::size_t(c.gridRows)).English() +
+                      "\n");
     }
 }
 
@@ -134,7 +135,7 @@ TEST_P(ReplayOfABadHistory, IsRefusedAndWritesNothing) {
         if (withPrices) args.push_back(dir.Write("EURUSD.dat", "1.3834\n"));
         const Outcome run = Replay(args);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "quillmark-replay: " + HistoryFault(path) + "\n");
+        EXPECT_EQ(run.err, "quillmark-replay: " + HistoryFault(path).English() + "\n");
         EXPECT_NE(run.err.find(GetParam().fault), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(std::filesystem::exists(dir / "points"));
