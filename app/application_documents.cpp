@@ -94,8 +94,10 @@ bool Application::SaveDocument(Drawing& document, bool askForName) {
 
 bool Application::SaveModified(Drawing& document) {
     if (!document.IsModified()) return true;
-    QMessageBox question(QMessageBox::Question, Documents::tr(kMessageTitle),
-                         Documents::tr("Save changes to %1?").arg(document.Title()),
+    // The text comes first: inside this declaration lupdate files it under
+    // a context of its own guess.
+    const QString text = Documents::tr("Save changes to %1?").arg(document.Title());
+    QMessageBox question(QMessageBox::Question, Documents::tr(kMessageTitle), text,
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     switch (RunModal(question)) {
         case QMessageBox::Yes:
@@ -152,9 +154,9 @@ bool MailClientAvailable() {
 
 void Application::SendDocument(Drawing& document) {
     if (document.PathName().isEmpty() || document.IsModified()) {
-        QMessageBox question(QMessageBox::Question, Documents::tr(kMessageTitle),
-                             Documents::tr("%1 must be saved before it can be sent. Save it now?")
-                                 .arg(document.Title()),
+        const QString text = Documents::tr("%1 must be saved before it can be sent. Save it now?")
+                                 .arg(document.Title());
+        QMessageBox question(QMessageBox::Question, Documents::tr(kMessageTitle), text,
                              QMessageBox::Yes | QMessageBox::Cancel);
         if (RunModal(question) != QMessageBox::Yes || !SaveDocument(document, false)) return;
     }

@@ -166,7 +166,8 @@ void PageView::OnInsertObject() {
     std::vector<std::unique_ptr<PageObject>> objects;
     objects.push_back(std::move(object));
     m_document.Push(std::make_unique<AddObjectsCommand>(
-        m_document, QCoreApplication::translate("PageView", "Insert Object"), std::move(objects)));
+        m_document, QCoreApplication::translate("PageView", "Insert Object", "the edit"),
+        std::move(objects)));
 }
 
 void PageView::ReadDropGeometry(const QMimeData& data) {

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include "alerts/fake_sender.h"
 #include "app/alerts_dialog.h"
@@ -47,14 +48,39 @@ namespace {
 
 const QString kMark = QStringLiteral("\u2039");
 
-// Marks every text that asks to be translated, so that an unmarked one on a
-// window is a text that cannot be translated.
+// Marks every text that asks to be translated and that the translators
+// have, so that an unmarked one on a window is a text that cannot be
+// translated: one that bypasses the translation, or one that asks in a
+// context or with a text that lupdate did not gather into the .ts files.
+// Qt's own texts, of contexts the .ts files do not name, are marked too.
 class PseudoTranslator : public QTranslator {
 public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return kMark + QString::fromUtf8(source);
+    PseudoTranslator() {
+        QFile file(QStringLiteral(QUILLMARK_TS_FILE));
+        if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", QUILLMARK_TS_FILE);
+        QXmlStreamReader ts(&file);
+        QString context;
+        while (ts.readNextStartElement() || !ts.atEnd()) {
+            if (!ts.isStartElement()) continue;
+            if (ts.name() == u"name") {
+                context = ts.readElementText();
+                m_contexts.insert(context);
+            } else if (ts.name() == u"source") {
+                m_texts.insert(context + u'\n' + ts.readElementText());
+            }
+        }
+    }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString name = QString::fromUtf8(context);
+        const QString text = QString::fromUtf8(source);
+        if (m_contexts.contains(name) && !m_texts.contains(name + u'\n' + text)) return {};
+        return kMark + text;
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QSet<QString> m_contexts;
+    QSet<QString> m_texts;
 };
 
 // Texts that are data, not words of the program: numbers, prices, times, and
