@@ -54,6 +54,8 @@ bool ShowShapeProperties(QWidget* parent, ShapeProperties& properties) {
     auto* layout = new QVBoxLayout(&sheet);
     layout->addWidget(pages);
     layout->addWidget(buttons);
+    // Wide enough for its title beside the title bar's buttons, in any language.
+    sheet.setMinimumWidth(sheet.fontMetrics().horizontalAdvance(sheet.windowTitle()) * 3 / 2 + 96);
     if (RunModal(sheet) != QDialog::Accepted) return false;
     properties.weight = page->m_weight->value();
     properties.noFill = page->m_noFill->isChecked();
