@@ -16,18 +16,6 @@ struct Texts {
 
 constexpr char kPath[] = "/org/freedesktop/Notifications";
 
-QString NotificationBody(const AlertMessage& message) {
-    const AlertEvent& event = message.event;
-    const QString side = event.buy ? Texts::tr("buy") : Texts::tr("sell");
-    QString body = event.price.isEmpty()
-                       ? Texts::tr("%1 %2, strength %3").arg(event.instrument, side)
-                       : Texts::tr("%1 %2, strength %3 at %4").arg(event.instrument, side);
-    body = body.arg(event.strength);
-    if (!event.price.isEmpty()) body = body.arg(event.price);
-    if (message.count > 1) body += Texts::tr(" (%1 signals)").arg(message.count);
-    return body;
-}
-
 // 0 low, 1 normal, 2 critical, as the service knows them.
 uchar Urgency(const AlertMessage& message) {
     if (message.urgent) return 2;
@@ -37,6 +25,19 @@ uchar Urgency(const AlertMessage& message) {
 }
 
 }  // namespace
+
+QString NotificationBody(const AlertMessage& message) {
+    const AlertEvent& event = message.event;
+    const QString side = event.buy ? Texts::tr("buy") : Texts::tr("sell");
+    QString body = event.price.isEmpty()
+                       ? Texts::tr("%1 %2, strength %3").arg(event.instrument, side)
+                       : Texts::tr("%1 %2, strength %3 at %4").arg(event.instrument, side);
+    body = body.arg(event.strength);
+    if (!event.price.isEmpty()) body = body.arg(event.price);
+    if (message.count > 1)
+        body = Texts::tr("%1 (%2 signals)").arg(body, QString::number(message.count));
+    return body;
+}
 
 DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "alerts/desktop_sender.h"
 #include "alerts/fake_sender.h"
 #include "app/alerts_dialog.h"
 #include "app/translation.h"
@@ -408,6 +409,20 @@ void TranslationTest::theBoardsOwnWindowsAreTranslatable() {
     unmarked << UnmarkedTexts(empty, QStringLiteral("no alerts"));
     empty.SendTest();
     unmarked << Unmarked({empty.Results()->text()}, QStringLiteral("no alerts result"));
+
+    // What the alerts say, on the desktop and through every channel.
+    AlertMessage message = TestAlert();
+    message.count = 3;
+    QStringList said{message.Title(), message.Text(), NotificationBody(message)};
+    message.test = false;
+    for (const auto kind :
+         {AlertEvent::Kind::Signal, AlertEvent::Kind::FeedStale, AlertEvent::Kind::FeedBack,
+          AlertEvent::Kind::SaveFailed, AlertEvent::Kind::SaveSaved, AlertEvent::Kind::Started,
+          AlertEvent::Kind::Stopped}) {
+        message.event.kind = kind;
+        said << message.Title() << message.Text();
+    }
+    unmarked << Unmarked(said, QStringLiteral("alert"));
 
     TrackRecordDialog track(journalPath);
     unmarked << UnmarkedTexts(track, QStringLiteral("track record"));
