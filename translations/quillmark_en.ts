@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AlertMessage</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the feed has gone quiet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the feed is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: signals cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: signals saved again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: analysis started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: analysis stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test alert: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 signals in the cool-down, this the newest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlertRules</name>
     <message>
         <source>every instrument</source>
@@ -292,15 +343,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (%1 signals)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Snooze 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 signals)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,57 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AlertMessage</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>покупка</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>продажа</translation>
+    </message>
+    <message>
+        <source>%1: the feed has gone quiet</source>
+        <translation>%1: поток котировок замер</translation>
+    </message>
+    <message>
+        <source>%1: the feed is back</source>
+        <translation>%1: поток котировок возобновился</translation>
+    </message>
+    <message>
+        <source>%1: signals cannot be saved</source>
+        <translation>%1: сигналы не сохраняются</translation>
+    </message>
+    <message>
+        <source>%1: signals saved again</source>
+        <translation>%1: сигналы снова сохраняются</translation>
+    </message>
+    <message>
+        <source>%1: analysis started</source>
+        <translation>%1: анализ запущен</translation>
+    </message>
+    <message>
+        <source>%1: analysis stopped</source>
+        <translation>%1: анализ остановлен</translation>
+    </message>
+    <message>
+        <source>Test alert: %1</source>
+        <translation>Пробное оповещение: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 по %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 signals in the cool-down, this the newest)</source>
+        <translation>%1 (сигналов за паузу: %2, это последний)</translation>
+    </message>
+</context>
+<context>
     <name>AlertRules</name>
     <message>
         <source>every instrument</source>
@@ -291,16 +342,16 @@
         <translation>%1 %2, сила %3 по %4</translation>
     </message>
     <message>
-        <source> (%1 signals)</source>
-        <translation> (сигналов: %1)</translation>
-    </message>
-    <message>
         <source>Show board</source>
         <translation>Показать табло</translation>
     </message>
     <message>
         <source>Snooze 15 minutes</source>
         <translation>Отложить на 15 минут</translation>
+    </message>
+    <message>
+        <source>%1 (%2 signals)</source>
+        <translation>%1 (сигналов: %2)</translation>
     </message>
 </context>
 <context>
