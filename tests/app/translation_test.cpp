@@ -278,10 +278,22 @@ void TranslationTest::everyTextOnTheWindowsIsTranslatable() {
     InstallPseudoTranslator();
     QStringList unmarked;
     QStringList prompts;
+    QString history;  // the answer to the history prompt
     // Colours and shape properties are chosen, so that their edits are made.
     SetModalHookForTests([&](QDialog& dialog) {
         prompts << dialog.windowTitle();
-        unmarked << UnmarkedTexts(dialog, QStringLiteral("prompt"));
+        auto* message = qobject_cast<QMessageBox*>(&dialog);
+        // The history's own fault is the storage's text; its box is the window's.
+        if (message && !history.isEmpty())
+            unmarked << Unmarked({message->windowTitle()}, QStringLiteral("history message"));
+        else
+            unmarked << UnmarkedTexts(dialog, QStringLiteral("prompt"));
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (files && !history.isEmpty()) {
+            files->selectFile(history);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        }
         if (qobject_cast<QColorDialog*>(&dialog) ||
             dialog.windowTitle() == kMark + QStringLiteral("Shape Properties")) {
             QMetaObject::invokeMethod(&dialog, "accept");
@@ -359,6 +371,10 @@ void TranslationTest::everyTextOnTheWindowsIsTranslatable() {
     m_fixture.app->SaveModified(drawing);
     m_fixture.app->SendDocument(drawing);
     QCOMPARE(prompts.size(), shown + 5);
+    history = m_fixture.Write(QStringLiteral("broken.his"), "not a history");
+    view.OnHistoryOpen();
+    QCOMPARE(prompts.size(), shown + 7);  // the history asked for, and its fault
+    history.clear();
     SettingsDialog settings(*m_fixture.Window());
     unmarked << UnmarkedTexts(settings, QStringLiteral("settings"));
     CellReversalDialog cells;
