@@ -1,9 +1,16 @@
 #include "alert_event.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace quillmark {
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AlertMessage)
+};
+}  // namespace
 
 std::optional<AlertEvent> ReadAlertEvent(const QString& stream, quint64 seq,
                                          const QByteArray& line) {
@@ -42,35 +49,42 @@ std::optional<AlertEvent> ReadAlertEvent(const QString& stream, quint64 seq,
 }
 
 QString AlertMessage::Title() const {
-    const QString prefix = test ? QStringLiteral("Test alert: ") : QString();
+    QString title;
     switch (event.kind) {
         case AlertEvent::Kind::Signal:
-            return prefix + QStringLiteral("%1 %2 %3")
-                                .arg(event.instrument,
-                                     event.buy ? QStringLiteral("buy") : QStringLiteral("sell"))
-                                .arg(event.strength);
+            title = Texts::tr("%1 %2 %3")
+                        .arg(event.instrument, event.buy ? Texts::tr("buy") : Texts::tr("sell"))
+                        .arg(event.strength);
+            break;
         case AlertEvent::Kind::FeedStale:
-            return prefix + QStringLiteral("%1: the feed has gone quiet").arg(event.instrument);
+            title = Texts::tr("%1: the feed has gone quiet").arg(event.instrument);
+            break;
         case AlertEvent::Kind::FeedBack:
-            return prefix + QStringLiteral("%1: the feed is back").arg(event.instrument);
+            title = Texts::tr("%1: the feed is back").arg(event.instrument);
+            break;
         case AlertEvent::Kind::SaveFailed:
-            return prefix + QStringLiteral("%1: signals cannot be saved").arg(event.instrument);
+            title = Texts::tr("%1: signals cannot be saved").arg(event.instrument);
+            break;
         case AlertEvent::Kind::SaveSaved:
-            return prefix + QStringLiteral("%1: signals saved again").arg(event.instrument);
+            title = Texts::tr("%1: signals saved again").arg(event.instrument);
+            break;
         case AlertEvent::Kind::Started:
-            return prefix + QStringLiteral("%1: analysis started").arg(event.instrument);
+            title = Texts::tr("%1: analysis started").arg(event.instrument);
+            break;
         case AlertEvent::Kind::Stopped:
-            return prefix + QStringLiteral("%1: analysis stopped").arg(event.instrument);
+            title = Texts::tr("%1: analysis stopped").arg(event.instrument);
+            break;
     }
-    return prefix;
+    return test ? Texts::tr("Test alert: %1").arg(title) : title;
 }
 
 QString AlertMessage::Text() const {
     QString text = Title();
     if (event.kind == AlertEvent::Kind::Signal) {
-        if (!event.price.isEmpty()) text += QStringLiteral(" at ") + event.price;
+        if (!event.price.isEmpty()) text = Texts::tr("%1 at %2").arg(text, event.price);
         if (count > 1)
-            text += QStringLiteral(" (%1 signals in the cool-down, this the newest)").arg(count);
+            text = Texts::tr("%1 (%2 signals in the cool-down, this the newest)")
+                       .arg(text, QString::number(count));
     } else if (!event.detail.isEmpty()) {
         text += QStringLiteral(": ") + event.detail;
     }

@@ -1,5 +1,6 @@
 #include "desktop_sender.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,6 +9,10 @@
 namespace quillmark {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DesktopNotification)
+};
 
 constexpr char kPath[] = "/org/freedesktop/Notifications";
 
@@ -20,6 +25,19 @@ uchar Urgency(const AlertMessage& message) {
 }
 
 }  // namespace
+
+QString NotificationBody(const AlertMessage& message) {
+    const AlertEvent& event = message.event;
+    const QString side = event.buy ? Texts::tr("buy") : Texts::tr("sell");
+    QString body = event.price.isEmpty()
+                       ? Texts::tr("%1 %2, strength %3").arg(event.instrument, side)
+                       : Texts::tr("%1 %2, strength %3 at %4").arg(event.instrument, side);
+    body = body.arg(event.strength);
+    if (!event.price.isEmpty()) body = body.arg(event.price);
+    if (message.count > 1)
+        body = Texts::tr("%1 (%2 signals)").arg(body, QString::number(message.count));
+    return body;
+}
 
 DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -35,17 +53,10 @@ DeliveryResult DesktopSender::Deliver(const AlertMessage& message) {
         QString::fromLatin1(kNotificationService), QString::fromLatin1(kPath),
         QString::fromLatin1(kNotificationService), QStringLiteral("Notify"));
     QString body = message.Text();
-    if (message.event.kind == AlertEvent::Kind::Signal)
-        body = QStringLiteral("%1 %2, strength %3")
-                   .arg(message.event.instrument,
-                        message.event.buy ? QStringLiteral("buy") : QStringLiteral("sell"))
-                   .arg(message.event.strength) +
-               (message.event.price.isEmpty() ? QString()
-                                              : QStringLiteral(" at ") + message.event.price) +
-               (message.count > 1 ? QStringLiteral(" (%1 signals)").arg(message.count) : QString());
-    const QStringList actions = {QString::fromLatin1(kShowBoardAction),
-                                 QStringLiteral("Show board"), QString::fromLatin1(kSnoozeAction),
-                                 QStringLiteral("Snooze 15 minutes")};
+    if (message.event.kind == AlertEvent::Kind::Signal) body = NotificationBody(message);
+    const QStringList actions = {QString::fromLatin1(kShowBoardAction), Texts::tr("Show board"),
+                                 QString::fromLatin1(kSnoozeAction),
+                                 Texts::tr("Snooze 15 minutes")};
     const QVariantMap hints = {{QStringLiteral("urgency"), QVariant::fromValue(Urgency(message))},
                                {QStringLiteral("category"), QStringLiteral("im.received")}};
     call << QStringLiteral("Quillmark") << uint(0) << QStringLiteral("quillmark") << message.Title()

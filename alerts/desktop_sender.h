@@ -14,6 +14,10 @@ inline constexpr char kNotificationService[] = "org.freedesktop.Notifications";
 inline constexpr char kShowBoardAction[] = "show-board";
 inline constexpr char kSnoozeAction[] = "snooze";
 
+// The notification's text of a signal: instrument, side, strength, price
+// and how many signals it folds.
+QString NotificationBody(const AlertMessage& message);
+
 class DesktopSender : public Sender {
 public:
     // Called on the worker's thread when no service runs.

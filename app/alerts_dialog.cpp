@@ -13,11 +13,11 @@ namespace quillmark {
 
 AlertsDialog::AlertsDialog(AlertDispatcher& alerts, QWidget* parent)
     : QDialog(parent), m_alerts(alerts) {
-    setWindowTitle(QStringLiteral("Alerts"));
+    setWindowTitle(tr("Alerts"));
     const AlertConfig& config = alerts.Config();
     auto* layout = new QVBoxLayout(this);
-    QString head = config.found ? QStringLiteral("Channels of %1").arg(config.path)
-                                : QStringLiteral("No alerts: there is no %1").arg(config.path);
+    QString head = config.found ? tr("Channels of %1").arg(config.path)
+                                : tr("No alerts: there is no %1").arg(config.path);
     auto* path = new QLabel(head, this);
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(path);
@@ -48,8 +48,7 @@ AlertsDialog::AlertsDialog(AlertDispatcher& alerts, QWidget* parent)
     m_results->setWordWrap(true);
     layout->addWidget(m_results);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* test =
-        buttons->addButton(QStringLiteral("Send test alert"), QDialogButtonBox::ActionRole);
+    QPushButton* test = buttons->addButton(tr("Send test alert"), QDialogButtonBox::ActionRole);
     test->setEnabled(!config.refused && !config.channels.empty());
     connect(test, &QPushButton::clicked, this, &AlertsDialog::SendTest);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -58,8 +57,8 @@ AlertsDialog::AlertsDialog(AlertDispatcher& alerts, QWidget* parent)
             [this](const QString& channel, const QString& eventId, bool delivered, bool final,
                    const QString& reason) {
                 if (!eventId.startsWith(QStringLiteral("test:")) || !final) return;
-                m_answers << (delivered ? QStringLiteral("%1: delivered").arg(channel)
-                                        : QStringLiteral("%1: failed: %2").arg(channel, reason));
+                m_answers << (delivered ? tr("%1: delivered").arg(channel)
+                                        : tr("%1: failed: %2").arg(channel, reason));
                 m_results->setText(m_answers.join(u'\n'));
             });
 }
@@ -67,8 +66,8 @@ AlertsDialog::AlertsDialog(AlertDispatcher& alerts, QWidget* parent)
 void AlertsDialog::SendTest() {
     m_answers.clear();
     const int sent = m_alerts.SendTest();
-    m_results->setText(sent == 0 ? QStringLiteral("No channel is on.")
-                                 : QStringLiteral("Test alert sent to %1 channel(s)...").arg(sent));
+    m_results->setText(sent == 0 ? tr("No channel is on.")
+                                 : tr("Test alert sent to %1 channel(s)...").arg(sent));
 }
 
 }  // namespace quillmark

@@ -54,8 +54,8 @@ void AlertsLink::Attach(ChartSession& session, SignalBoardWindow* board) {
     m_boards.removeAll(nullptr);
     m_boards << board;
     for (QMenu* menu : board->MenuBar()->findChildren<QMenu*>()) {
-        if (menu->title() != QStringLiteral("General")) continue;
-        auto* item = new QAction(QStringLiteral("Alerts..."), menu);
+        if (menu->objectName() != QLatin1String(kGeneralMenuName)) continue;
+        auto* item = new QAction(tr("Alerts..."), menu);
         const QList<QAction*> items = menu->actions();
         // Before Exit, the last item.
         menu->insertAction(items.isEmpty() ? nullptr : items.last(), item);

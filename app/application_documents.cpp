@@ -1,6 +1,7 @@
 // The application's side of the drawing documents: opening, saving,
 // printing and closing them, with the messages a user sees when that fails.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -21,13 +22,16 @@
 namespace quillmark {
 
 namespace {
-const char* const kMessageTitle = "Zel";
-const char* const kDocumentFilter = "Zel Files (*.drw)";
+struct Documents {
+    Q_DECLARE_TR_FUNCTIONS(Documents)
+};
+
+const char* const kMessageTitle = QT_TRANSLATE_NOOP("Documents", "Zel");
+const char* const kDocumentFilter = QT_TRANSLATE_NOOP("Documents", "Zel Files (*.drw)");
 const char* const kMailClient = "xdg-email";
 
 void ShowProblem(const QString& text) {
-    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text,
-                        QMessageBox::Ok);
+    QMessageBox message(QMessageBox::Warning, Documents::tr(kMessageTitle), text, QMessageBox::Ok);
     RunModal(message);
 }
 }  // namespace
@@ -49,7 +53,7 @@ bool Application::OpenDocumentFile(const QString& path) {
     RecomputePage(*document);
     QString error;
     if (!document->OnOpenDocument(path, error)) {
-        ShowProblem(QStringLiteral("Cannot open %1.\n\n%2")
+        ShowProblem(Documents::tr("Cannot open %1.\n\n%2")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error));
         return false;
     }
@@ -59,8 +63,7 @@ bool Application::OpenDocumentFile(const QString& path) {
 }
 
 void Application::OnFileOpen() {
-    QFileDialog dialog(nullptr, QStringLiteral("Open"), QString(),
-                       QString::fromLatin1(kDocumentFilter));
+    QFileDialog dialog(nullptr, Documents::tr("Open"), QString(), Documents::tr(kDocumentFilter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         OpenDocumentFile(dialog.selectedFiles().constFirst());
@@ -70,9 +73,9 @@ void Application::OnFileOpen() {
 bool Application::SaveDocument(Drawing& document, bool askForName) {
     QString path = document.PathName();
     if (askForName || path.isEmpty()) {
-        QFileDialog dialog(nullptr, QStringLiteral("Save As"),
+        QFileDialog dialog(nullptr, Documents::tr("Save As"),
                            path.isEmpty() ? document.Title() : path,
-                           QString::fromLatin1(kDocumentFilter));
+                           Documents::tr(kDocumentFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("drw"));
         if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -80,7 +83,7 @@ bool Application::SaveDocument(Drawing& document, bool askForName) {
     }
     QString error;
     if (!document.OnSaveDocument(path, error)) {
-        ShowProblem(QStringLiteral("Cannot save %1.\n\n%2")
+        ShowProblem(Documents::tr("Cannot save %1.\n\n%2")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error));
         return false;
     }
@@ -91,8 +94,10 @@ bool Application::SaveDocument(Drawing& document, bool askForName) {
 
 bool Application::SaveModified(Drawing& document) {
     if (!document.IsModified()) return true;
-    QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
-                         QStringLiteral("Save changes to %1?").arg(document.Title()),
+    // The text comes first: inside this declaration lupdate files it under
+    // a context of its own guess.
+    const QString text = Documents::tr("Save changes to %1?").arg(document.Title());
+    QMessageBox question(QMessageBox::Question, Documents::tr(kMessageTitle), text,
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     switch (RunModal(question)) {
         case QMessageBox::Yes:
@@ -138,7 +143,7 @@ void Application::PrintActiveDocument(bool preview) {
     } else {
         QPrintDialog dialog(&printer);
         if (RunModal(dialog) == QDialog::Accepted && !PrintDocument(document, printer, false))
-            ShowProblem(QStringLiteral("Cannot print %1.").arg(document.Title()));
+            ShowProblem(Documents::tr("Cannot print %1.").arg(document.Title()));
     }
     RecomputePage(document);
 }
@@ -149,9 +154,9 @@ bool MailClientAvailable() {
 
 void Application::SendDocument(Drawing& document) {
     if (document.PathName().isEmpty() || document.IsModified()) {
-        QMessageBox question(QMessageBox::Question, QString::fromLatin1(kMessageTitle),
-                             QStringLiteral("%1 must be saved before it can be sent. Save it now?")
-                                 .arg(document.Title()),
+        const QString text = Documents::tr("%1 must be saved before it can be sent. Save it now?")
+                                 .arg(document.Title());
+        QMessageBox question(QMessageBox::Question, Documents::tr(kMessageTitle), text,
                              QMessageBox::Yes | QMessageBox::Cancel);
         if (RunModal(question) != QMessageBox::Yes || !SaveDocument(document, false)) return;
     }
@@ -160,7 +165,7 @@ void Application::SendDocument(Drawing& document) {
     const QString client = QStandardPaths::findExecutable(QString::fromLatin1(kMailClient));
     if (client.isEmpty() ||
         !QProcess::startDetached(client, {QStringLiteral("--attach"), document.PathName()}))
-        ShowProblem(QStringLiteral("Cannot send %1: the mail client (%2) cannot be started.")
+        ShowProblem(Documents::tr("Cannot send %1: the mail client (%2) cannot be started.")
                         .arg(document.Title(), QString::fromLatin1(kMailClient)));
 }
 

@@ -60,8 +60,8 @@ PageView* DocumentWindow::NewPane(QSplitter* row) {
                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         return button;
     };
-    QToolButton* rowBox = box(QStringLiteral("Split into rows"));
-    QToolButton* columnBox = box(QStringLiteral("Split into columns"));
+    QToolButton* rowBox = box(tr("Split into rows"));
+    QToolButton* columnBox = box(tr("Split into columns"));
     view->addScrollBarWidget(rowBox, Qt::AlignTop);
     view->addScrollBarWidget(columnBox, Qt::AlignLeft);
     connect(rowBox, &QToolButton::clicked, this, &DocumentWindow::SplitRow);

@@ -1,5 +1,6 @@
 #include "drawing_summary_command.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "dialogs/summary_sheet.h"
@@ -8,6 +9,12 @@
 #include "widgets/modal.h"
 
 namespace quillmark {
+
+namespace {
+struct SummaryCommand {
+    Q_DECLARE_TR_FUNCTIONS(SummaryCommand)
+};
+}  // namespace
 
 void EditDrawingSummary(Drawing& drawing, QWidget* parent) {
     DocumentSummary& summary = drawing.Summary();
@@ -26,14 +33,14 @@ void EditDrawingSummary(Drawing& drawing, QWidget* parent) {
     if (texts.empty())
         drawing.SetModifiedFlag();
     else
-        drawing.Push(std::make_unique<SummaryTextsCommand>(drawing, QStringLiteral("Summary Info"),
-                                                           std::move(texts)));
+        drawing.Push(std::make_unique<SummaryTextsCommand>(
+            drawing, SummaryCommand::tr("Summary Info"), std::move(texts)));
     if (refused.isEmpty()) return;
     QMessageBox message(
-        QMessageBox::Warning, QStringLiteral("Document Properties"),
-        QStringLiteral("The summary of this drawing is stored in code page %1, which this "
-                       "program cannot write. Only plain ASCII text can be added to it, so these "
-                       "fields were left as they were: %2.")
+        QMessageBox::Warning, SummaryCommand::tr("Document Properties"),
+        SummaryCommand::tr("The summary of this drawing is stored in code page %1, which this "
+                           "program cannot write. Only plain ASCII text can be added to it, so "
+                           "these fields were left as they were: %2.")
             .arg(summary.Info().CodePage())
             .arg(refused.join(QStringLiteral(", "))),
         QMessageBox::Ok, parent);

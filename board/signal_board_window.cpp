@@ -86,6 +86,7 @@ void SignalBoardWindow::BuildMenu() {
     };
     add(m_menuBar, "  ", ID_BLANK, nullptr);
     QMenu* general = m_menuBar->addMenu(tr("General"));
+    general->setObjectName(QLatin1String(kGeneralMenuName));
     add(general, QT_TR_NOOP("Settings            "), ID_SETTINGS, &SignalBoardWindow::OpenSettings);
     add(general, QT_TR_NOOP("Track record..."), ID_TRACK_RECORD,
         &SignalBoardWindow::OpenTrackRecord);

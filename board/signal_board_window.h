@@ -26,6 +26,9 @@ namespace quillmark {
 // The window property that carries, after a board's own caption, what the
 // alerts have to say while a channel fails.
 inline constexpr char kAlertNoticeProperty[] = "alertNotice";
+// The name of the menu that others extend, whatever its title says in the
+// user's language.
+inline constexpr char kGeneralMenuName[] = "generalMenu";
 
 class BoardFrame;
 class TrayIcon;

@@ -161,8 +161,7 @@ void SignalBoardWindow::DrawBoard(QPainter& painter, const QRect& rect) {
     };
     if (!m_trackLine.text.isEmpty()) headerText(m_trackLine.text, m_trackLine.colour);
     if (m_leftOutSignals > 0) {
-        headerText(QStringLiteral("history: %1 earlier signals not shown").arg(m_leftOutSignals),
-                   kNeutral);
+        headerText(tr("history: %1 earlier signals not shown").arg(m_leftOutSignals), kNeutral);
     }
 
     // 15 minutes rightmost, 120 leftmost.

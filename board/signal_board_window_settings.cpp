@@ -11,10 +11,9 @@ bool SignalBoardWindow::LoadSettings() {
 // the log and the caption say so.
 bool SignalBoardWindow::SaveSettings() {
     if (quillmark::SaveSettings(StartDir(), m_symbol, m_settings)) return true;
-    const QString text = QStringLiteral("cannot save settings: %1")
-                             .arg(QString::fromStdString(SettingsFilePath(StartDir(), m_symbol)));
-    qWarning("quillmark: %s", qPrintable(text));
-    setWindowTitle(text);
+    const QString path = QString::fromStdString(SettingsFilePath(StartDir(), m_symbol));
+    qWarning("quillmark: cannot save settings: %s", qPrintable(path));
+    setWindowTitle(tr("cannot save settings: %1").arg(path));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "signal_card_tip.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "journal/journal.h"
@@ -7,6 +8,12 @@
 #include "widgets/translated_text.h"
 
 namespace quillmark {
+
+namespace {
+struct SignalCardTip {
+    Q_DECLARE_TR_FUNCTIONS(SignalCardTip)
+};
+}  // namespace
 
 const BoardEntry* BarAt(const std::vector<BoardEntry>& bars, int x) {
     for (const BoardEntry& bar : bars) {
@@ -25,7 +32,9 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
                        const ChartSettings& settings, const BoardEntry& bar, double costSteps) {
     const JournalStream stream{symbol, settings.sensitivity, settings.profitLevel};
     const Side side = bar.direction == 0 ? Side::Buy : Side::Sell;
-    const QString name = QString::fromLatin1(bar.direction == 0 ? "buy" : "sell");
+    const bool buy = bar.direction == 0;
+    const QString name = buy ? SignalCardTip::tr("buy") : SignalCardTip::tr("sell");
+    const QString names = buy ? SignalCardTip::tr("buys") : SignalCardTip::tr("sells");
     std::vector<JournalRow> rows;
     std::vector<BlindDay> blind;
     try {
@@ -44,16 +53,16 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
             signal = &*row;
     }
     if (!signal) {
-        return QStringLiteral("%1 %2 at %3: not in the journal (yet)")
+        return SignalCardTip::tr("%1 %2 at %3: not in the journal (yet)")
             .arg(name)
             .arg(bar.strength)
             .arg(QString::fromStdString(bar.priceText));
     }
     const SignalCard card = CardOf(*signal, rows, blind, costSteps);
     const HitCount decided = card.alike.Total();
-    return QStringLiteral(
+    return SignalCardTip::tr(
                "%1 %2 at %3, level %4, repeat %5: %6\n"
-               "%1s of strength %7 (%8 decided, %9 open): %10\n"
+               "%13 of strength %7 (%8 decided, %9 open): %10\n"
                "result %11 steps after costs of %12 a trade")
         .arg(name)
         .arg(signal->strength)
@@ -66,7 +75,8 @@ QString SignalCardText(const std::string& journalPath, const std::string& symbol
         .arg(card.alike.open)
         .arg(Translated(FiguresText(card.alike)))
         .arg(QString::fromStdString(StepsText(card.result.totalSteps)))
-        .arg(QString::fromStdString(StepsText(costSteps)));
+        .arg(QString::fromStdString(StepsText(costSteps)))
+        .arg(names);
 }
 
 }  // namespace quillmark

@@ -1,5 +1,6 @@
 #include "track_line.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "board_colors.h"
@@ -18,7 +19,8 @@ int TrackedSignals(const QSettings& settings) {
 TrackLine TrackLineOf(const TrackFigures& figures) {
     if (figures.Total().Decided() == 0) return {};
     const int edge = figures.Edge();
-    return {QStringLiteral("last decided: ") + Translated(FiguresText(figures)),
+    return {QCoreApplication::translate("TrackLine", "last decided: %1")
+                .arg(Translated(FiguresText(figures))),
             edge > 0   ? board_colors::kAboveBase
             : edge < 0 ? board_colors::kBelowBase
                        : board_colors::kNeutral};

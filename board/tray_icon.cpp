@@ -14,10 +14,9 @@ constexpr int kBalloonMilliseconds = 5000;
 }  // namespace
 
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
-    QAction* show = m_menu.addAction(QStringLiteral("&Show"), this, &TrayIcon::showRequested);
+    QAction* show = m_menu.addAction(tr("&Show"), this, &TrayIcon::showRequested);
     show->setData(ID_TRAY_SHOW);
-    m_menu.addAction(QStringLiteral("&Chart"), this, &TrayIcon::chartRequested)
-        ->setData(ID_TRAY_CHART);
+    m_menu.addAction(tr("&Chart"), this, &TrayIcon::chartRequested)->setData(ID_TRAY_CHART);
     m_menu.addSeparator();
     m_menu.addAction(tr("E&xit"), this, &TrayIcon::exitRequested)->setData(ID_TRAY_EXIT);
     m_menu.setDefaultAction(show);  // drawn bold
@@ -37,8 +36,16 @@ void TrayIcon::SetAvailableForTests(std::optional<bool> available) {
 
 void TrayIcon::Add() {
     m_icon.show();
-    m_icon.showMessage(QStringLiteral("Zel"), QStringLiteral("Quillmark"),
-                       QSystemTrayIcon::Information, kBalloonMilliseconds);
+    m_icon.showMessage(BalloonTitle(), BalloonText(), QSystemTrayIcon::Information,
+                       kBalloonMilliseconds);
+}
+
+QString TrayIcon::BalloonTitle() {
+    return tr("Zel");
+}
+
+QString TrayIcon::BalloonText() {
+    return tr("Quillmark");
 }
 
 void TrayIcon::Delete() {

@@ -25,6 +25,8 @@ public:
 
     // Shows the icon with the balloon "Quillmark" titled "Zel".
     void Add();
+    static QString BalloonTitle();
+    static QString BalloonText();
     void Delete();
     bool IsShown() const { return m_icon.isVisible(); }
 

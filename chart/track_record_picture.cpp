@@ -1,5 +1,6 @@
 #include "track_record_picture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
@@ -15,6 +16,10 @@
 namespace quillmark {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TrackRecordPicture)
+};
 
 constexpr int kWidth = 1000;
 constexpr int kMargin = 16;
@@ -50,16 +55,16 @@ QColor EdgeColour(int edge) {
 }
 
 QString Verdict(const TrackFigures& f) {
-    if (f.Total().Decided() == 0) return QStringLiteral("no signal decided yet");
+    if (f.Total().Decided() == 0) return Texts::tr("no signal decided yet");
     double base = 0;
-    if (!f.Base(base)) return QStringLiteral("no base rate yet");
+    if (!f.Base(base)) return Texts::tr("no base rate yet");
     switch (f.Edge()) {
         case 1:
-            return QStringLiteral("above the base: an edge over blind bets");
+            return Texts::tr("above the base: an edge over blind bets");
         case -1:
-            return QStringLiteral("below the base: worse than blind bets");
+            return Texts::tr("below the base: worse than blind bets");
         default:
-            return QStringLiteral("not told apart from blind bets");
+            return Texts::tr("not told apart from blind bets");
     }
 }
 
@@ -75,7 +80,7 @@ void PaintCurve(QPainter& painter, const QRect& area, const TrackRecord& record)
     painter.setFont(Font(11));
     if (record.equity.empty()) {
         painter.setPen(kPaleText);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("no decided signal"));
+        painter.drawText(area, Qt::AlignCenter, Texts::tr("no decided signal"));
         return;
     }
     double low = 0, high = 0;
@@ -99,7 +104,7 @@ void PaintCurve(QPainter& painter, const QRect& area, const TrackRecord& record)
                      Qt::AlignRight | Qt::AlignVCenter, Steps(low));
     painter.drawText(QRect(plot.left(), plot.bottom() + 4, plot.width(), 14),
                      Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("%1 decided signals, one unit each; steps after costs")
+                     Texts::tr("%1 decided signals, one unit each; steps after costs")
                          .arg(record.equity.size()));
     painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
@@ -133,10 +138,9 @@ void PaintWeeks(QPainter& painter, int left, int top, const TrackRecord& record)
     painter.setFont(Font(11, true));
     painter.setPen(Qt::black);
     const int columns[] = {0, 92, 150, 200, 250, 300, 360};
-    const QString heads[] = {QStringLiteral("week"),   QStringLiteral("hits"),
-                             QStringLiteral("misses"), QStringLiteral("open"),
-                             QStringLiteral("hit"),    QStringLiteral("base"),
-                             QStringLiteral("steps")};
+    const QString heads[] = {Texts::tr("week"), Texts::tr("hits"), Texts::tr("misses"),
+                             Texts::tr("open"), Texts::tr("hit"),  Texts::tr("base"),
+                             Texts::tr("steps")};
     for (int c = 0; c < 7; ++c)
         painter.drawText(QRect(left + columns[c], top, 70, kWeekLine), Qt::AlignLeft, heads[c]);
     painter.setFont(Font(11));
@@ -178,15 +182,15 @@ void PaintRecord(QPainter& painter, int top, const TrackRecord& record, double c
     painter.setFont(Font(14, true));
     painter.drawText(
         badge.adjusted(8, 3, -8, -24), Qt::AlignLeft | Qt::AlignVCenter,
-        QString::fromStdString(RecordName(record.stream)) +
-            QStringLiteral(":  hit %1  [%2, %3]  base %4  —  %5")
-                .arg(QString::fromStdString(HitRateText(total)), Rate(decided, interval.low),
-                     Rate(decided, interval.high), Rate(baseKnown, base), Verdict(f)));
+        Texts::tr("%1:  hit %2  [%3, %4]  base %5  —  %6")
+            .arg(QString::fromStdString(RecordName(record.stream)),
+                 QString::fromStdString(HitRateText(total)), Rate(decided, interval.low),
+                 Rate(decided, interval.high), Rate(baseKnown, base), Verdict(f)));
     painter.setFont(Font(12));
     painter.drawText(
         badge.adjusted(8, 24, -8, -3), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("%1 decided (%2 buys, %3 sells), %4 open;  after costs of %5 steps: %6 "
-                       "steps (%7 per signal);  largest drawdown %8 steps")
+        Texts::tr("%1 decided (%2 buys, %3 sells), %4 open;  after costs of %5 steps: %6 "
+                  "steps (%7 per signal);  largest drawdown %8 steps")
             .arg(total.Decided())
             .arg(f.buys.Decided())
             .arg(f.sells.Decided())
@@ -202,14 +206,24 @@ void PaintRecord(QPainter& painter, int top, const TrackRecord& record, double c
 
 }  // namespace
 
-QImage TrackRecordPicture(const std::vector<TrackRecord>& records, double costSteps,
-                          const QString& title) {
+QSize TrackRecordPictureSize(const std::vector<TrackRecord>& records) {
     int height = kHeader + kMargin;
     for (const TrackRecord& record : records) height += PanelHeight(record);
     if (records.empty()) height += 60;
-    QImage image(kWidth, height, QImage::Format_RGB32);
+    return {kWidth, height};
+}
+
+QImage TrackRecordPicture(const std::vector<TrackRecord>& records, double costSteps,
+                          const QString& title) {
+    QImage image(TrackRecordPictureSize(records), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    PaintTrackRecord(painter, records, costSteps, title);
+    return image;
+}
+
+void PaintTrackRecord(QPainter& painter, const std::vector<TrackRecord>& records, double costSteps,
+                      const QString& title) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
@@ -219,22 +233,21 @@ QImage TrackRecordPicture(const std::vector<TrackRecord>& records, double costSt
     painter.setPen(kPaleText);
     painter.drawText(
         QRect(kMargin, 32, kWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::TextWordWrap,
-        QStringLiteral("A signal hits when the price moves by the profit level its way before it "
-                       "moves so far against it. The base is a blind buy or sell at every quote. "
-                       "Coloured only where the 95% interval of the hit rate leaves the base "
-                       "out: green above, red below."));
+        Texts::tr("A signal hits when the price moves by the profit level its way before it "
+                  "moves so far against it. The base is a blind buy or sell at every quote. "
+                  "Coloured only where the 95% interval of the hit rate leaves the base "
+                  "out: green above, red below."));
     int top = kHeader;
     if (records.empty()) {
         painter.setPen(Qt::black);
         painter.setFont(Font(13));
         painter.drawText(QRect(kMargin, top, kWidth - 2 * kMargin, 40), Qt::AlignLeft,
-                         QStringLiteral("No signals in the journal yet."));
+                         Texts::tr("No signals in the journal yet."));
     }
     for (const TrackRecord& record : records) {
         PaintRecord(painter, top, record, costSteps);
         top += PanelHeight(record);
     }
-    return image;
 }
 
 bool WriteTrackRecordImage(const QString& path, const QImage& picture) {

@@ -10,10 +10,16 @@
 
 #include "journal/track_record.h"
 
+class QPainter;
+
 namespace quillmark {
 
 QImage TrackRecordPicture(const std::vector<TrackRecord>& records, double costSteps,
                           const QString& title);
+// The same picture's size, and its painting onto a painter of that size.
+QSize TrackRecordPictureSize(const std::vector<TrackRecord>& records);
+void PaintTrackRecord(QPainter& painter, const std::vector<TrackRecord>& records, double costSteps,
+                      const QString& title);
 
 // Writes it as a PDF page, or as an image of the type the extension names;
 // false when it cannot.

@@ -43,7 +43,7 @@ const MenuLayout& DocumentMenuLayout() {
         {QT_TRANSLATE_NOOP("Menus", "&Window"),
          {cmd::WindowNew, cmd::WindowCascade, cmd::WindowTile, cmd::WindowArrange}},
         {QT_TRANSLATE_NOOP("Menus", "&Help"), {cmd::AppAbout}},
-        {"               Histori                       ",
+        {QT_TRANSLATE_NOOP("Menus", "               Histori                       "),
          {cmd::HistorySave, cmd::HistoryOpen, cmd::SaveSignal, cmd::LoadSignal, cmd::RemoveSignal}},
     };
     return layout;

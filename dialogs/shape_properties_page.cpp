@@ -42,10 +42,10 @@ ShapePropertiesPage::ShapePropertiesPage(QWidget* parent)
 
 bool ShowShapeProperties(QWidget* parent, ShapeProperties& properties) {
     QDialog sheet(parent);
-    sheet.setWindowTitle(QObject::tr("Shape Properties"));
+    sheet.setWindowTitle(ShapePropertiesPage::tr("Shape Properties"));
     auto* pages = new QTabWidget(&sheet);
     auto* page = new ShapePropertiesPage(pages);
-    pages->addTab(page, QObject::tr("General"));
+    pages->addTab(page, ShapePropertiesPage::tr("General"));
     // The box shows the spin's start, not the stored weight.
     page->m_noFill->setChecked(properties.noFill);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &sheet);
@@ -54,6 +54,8 @@ bool ShowShapeProperties(QWidget* parent, ShapeProperties& properties) {
     auto* layout = new QVBoxLayout(&sheet);
     layout->addWidget(pages);
     layout->addWidget(buttons);
+    // Wide enough for its title beside the title bar's buttons, in any language.
+    sheet.setMinimumWidth(sheet.fontMetrics().horizontalAdvance(sheet.windowTitle()) * 3 / 2 + 96);
     if (RunModal(sheet) != QDialog::Accepted) return false;
     properties.weight = page->m_weight->value();
     properties.noFill = page->m_noFill->isChecked();

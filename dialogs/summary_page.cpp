@@ -88,14 +88,14 @@ QStringList SummaryPage::WriteBack(SummaryInfo& summary) const {
     QStringList refused;
     const auto store = [&](std::uint32_t id, const QString& text, const char* label) {
         if (text != m_shown.at(id) && !summary.SetText(id, text.toStdString()))
-            refused << QString::fromLatin1(label);
+            refused << tr(label);
     };
-    store(pid::kAuthor, m_author->text(), "Author");
-    store(pid::kKeywords, m_keywords->text(), "Keywords");
-    store(pid::kSubject, m_subject->text(), "Subject");
-    store(pid::kComments, m_comments->toPlainText(), "Comments");
-    store(pid::kTemplate, m_template->text(), "Template");
-    store(pid::kTitle, m_title->text(), "Title");
+    store(pid::kAuthor, m_author->text(), QT_TR_NOOP("Author"));
+    store(pid::kKeywords, m_keywords->text(), QT_TR_NOOP("Keywords"));
+    store(pid::kSubject, m_subject->text(), QT_TR_NOOP("Subject"));
+    store(pid::kComments, m_comments->toPlainText(), QT_TR_NOOP("Comments"));
+    store(pid::kTemplate, m_template->text(), QT_TR_NOOP("Template"));
+    store(pid::kTitle, m_title->text(), QT_TR_NOOP("Title"));
     return refused;
 }
 

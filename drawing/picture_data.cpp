@@ -1,6 +1,7 @@
 #include "picture_data.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QMimeData>
@@ -12,6 +13,12 @@
 #include "picture_object.h"
 
 namespace quillmark {
+
+namespace {
+struct Picture {
+    Q_DECLARE_TR_FUNCTIONS(Picture)
+};
+}  // namespace
 
 QByteArray PictureFormat(const QByteArray& bytes) {
     QBuffer buffer;
@@ -56,17 +63,17 @@ bool IsPicture(const QByteArray& bytes) {
 
 // The reason a stored picture cannot be shown, for its placeholder.
 QString WhyNotShown(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return QObject::tr("The picture is empty.");
-    if (IsSvg(bytes)) return QObject::tr("The SVG drawing is damaged.");
+    if (bytes.isEmpty()) return Picture::tr("The picture is empty.");
+    if (IsSvg(bytes)) return Picture::tr("The SVG drawing is damaged.");
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (reader.format().isEmpty())
-        return QObject::tr("The picture's format cannot be read here (%1 bytes kept).")
+        return Picture::tr("The picture's format cannot be read here (%1 bytes kept).")
             .arg(bytes.size());
     reader.read();
-    return QObject::tr("The %1 picture cannot be read: %2")
+    return Picture::tr("The %1 picture cannot be read: %2")
         .arg(QString::fromLatin1(reader.format().toUpper()), reader.errorString());
 }
 
@@ -187,7 +194,7 @@ void PictureData::DrawPlaceholder(QPainter& painter, const QRectF& target) const
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(target.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
-                     m_problem.isEmpty() ? QObject::tr("No picture.") : m_problem);
+                     m_problem.isEmpty() ? Picture::tr("No picture.") : m_problem);
 }
 
 bool PictureData::UpdateExtent() {
@@ -212,10 +219,10 @@ bool PictureData::UpdateExtent() {
 }
 
 QString PictureData::Description() const {
-    if (m_svg) return QObject::tr("SVG drawing");
+    if (m_svg) return Picture::tr("SVG drawing");
     if (!m_problem.isEmpty()) return m_problem;
-    if (m_image.isNull()) return QObject::tr("Empty picture");
-    return QObject::tr("Picture, %1 x %2 pixels").arg(m_image.width()).arg(m_image.height());
+    if (m_image.isNull()) return Picture::tr("Empty picture");
+    return Picture::tr("Picture, %1 x %2 pixels").arg(m_image.width()).arg(m_image.height());
 }
 
 }  // namespace quillmark

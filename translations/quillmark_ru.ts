@@ -1,5 +1,108 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AlertMessage</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>покупка</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>продажа</translation>
+    </message>
+    <message>
+        <source>%1: the feed has gone quiet</source>
+        <translation>%1: поток котировок замер</translation>
+    </message>
+    <message>
+        <source>%1: the feed is back</source>
+        <translation>%1: поток котировок возобновился</translation>
+    </message>
+    <message>
+        <source>%1: signals cannot be saved</source>
+        <translation>%1: сигналы не сохраняются</translation>
+    </message>
+    <message>
+        <source>%1: signals saved again</source>
+        <translation>%1: сигналы снова сохраняются</translation>
+    </message>
+    <message>
+        <source>%1: analysis started</source>
+        <translation>%1: анализ запущен</translation>
+    </message>
+    <message>
+        <source>%1: analysis stopped</source>
+        <translation>%1: анализ остановлен</translation>
+    </message>
+    <message>
+        <source>Test alert: %1</source>
+        <translation>Пробное оповещение: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 по %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 signals in the cool-down, this the newest)</source>
+        <translation>%1 (сигналов за паузу: %2, это последний)</translation>
+    </message>
+</context>
+<context>
+    <name>AlertRules</name>
+    <message>
+        <source>every instrument</source>
+        <translation>все инструменты</translation>
+    </message>
+    <message>
+        <source>buy and sell</source>
+        <translation>покупки и продажи</translation>
+    </message>
+    <message>
+        <source>buy only</source>
+        <translation>только покупки</translation>
+    </message>
+    <message>
+        <source>sell only</source>
+        <translation>только продажи</translation>
+    </message>
+    <message>
+        <source>strength %1 and up</source>
+        <translation>сила от %1</translation>
+    </message>
+    <message>
+        <source>quiet %1-%2 %3</source>
+        <translation>тишина %1-%2 %3</translation>
+    </message>
+    <message>
+        <source>cool-down %1 s, repeats folded</source>
+        <translation>пауза %1 с, повторы свёрнуты</translation>
+    </message>
+    <message>
+        <source>feed stale/back</source>
+        <translation>поток замер/возобновился</translation>
+    </message>
+    <message>
+        <source>cannot save</source>
+        <translation>нельзя сохранить</translation>
+    </message>
+    <message>
+        <source>analysis stopped</source>
+        <translation>анализ остановлен</translation>
+    </message>
+    <message>
+        <source>no alarms</source>
+        <translation>без тревог</translation>
+    </message>
+    <message>
+        <source>alarms: %1</source>
+        <translation>тревоги: %1</translation>
+    </message>
+</context>
 <context>
     <name>Captions</name>
     <message>
@@ -222,6 +325,88 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotification</name>
+    <message>
+        <source>buy</source>
+        <translation>покупка</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>продажа</translation>
+    </message>
+    <message>
+        <source>%1 %2, strength %3</source>
+        <translation>%1 %2, сила %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, strength %3 at %4</source>
+        <translation>%1 %2, сила %3 по %4</translation>
+    </message>
+    <message>
+        <source>Show board</source>
+        <translation>Показать табло</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes</source>
+        <translation>Отложить на 15 минут</translation>
+    </message>
+    <message>
+        <source>%1 (%2 signals)</source>
+        <translation>%1 (сигналов: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Documents</name>
+    <message>
+        <source>Zel</source>
+        <translation>Zel</translation>
+    </message>
+    <message>
+        <source>Zel Files (*.drw)</source>
+        <translation>Файлы Zel (*.drw)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.
+
+%2</source>
+        <translation>Не удаётся открыть %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Cannot save %1.
+
+%2</source>
+        <translation>Не удаётся сохранить %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Cannot print %1.</source>
+        <translation>Не удаётся напечатать %1.</translation>
+    </message>
+    <message>
+        <source>%1 must be saved before it can be sent. Save it now?</source>
+        <translation>%1 нужно сохранить перед отправкой. Сохранить сейчас?</translation>
+    </message>
+    <message>
+        <source>Cannot send %1: the mail client (%2) cannot be started.</source>
+        <translation>Не удаётся отправить %1: почтовая программа (%2) не запускается.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Cannot open the history &quot;%1&quot;: cannot read it.</source>
@@ -313,6 +498,10 @@
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
+    <message>
+        <source>               Histori                       </source>
+        <translation>               История                       </translation>
+    </message>
 </context>
 <context>
     <name>PageView</name>
@@ -328,9 +517,108 @@
         <source>Where is the history?</source>
         <translation>Укажите путь!!!</translation>
     </message>
+    <message>
+        <source>Object Properties</source>
+        <translation>Свойства объекта</translation>
+    </message>
+    <message>
+        <source>Empty picture</source>
+        <translation>Пустой рисунок</translation>
+    </message>
+    <message>
+        <source>
+Scale: 100 %</source>
+        <translation>
+Масштаб: 100 %</translation>
+    </message>
+    <message>
+        <source>Shape Properties</source>
+        <translation>свойства фигуры</translation>
+    </message>
+    <message>
+        <source>Paper Color</source>
+        <translation>цвет бумаги</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>вставку</translation>
+    </message>
+    <message>
+        <source>Zel</source>
+        <translation>Zel</translation>
+    </message>
+    <message>
+        <source>Failed to create object.  Make sure the object is entered in the system registry.</source>
+        <translation>Не удалось создать объект.  Убедитесь, что объект внесён в системный реестр.</translation>
+    </message>
+    <message>
+        <source>The objects cannot be copied: %1</source>
+        <translation>Объекты не копируются: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s drawing objects cannot be read: %1</source>
+        <translation>Объекты рисунка в буфере обмена не читаются: %1</translation>
+    </message>
+    <message>
+        <source>Insert Object</source>
+        <translation>Вставить объект</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.svg)</source>
+        <translation>Рисунки (*.png *.jpg *.jpeg *.gif *.bmp *.svg)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Insert Object</source>
+        <comment>the edit</comment>
+        <translation>вставку объекта</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>перетаскивание</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>удаление</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>вырезание</translation>
+    </message>
+    <message>
+        <source>Move To Front</source>
+        <translation>перенос на передний план</translation>
+    </message>
+    <message>
+        <source>Move To Back</source>
+        <translation>перенос на задний план</translation>
+    </message>
+    <message>
+        <source>Move Forward</source>
+        <translation>перенос выше</translation>
+    </message>
+    <message>
+        <source>Move Back</source>
+        <translation>перенос ниже</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>цвет линии</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>цвет заливки</translation>
+    </message>
+    <message>
+        <source>Cannot save the history &quot;%1&quot; with &quot;%2&quot; and &quot;%3&quot;.</source>
+        <translation>Не удаётся сохранить историю «%1» вместе с «%2» и «%3».</translation>
+    </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Picture</name>
     <message>
         <source>The picture is empty.</source>
         <translation>Рисунок пуст.</translation>
@@ -340,7 +628,7 @@
         <translation>Рисунок SVG повреждён.</translation>
     </message>
     <message>
-        <source>The picture's format cannot be read here (%1 bytes kept).</source>
+        <source>The picture&apos;s format cannot be read here (%1 bytes kept).</source>
         <translation>Формат рисунка здесь не читается (сохранено байт: %1).</translation>
     </message>
     <message>
@@ -362,44 +650,6 @@
     <message>
         <source>Picture, %1 x %2 pixels</source>
         <translation>Рисунок, %1 x %2 точек</translation>
-    </message>
-    <message>
-        <source>Shape Properties</source>
-        <translation>Свойства фигуры</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Object Properties</source>
-        <translation>Свойства объекта</translation>
-    </message>
-    <message>
-        <source>
-Scale: 100 %</source>
-        <translation>
-Масштаб: 100 %</translation>
-    </message>
-    <message>
-        <source>The objects cannot be copied: %1</source>
-        <translation>Объекты не копируются: %1</translation>
-    </message>
-    <message>
-        <source>The clipboard's drawing objects cannot be read: %1</source>
-        <translation>Объекты рисунка в буфере обмена не читаются: %1</translation>
-    </message>
-    <message>
-        <source>Insert Object</source>
-        <translation>Вставить объект</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.svg)</source>
-        <translation>Рисунки (*.png *.jpg *.jpeg *.gif *.bmp *.svg)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +684,134 @@ Scale: 100 %</source>
     </message>
 </context>
 <context>
+    <name>SignalCardTip</name>
+    <message>
+        <source>buy</source>
+        <translation>покупка</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>продажа</translation>
+    </message>
+    <message>
+        <source>buys</source>
+        <translation>покупки</translation>
+    </message>
+    <message>
+        <source>sells</source>
+        <translation>продажи</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3: not in the journal (yet)</source>
+        <translation>%1 %2 по %3: в журнале (пока) нет</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3, level %4, repeat %5: %6
+%13 of strength %7 (%8 decided, %9 open): %10
+result %11 steps after costs of %12 a trade</source>
+        <translation>%1 %2 по %3, уровень %4, повтор %5: %6
+%13 силы %7 (решено %8, открыто %9): %10
+итог %11 шагов после издержек %12 на сделку</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <source>Summary Info</source>
+        <translation>сводку</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Свойства документа</translation>
+    </message>
+    <message>
+        <source>The summary of this drawing is stored in code page %1, which this program cannot write. Only plain ASCII text can be added to it, so these fields were left as they were: %2.</source>
+        <translation>Сводка этого рисунка хранится в кодовой странице %1, которую программа записывать не умеет. В неё можно добавить только простой текст ASCII, поэтому эти поля остались прежними: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TrackLine</name>
+    <message>
+        <source>last decided: %1</source>
+        <translation>последние решённые: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrackRecordPicture</name>
+    <message>
+        <source>no signal decided yet</source>
+        <translation>ни один сигнал ещё не решён</translation>
+    </message>
+    <message>
+        <source>no base rate yet</source>
+        <translation>базы пока нет</translation>
+    </message>
+    <message>
+        <source>above the base: an edge over blind bets</source>
+        <translation>выше базы: преимущество над слепыми ставками</translation>
+    </message>
+    <message>
+        <source>below the base: worse than blind bets</source>
+        <translation>ниже базы: хуже слепых ставок</translation>
+    </message>
+    <message>
+        <source>not told apart from blind bets</source>
+        <translation>не отличить от слепых ставок</translation>
+    </message>
+    <message>
+        <source>no decided signal</source>
+        <translation>нет решённых сигналов</translation>
+    </message>
+    <message>
+        <source>%1 decided signals, one unit each; steps after costs</source>
+        <translation>решённых сигналов: %1, по одной единице; шаги после издержек</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>неделя</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>попад.</translation>
+    </message>
+    <message>
+        <source>misses</source>
+        <translation>пром.</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>откр.</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>доля</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>база</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>шаги</translation>
+    </message>
+    <message>
+        <source>%1:  hit %2  [%3, %4]  base %5  —  %6</source>
+        <translation>%1:  доля %2  [%3, %4]  база %5  —  %6</translation>
+    </message>
+    <message>
+        <source>%1 decided (%2 buys, %3 sells), %4 open;  after costs of %5 steps: %6 steps (%7 per signal);  largest drawdown %8 steps</source>
+        <translation>решено %1 (покупок %2, продаж %3), открыто %4;  после издержек %5 шагов: %6 шагов (%7 на сигнал);  наибольшая просадка %8 шагов</translation>
+    </message>
+    <message>
+        <source>A signal hits when the price moves by the profit level its way before it moves so far against it. The base is a blind buy or sell at every quote. Coloured only where the 95% interval of the hit rate leaves the base out: green above, red below.</source>
+        <translation>Сигнал попадает, если цена пройдёт уровень прибыли в его сторону раньше, чем столько же против. База — слепая покупка или продажа на каждой котировке. Цвет — только где 95% интервал доли попаданий не включает базу: зелёный выше, красный ниже.</translation>
+    </message>
+    <message>
+        <source>No signals in the journal yet.</source>
+        <translation>В журнале пока нет сигналов.</translation>
+    </message>
+</context>
+<context>
     <name>quillmark::AboutDialog</name>
     <message>
         <source>About Zel</source>
@@ -453,6 +831,48 @@ Scale: 100 %</source>
     </message>
 </context>
 <context>
+    <name>quillmark::AlertsDialog</name>
+    <message>
+        <source>Alerts</source>
+        <translation>Оповещения</translation>
+    </message>
+    <message>
+        <source>Channels of %1</source>
+        <translation>Каналы из %1</translation>
+    </message>
+    <message>
+        <source>No alerts: there is no %1</source>
+        <translation>Оповещений нет: нет файла %1</translation>
+    </message>
+    <message>
+        <source>Send test alert</source>
+        <translation>Отправить пробное оповещение</translation>
+    </message>
+    <message>
+        <source>%1: delivered</source>
+        <translation>%1: доставлено</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: не доставлено: %2</translation>
+    </message>
+    <message>
+        <source>No channel is on.</source>
+        <translation>Ни один канал не включён.</translation>
+    </message>
+    <message>
+        <source>Test alert sent to %1 channel(s)...</source>
+        <translation>Пробное оповещение отправлено, каналов: %1...</translation>
+    </message>
+</context>
+<context>
+    <name>quillmark::AlertsLink</name>
+    <message>
+        <source>Alerts...</source>
+        <translation>Оповещения...</translation>
+    </message>
+</context>
+<context>
     <name>quillmark::CellReversalDialog</name>
     <message>
         <source>Dialog</source>
@@ -465,6 +885,17 @@ Scale: 100 %</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>quillmark::DocumentWindow</name>
+    <message>
+        <source>Split into rows</source>
+        <translation>Разделить на строки</translation>
+    </message>
+    <message>
+        <source>Split into columns</source>
+        <translation>Разделить на столбцы</translation>
     </message>
 </context>
 <context>
@@ -547,6 +978,14 @@ Scale: 100 %</source>
         <source>Fill</source>
         <translation>Заливка</translation>
     </message>
+    <message>
+        <source>Shape Properties</source>
+        <translation>Свойства фигуры</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::SignalBoardWindow</name>
@@ -593,6 +1032,14 @@ Scale: 100 %</source>
     <message>
         <source>Signals counter: %1</source>
         <translation>Счётчик сигналов: %1</translation>
+    </message>
+    <message>
+        <source>history: %1 earlier signals not shown</source>
+        <translation>история: не показано ранних сигналов: %1</translation>
+    </message>
+    <message>
+        <source>cannot save settings: %1</source>
+        <translation>не удаётся сохранить настройки: %1</translation>
     </message>
 </context>
 <context>
@@ -668,6 +1115,30 @@ Scale: 100 %</source>
         <source>Template:</source>
         <translation>Шаблон:</translation>
     </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
 </context>
 <context>
     <name>quillmark::SummarySheet</name>
@@ -700,6 +1171,22 @@ Scale: 100 %</source>
     <message>
         <source>E&amp;xit</source>
         <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Показать</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;График</translation>
+    </message>
+    <message>
+        <source>Zel</source>
+        <translation>Zel</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "object_properties.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QObject>
 
@@ -14,11 +15,12 @@ namespace {
 
 // A picture has no verbs; its properties show what it is.
 void ShowPictureProperties(const PictureObject& picture, QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QObject::tr("Object Properties"),
-                    (picture.m_clientItem ? picture.m_clientItem->Description()
-                                          : QObject::tr("Empty picture")) +
-                        QObject::tr("\nScale: 100 %"),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(
+        QMessageBox::Information, QCoreApplication::translate("PageView", "Object Properties"),
+        (picture.m_clientItem ? picture.m_clientItem->Description()
+                              : QCoreApplication::translate("PageView", "Empty picture")) +
+            QCoreApplication::translate("PageView", "\nScale: 100 %"),
+        QMessageBox::Ok, parent);
     RunModal(box);
 }
 
@@ -39,9 +41,9 @@ void ShowObjectProperties(PageObject& object, QWidget* parent) {
     }
     Drawing& drawing = *object.m_owner;
     drawing.Push(std::make_unique<ObjectLookCommand>(
-        drawing, QObject::tr("Shape Properties"), std::vector<PageObject*>{&object},
-        ObjectLookCommand::Change::OutlineAndFill, QColor(), properties.weight,
-        !properties.noFill));
+        drawing, QCoreApplication::translate("PageView", "Shape Properties"),
+        std::vector<PageObject*>{&object}, ObjectLookCommand::Change::OutlineAndFill, QColor(),
+        properties.weight, !properties.noFill));
 }
 
 }  // namespace quillmark

@@ -1,6 +1,7 @@
 #include "page_view.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -186,8 +187,9 @@ void PageView::SetPageSize() {
 void PageView::ChoosePaperColour() {
     QColorDialog dialog(QColor(Qt::black));
     if (RunModal(dialog) != QDialog::Accepted) return;
-    m_document.Push(std::make_unique<PaperColourCommand>(m_document, QObject::tr("Paper Color"),
-                                                         dialog.selectedColor()));
+    m_document.Push(std::make_unique<PaperColourCommand>(
+        m_document, QCoreApplication::translate("PageView", "Paper Color"),
+        dialog.selectedColor()));
 }
 
 void PageView::UpdateScrollRanges() {

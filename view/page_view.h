@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <memory>
@@ -85,7 +86,7 @@ public:
     // the client point and chosen; the "Failed to create object." warning when
     // the data holds none. It arrives as one edit of the name given.
     bool EmbedFromData(const QMimeData& data, QPoint client,
-                       const QString& editName = QStringLiteral("Paste"));
+                       const QString& editName = QCoreApplication::translate("PageView", "Paste"));
     // Takes the chosen objects out as one edit of the name given.
     void RemoveChosen(const QString& editName);
     // Opens the menu of drawing objects at the screen point, if an object

@@ -2,6 +2,7 @@
 // clipboard, pictures embedded from data or from a file, and dropping.
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -22,12 +23,14 @@ namespace quillmark {
 
 namespace {
 
-const char* const kMessageTitle = "Zel";
-const char* const kFailedToCreate =
-    "Failed to create object.  Make sure the object is entered in the system registry.";
+const char* const kMessageTitle = QT_TRANSLATE_NOOP("PageView", "Zel");
+const char* const kFailedToCreate = QT_TRANSLATE_NOOP(
+    "PageView",
+    "Failed to create object.  Make sure the object is entered in the system registry.");
 
 void ShowMessage(const QString& text) {
-    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle), text,
+    QMessageBox message(QMessageBox::Warning,
+                        QCoreApplication::translate("PageView", kMessageTitle), text,
                         QMessageBox::Ok);
     RunModal(message);
 }
@@ -58,8 +61,8 @@ void PageView::OnCopy() {
                       QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                  static_cast<qsizetype>(bytes.size())));
     } catch (const DocumentError& e) {
-        ShowMessage(
-            QObject::tr("The objects cannot be copied: %1").arg(QString::fromUtf8(e.what())));
+        ShowMessage(QCoreApplication::translate("PageView", "The objects cannot be copied: %1")
+                        .arg(QString::fromUtf8(e.what())));
         return;
     }
     if (m_chosenObjects.size() == 1) {
@@ -84,20 +87,21 @@ void PageView::OnPaste() {
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                           static_cast<std::size_t>(bytes.size())));
         } catch (const DocumentError& e) {
-            ShowMessage(QObject::tr("The clipboard's drawing objects cannot be read: %1")
+            ShowMessage(QCoreApplication::translate(
+                            "PageView", "The clipboard's drawing objects cannot be read: %1")
                             .arg(QString::fromUtf8(e.what())));
             return;
         }
         std::vector<std::unique_ptr<PageObject>> objects = MakePageObjects(records);
         if (objects.empty()) return;
         // Each view repaints each object as it arrives, chosen here.
-        auto paste = std::make_unique<AddObjectsCommand>(m_document, QObject::tr("Paste"),
-                                                         std::move(objects));
+        auto paste = std::make_unique<AddObjectsCommand>(
+            m_document, QCoreApplication::translate("PageView", "Paste"), std::move(objects));
         const std::vector<PageObject*> pasted = paste->Objects();
         m_document.Push(std::move(paste));
         m_chosenObjects = pasted;
     } else {
-        EmbedFromData(*data, QPoint(10, 10), QObject::tr("Paste"));
+        EmbedFromData(*data, QPoint(10, 10), QCoreApplication::translate("PageView", "Paste"));
     }
 }
 
@@ -127,7 +131,7 @@ bool PageView::EmbedFromData(const QMimeData& data, QPoint client, const QString
     std::unique_ptr<PictureObject> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromData(data)) {
         wait.reset();
-        ShowMessage(QString::fromLatin1(kFailedToCreate));
+        ShowMessage(QCoreApplication::translate("PageView", kFailedToCreate));
         return false;
     }
     // Placed and sized before it arrives: the edit is the arrival alone.
@@ -145,23 +149,25 @@ bool PageView::EmbedFromData(const QMimeData& data, QPoint client, const QString
 
 // Insert New Object: a picture file; the new object is not chosen.
 void PageView::OnInsertObject() {
-    QFileDialog dialog(this, QObject::tr("Insert Object"));
+    QFileDialog dialog(this, QCoreApplication::translate("PageView", "Insert Object"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QObject::tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.svg)"),
-                           QObject::tr("All Files (*)")});
+    dialog.setNameFilters(
+        {QCoreApplication::translate("PageView", "Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.svg)"),
+         QCoreApplication::translate("PageView", "All Files (*)")});
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     std::optional<WaitCursor> wait(std::in_place);
     std::unique_ptr<PictureObject> object = NewPictureObject();
     if (!object->m_clientItem->CreateFromFile(dialog.selectedFiles().constFirst())) {
         wait.reset();
-        ShowMessage(QString::fromLatin1(kFailedToCreate));
+        ShowMessage(QCoreApplication::translate("PageView", kFailedToCreate));
         return;
     }
     object->m_clientItem->UpdateExtent();
     std::vector<std::unique_ptr<PageObject>> objects;
     objects.push_back(std::move(object));
-    m_document.Push(std::make_unique<AddObjectsCommand>(m_document, QObject::tr("Insert Object"),
-                                                        std::move(objects)));
+    m_document.Push(std::make_unique<AddObjectsCommand>(
+        m_document, QCoreApplication::translate("PageView", "Insert Object", "the edit"),
+        std::move(objects)));
 }
 
 void PageView::ReadDropGeometry(const QMimeData& data) {
@@ -232,7 +238,7 @@ void PageView::dropEvent(QDropEvent* event) {
     m_chosenObjects.clear();
     // Data that makes no picture leaves the document as it was.
     if (m_dropAllowed && EmbedFromData(*event->mimeData(), event->position().toPoint() - m_dropGrip,
-                                       QObject::tr("Drop"))) {
+                                       QCoreApplication::translate("PageView", "Drop"))) {
         viewport()->update();
     }
     event->acceptProposedAction();

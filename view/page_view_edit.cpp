@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
@@ -104,12 +105,12 @@ void PageView::focusOutEvent(QFocusEvent* event) {
 }
 
 void PageView::OnDelete() {
-    RemoveChosen(QObject::tr("Delete"));
+    RemoveChosen(QCoreApplication::translate("PageView", "Delete"));
 }
 
 void PageView::OnCut() {
     OnCopy();
-    RemoveChosen(QObject::tr("Cut"));
+    RemoveChosen(QCoreApplication::translate("PageView", "Cut"));
 }
 
 void PageView::RemoveChosen(const QString& editName) {
@@ -135,15 +136,15 @@ void PageView::Restack(StackMove move) {
     const auto name = [move] {
         switch (move) {
             case StackMove::ToFront:
-                return QObject::tr("Move To Front");
+                return QCoreApplication::translate("PageView", "Move To Front");
             case StackMove::ToBack:
-                return QObject::tr("Move To Back");
+                return QCoreApplication::translate("PageView", "Move To Back");
             case StackMove::Forward:
-                return QObject::tr("Move Forward");
+                return QCoreApplication::translate("PageView", "Move Forward");
             case StackMove::Back:
                 break;
         }
-        return QObject::tr("Move Back");
+        return QCoreApplication::translate("PageView", "Move Back");
     };
     m_document.Push(std::make_unique<RestackCommand>(m_document, name(), object, move));
     RepaintObjectArea(object);
@@ -155,7 +156,10 @@ void PageView::ApplyColour(int command) {
     if (m_chosenObjects.empty()) return;
     const bool line = command == cmd::LineColor;
     m_document.Push(std::make_unique<ObjectLookCommand>(
-        m_document, line ? QObject::tr("Line Color") : QObject::tr("Fill Color"), m_chosenObjects,
+        m_document,
+        line ? QCoreApplication::translate("PageView", "Line Color")
+             : QCoreApplication::translate("PageView", "Fill Color"),
+        m_chosenObjects,
         line ? ObjectLookCommand::Change::LineColour : ObjectLookCommand::Change::FillColour,
         dialog.selectedColor()));
 }

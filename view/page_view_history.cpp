@@ -18,7 +18,7 @@ const char* const kSaveTitle = QT_TRANSLATE_NOOP("PageView", "Where should the h
 const char* const kOpenTitle = QT_TRANSLATE_NOOP("PageView", "Where is the history?");
 const char* const kHistoryFilter = "*.his";
 const char* const kDefaultName = "Histori1.his";
-const char* const kMessageTitle = "Zel";
+const char* const kMessageTitle = QT_TRANSLATE_NOOP("PageView", "Zel");
 }  // namespace
 
 QString PageView::AskForHistoryFile(const char* title) {
@@ -47,8 +47,10 @@ void PageView::OnHistorySave() {
     if (SaveHistory(Engine().State(), path.toStdString())) return;
     // The user chose the file and waits for it: say that it is not there.
     const std::string& dir = Engine().State().m_startDir;
-    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
-                        QStringLiteral("Cannot save the history \"%1\" with \"%2\" and \"%3\".")
+    QMessageBox message(QMessageBox::Warning,
+                        QCoreApplication::translate("PageView", kMessageTitle),
+                        QCoreApplication::translate(
+                            "PageView", "Cannot save the history \"%1\" with \"%2\" and \"%3\".")
                             .arg(path, QString::fromStdString(JoinPath(dir, kColumnCompanion)),
                                  QString::fromStdString(JoinPath(dir, kGridCompanion))),
                         QMessageBox::Ok);
@@ -60,7 +62,8 @@ void PageView::OnHistoryOpen() {
     if (path.isEmpty()) return;
     // A file that holds no chart would leave none behind: the chart stays.
     if (const UserText fault = HistoryFault(path.toStdString()); !fault.empty()) {
-        QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
+        QMessageBox message(QMessageBox::Warning,
+                            QCoreApplication::translate("PageView", kMessageTitle),
                             Translated(fault), QMessageBox::Ok);
         RunModal(message);
         return;
@@ -71,9 +74,9 @@ void PageView::OnHistoryOpen() {
     // The program goes on with what was read; the user learns why the chart
     // is not the whole history.
     const EngineState& chart = Engine().State();
-    QMessageBox message(QMessageBox::Warning, QString::fromLatin1(kMessageTitle),
-                        Translated(ShortGridMessage(chart.m_startDir, chart.m_grid.size())),
-                        QMessageBox::Ok);
+    QMessageBox message(
+        QMessageBox::Warning, QCoreApplication::translate("PageView", kMessageTitle),
+        Translated(ShortGridMessage(chart.m_startDir, chart.m_grid.size())), QMessageBox::Ok);
     RunModal(message);
 }
 

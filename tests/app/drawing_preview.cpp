@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         if (qobject_cast<QPrintPreviewDialog*>(&dialog)) return dialog.exec();
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         // The price file is not asked for; the history is chosen.
-        if (!files || files->windowTitle() == QStringLiteral("Where is the price file?"))
+        if (!files || files->windowTitle() ==
+                          QCoreApplication::translate("PageView", "Where is the price file?"))
             return int(QDialog::Rejected);
         files->selectFile(history);
         QMetaObject::invokeMethod(files, "accept");

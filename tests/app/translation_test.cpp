@@ -3,30 +3,49 @@
 // translation leaves the windows in English with one message.
 #include <QAbstractButton>
 #include <QAction>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPaintEngine>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
+#include "alerts/desktop_sender.h"
+#include "alerts/fake_sender.h"
+#include "app/alerts_dialog.h"
 #include "app/translation.h"
 #include "app_fixture.h"
 #include "board/about_dialog.h"
+#include "board/signal_card_tip.h"
+#include "board/track_line.h"
+#include "board/track_record_dialog.h"
+#include "board/tray_icon.h"
+#include "chart/track_record_picture.h"
+#include "commands/command_ids.h"
 #include "dialogs/cell_reversal_dialog.h"
 #include "dialogs/summary_sheet.h"
 #include "document/summary_events.h"
+#include "drawing/picture_object.h"
+#include "drawing/shape_object.h"
 #include "engine/signal_engine.h"
 #include "journal/journal.h"
 #include "journal/signal_card.h"
+#include "journal/track_record.h"
 #include "session/session_notices.h"
 #include "storage/history_files.h"
+#include "support/temp_dir.h"
 #include "view/board_link.h"
+#include "view/object_properties.h"
 #include "widgets/translated_text.h"
 
 using namespace quillmark;
@@ -35,14 +54,39 @@ namespace {
 
 const QString kMark = QStringLiteral("\u2039");
 
-// Marks every text that asks to be translated, so that an unmarked one on a
-// window is a text that cannot be translated.
+// Marks every text that asks to be translated and that the translators
+// have, so that an unmarked one on a window is a text that cannot be
+// translated: one that bypasses the translation, or one that asks in a
+// context or with a text that lupdate did not gather into the .ts files.
+// Qt's own texts, of contexts the .ts files do not name, are marked too.
 class PseudoTranslator : public QTranslator {
 public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return kMark + QString::fromUtf8(source);
+    PseudoTranslator() {
+        QFile file(QStringLiteral(QUILLMARK_TS_FILE));
+        if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", QUILLMARK_TS_FILE);
+        QXmlStreamReader ts(&file);
+        QString context;
+        while (ts.readNextStartElement() || !ts.atEnd()) {
+            if (!ts.isStartElement()) continue;
+            if (ts.name() == u"name") {
+                context = ts.readElementText();
+                m_contexts.insert(context);
+            } else if (ts.name() == u"source") {
+                m_texts.insert(context + u'\n' + ts.readElementText());
+            }
+        }
+    }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString name = QString::fromUtf8(context);
+        const QString text = QString::fromUtf8(source);
+        if (m_contexts.contains(name) && !m_texts.contains(name + u'\n' + text)) return {};
+        return kMark + text;
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QSet<QString> m_contexts;
+    QSet<QString> m_texts;
 };
 
 // Texts that are data, not words of the program: numbers, prices, times, and
@@ -51,14 +95,37 @@ bool IsData(const QString& text) {
     return !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
 
+// A file dialog's filter of patterns alone, such as "*.dat".
+bool IsPattern(const QString& filter) {
+    return filter.contains(QRegularExpression(QStringLiteral("^(\\*\\.\\w+\\s*)+$")));
+}
+
+// "where what: text" of each text of `texts` that is not marked.
+QStringList Unmarked(const QStringList& texts, const QString& where) {
+    QStringList unmarked;
+    for (const QString& text : texts)
+        if (!text.isEmpty() && !text.startsWith(kMark) && !IsData(text))
+            unmarked << QStringLiteral("%1: \"%2\"").arg(where, text);
+    return unmarked;
+}
+
 // "where: text" of each text on `top` and its children that is not marked.
 QStringList UnmarkedTexts(QWidget& top, const QString& where) {
     QStringList unmarked;
     const auto check = [&](const QString& text, const QString& what) {
-        if (!text.isEmpty() && !text.startsWith(kMark) && !IsData(text))
-            unmarked << QStringLiteral("%1 %2: \"%3\"").arg(where, what, text);
+        unmarked << Unmarked({text}, where + u' ' + what);
     };
     check(top.windowTitle(), QStringLiteral("title"));
+    check(top.toolTip(), QStringLiteral("tip"));
+    if (auto* message = qobject_cast<QMessageBox*>(&top)) {
+        check(message->text(), QStringLiteral("message"));
+        check(message->informativeText(), QStringLiteral("message"));
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(&top))
+        for (const QString& filter : files->nameFilters())
+            if (!IsPattern(filter)) check(filter, QStringLiteral("filter"));
+    for (auto* widget : top.findChildren<QWidget*>())
+        check(widget->toolTip(), QStringLiteral("tip"));
     for (auto* label : top.findChildren<QLabel*>())
         if (!label->isHidden() && label->objectName().isEmpty())
             check(label->text(), QStringLiteral("label"));
@@ -79,6 +146,96 @@ QStringList UnmarkedTexts(QWidget& top, const QString& where) {
             check(action->text(), QStringLiteral("action"));
     unmarked.removeDuplicates();
     return unmarked;
+}
+
+// Every text a painter draws on it; the lines of a wrapped text are one.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : m_size(size), m_engine(m_texts) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QStringList& Texts() const { return m_texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return m_size.width();
+            case PdmHeight:
+                return m_size.height();
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            case PdmDepth:
+                return 32;
+            default:
+                return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const qreal line = (item.ascent() + item.descent()) * 1.3;
+            const bool nextLine = !m_texts.isEmpty() && at.x() == m_last.x() &&
+                                  at.y() > m_last.y() && at.y() - m_last.y() <= line;
+            if (nextLine)
+                m_texts.last() += u' ' + item.text();
+            else
+                m_texts << item.text();
+            m_last = at;
+        }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& m_texts;
+        QPointF m_last;
+    };
+
+    QSize m_size;
+    QStringList m_texts;
+    mutable Engine m_engine;
+};
+
+// A journal of one instrument: a buy that hits, a sell that misses, an open buy.
+std::string SmallJournal(const testing::TempDir& dir) {
+    const std::string path = dir / kJournalFileName;
+    Journal journal(path);
+    JournalRow row;
+    row.stream = {"USDCHF", 3, 20};
+    row.price = "1.2000";
+    row.time = "2027-01-04T09:00:00.000Z";
+    row.distance = 0.0020;
+    row.level = 20;
+    row.repeat = 4;
+    row.strength = 12;
+    journal.Add(row);
+    row.side = Side::Sell;
+    journal.Add(row);
+    journal.Quote(row.stream, 1.2000, "1.2000", row.time, 0.0020);
+    journal.Quote(row.stream, 1.2020, "1.2020", row.time, 0.0020);
+    row.side = Side::Buy;
+    row.price = "1.2020";
+    row.strength = 7;
+    journal.Add(row);
+    journal.Flush();
+    return path;
 }
 
 void RemoveTranslators() {
@@ -103,6 +260,7 @@ private Q_SLOTS:
         RemoveTranslators();
     }
     void everyTextOnTheWindowsIsTranslatable();
+    void theBoardsOwnWindowsAreTranslatable();
     void theLocaleChoosesTheLanguage();
     void installingATranslation_data();
     void installingATranslation();
@@ -115,16 +273,39 @@ private:
     testing::AppFixture m_fixture;
 };
 
-void TranslationTest::everyTextOnTheWindowsIsTranslatable() {
+namespace {
+void InstallPseudoTranslator() {
     auto* pseudo = new PseudoTranslator;
     pseudo->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(pseudo);
+}
+}  // namespace
 
+void TranslationTest::everyTextOnTheWindowsIsTranslatable() {
+    InstallPseudoTranslator();
     QStringList unmarked;
     QStringList prompts;
+    QString history;  // the answer to the history prompt
+    // Colours and shape properties are chosen, so that their edits are made.
     SetModalHookForTests([&](QDialog& dialog) {
         prompts << dialog.windowTitle();
-        unmarked << UnmarkedTexts(dialog, QStringLiteral("prompt"));
+        auto* message = qobject_cast<QMessageBox*>(&dialog);
+        // The history's own fault is the storage's text; its box is the window's.
+        if (message && !history.isEmpty())
+            unmarked << Unmarked({message->windowTitle()}, QStringLiteral("history message"));
+        else
+            unmarked << UnmarkedTexts(dialog, QStringLiteral("prompt"));
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (files && !history.isEmpty()) {
+            files->selectFile(history);
+            QMetaObject::invokeMethod(files, "accept");
+            return files->result();
+        }
+        if (qobject_cast<QColorDialog*>(&dialog) ||
+            dialog.windowTitle() == kMark + QStringLiteral("Shape Properties")) {
+            QMetaObject::invokeMethod(&dialog, "accept");
+            return dialog.result();
+        }
         return int(QDialog::Rejected);
     });
     // English: no translation of the locale comes before the marks.
@@ -136,7 +317,71 @@ void TranslationTest::everyTextOnTheWindowsIsTranslatable() {
     QCOMPARE(prompts.constFirst(), kMark + QStringLiteral("Where is the price file?"));
 
     unmarked << UnmarkedTexts(*m_fixture.Frame(), QStringLiteral("main window"));
-    unmarked << UnmarkedTexts(*m_fixture.Window(), QStringLiteral("board"));
+    SignalBoardWindow& board = *m_fixture.Window();
+    unmarked << UnmarkedTexts(board, QStringLiteral("board"));
+    unmarked << UnmarkedTexts(board.Tray().Menu(), QStringLiteral("tray menu"));
+    unmarked << Unmarked({TrayIcon::BalloonTitle(), TrayIcon::BalloonText()},
+                         QStringLiteral("tray message"));
+    // The header paints its words: the counter and the signals a history left out.
+    board.SetLeftOutSignals(3);
+    TextRecorder header(QSize(1600, 120));
+    QPainter painter(&header);
+    board.DrawBoard(painter, QRect(0, 0, 1600, 120));
+    painter.end();
+    QVERIFY(!header.Texts().isEmpty());
+    unmarked << Unmarked(header.Texts(), QStringLiteral("board header"));
+
+    // Every edit's name in the Edit menu, the menu of drawing objects, and
+    // the properties of a shape and of a picture.
+    PageView& view = *m_fixture.View();
+    Drawing& drawing = view.Document();
+    auto shape = std::make_unique<ShapeObject>(EdgeRect(0, 100, 100, 0));
+    shape->m_shapeKind = shapeRectangle;
+    PageObject* rectangle = shape.get();
+    drawing.AddObject(std::move(shape));
+    view.ChooseObject(rectangle, false);
+    const auto undoText = [&] {
+        m_fixture.Frame()->UpdateActions();
+        return m_fixture.Frame()->Action(cmd::EditUndo)->text();
+    };
+    for (const int command : {cmd::MoveToFront, cmd::MoveToBack, cmd::MoveForward, cmd::MoveBack,
+                              cmd::LineColor, cmd::FillColor, cmd::EditProperties, cmd::PaperColor,
+                              cmd::EditCut, cmd::EditPaste, cmd::EditClear}) {
+        view.ChooseObject(rectangle, false);
+        const QString before = undoText();
+        m_fixture.Frame()->TriggerCommand(command);
+        if (undoText() == before) continue;  // not possible in this order: no edit
+        if (command == cmd::EditPaste && !view.m_chosenObjects.empty())
+            rectangle = view.m_chosenObjects.front();
+        // "&Undo Move To Front\tCtrl+Z": both words are translated.
+        if (undoText().count(kMark) != 2) unmarked << QStringLiteral("undo: ") + undoText();
+    }
+    QVERIFY2(undoText().contains(kMark + QStringLiteral("Delete")), qPrintable(undoText()));
+    auto again = std::make_unique<ShapeObject>(EdgeRect(0, 100, 100, 0));
+    again->m_shapeKind = shapeEllipse;
+    drawing.AddObject(std::move(again));
+    QWidget* paper = view.viewport();
+    view.ShowContextMenu(paper->mapToGlobal(view.DocToClient(QPoint(50, 50))));
+    QVERIFY(view.ContextMenu());
+    unmarked << UnmarkedTexts(*view.ContextMenu(), QStringLiteral("object menu"));
+    view.ContextMenu()->close();
+    PictureObject picture(EdgeRect(0, 100, 100, 0));
+    ShowObjectProperties(picture, nullptr);
+    picture.m_clientItem = std::make_unique<PictureData>(&picture);
+    ShowObjectProperties(picture, nullptr);
+    // A clipboard without a picture, and the documents' own prompts and problems.
+    QVERIFY(!view.EmbedFromData(QMimeData(), QPoint()));
+    const int shown = prompts.size();
+    m_fixture.app->OpenDocumentFile(m_fixture.Path(QStringLiteral("missing.drw")));
+    m_fixture.app->OnFileOpen();
+    m_fixture.app->SaveDocument(drawing, true);
+    m_fixture.app->SaveModified(drawing);
+    m_fixture.app->SendDocument(drawing);
+    QCOMPARE(prompts.size(), shown + 5);
+    history = m_fixture.Write(QStringLiteral("broken.his"), "not a history");
+    view.OnHistoryOpen();
+    QCOMPARE(prompts.size(), shown + 7);  // the history asked for, and its fault
+    history.clear();
     SettingsDialog settings(*m_fixture.Window());
     unmarked << UnmarkedTexts(settings, QStringLiteral("settings"));
     CellReversalDialog cells;
@@ -146,6 +391,97 @@ void TranslationTest::everyTextOnTheWindowsIsTranslatable() {
     const SummaryInfo summary = NewDocumentSummary(FileTimeNow());
     SummarySheet sheet(summary, FileTimeNow());
     unmarked << UnmarkedTexts(sheet, QStringLiteral("summary sheet"));
+
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+}
+
+// The alerts, the track record with its picture, a bar's card and the
+// header's track line.
+void TranslationTest::theBoardsOwnWindowsAreTranslatable() {
+    InstallPseudoTranslator();
+    QStringList unmarked;
+    testing::TempDir dir;
+    const std::string journalPath = SmallJournal(dir);
+
+    AlertConfig config;
+    config.found = true;
+    config.path = QString::fromStdString(dir / "alerts.ini");
+    ChannelConfig channel;
+    channel.name = QStringLiteral("hook");
+    channel.kind = ChannelKind::Webhook;
+    channel.rules.lowestStrength = 40;
+    channel.rules.cooldownSeconds = 300;
+    config.channels.push_back(channel);
+    testing::SenderState hook;
+    AlertDispatcher alerts(
+        config, [&](const ChannelConfig&) { return std::make_unique<testing::FakeSender>(hook); },
+        QString::fromStdString(dir / "delivery.jsonl"));
+    AlertsDialog dialog(alerts);
+    unmarked << UnmarkedTexts(dialog, QStringLiteral("alerts"));
+    // "hook (webhook): every instrument; ...": the name and kind are the file's.
+    const QString rules = dialog.Channels()->item(0)->text().section(QStringLiteral(": "), 1);
+    unmarked << Unmarked(rules.split(QStringLiteral("; ")), QStringLiteral("alert rules"));
+    dialog.SendTest();
+    unmarked << Unmarked({dialog.Results()->text()}, QStringLiteral("alerts result"));
+    QTRY_VERIFY(dialog.Results()->text().contains(QStringLiteral("hook")));
+    unmarked << Unmarked({dialog.Results()->text()}, QStringLiteral("alerts answer"));
+    config.found = false;
+    config.channels.clear();
+    AlertDispatcher none(config, {}, QString::fromStdString(dir / "delivery.jsonl"));
+    AlertsDialog empty(none);
+    unmarked << UnmarkedTexts(empty, QStringLiteral("no alerts"));
+    empty.SendTest();
+    unmarked << Unmarked({empty.Results()->text()}, QStringLiteral("no alerts result"));
+
+    // What the alerts say, on the desktop and through every channel.
+    AlertMessage message = TestAlert();
+    message.count = 3;
+    QStringList said{message.Title(), message.Text(), NotificationBody(message)};
+    message.test = false;
+    for (const auto kind :
+         {AlertEvent::Kind::Signal, AlertEvent::Kind::FeedStale, AlertEvent::Kind::FeedBack,
+          AlertEvent::Kind::SaveFailed, AlertEvent::Kind::SaveSaved, AlertEvent::Kind::Started,
+          AlertEvent::Kind::Stopped}) {
+        message.event.kind = kind;
+        said << message.Title() << message.Text();
+    }
+    unmarked << Unmarked(said, QStringLiteral("alert"));
+
+    TrackRecordDialog track(journalPath);
+    unmarked << UnmarkedTexts(track, QStringLiteral("track record"));
+    QVERIFY(!track.Picture().isNull());
+    const Journal journal(journalPath, true);
+    for (const auto& records :
+         {TrackRecords(journal.Rows(), journal.BlindDays(), 0), std::vector<TrackRecord>{}}) {
+        TextRecorder picture(TrackRecordPictureSize(records));
+        QPainter painter(&picture);
+        PaintTrackRecord(painter, records, 1.5, QStringLiteral("title"));
+        painter.end();
+        // The weeks and the numbers in their columns are data.
+        QStringList words;
+        for (const QString& text : picture.Texts())
+            if (text != u"title" && !text.contains(QRegularExpression(QStringLiteral("^\\d{4}-W"))))
+                words << text;
+        unmarked << Unmarked(words, QStringLiteral("track record picture"));
+    }
+
+    ChartSettings settings{};
+    settings.sensitivity = 3;
+    settings.profitLevel = 20;
+    settings.strengthDivisor = 1;
+    BoardEntry bar;
+    bar.direction = 0;
+    bar.strength = 7;
+    bar.priceText = "1.2020";
+    unmarked << Unmarked({SignalCardText(journalPath, "USDCHF", settings, bar, 0)},
+                         QStringLiteral("signal card"));
+    bar.strength = 8;
+    unmarked << Unmarked({SignalCardText(journalPath, "USDCHF", settings, bar, 0)},
+                         QStringLiteral("signal card of no row"));
+    TrackFigures figures;
+    figures.buys.wins = 3;
+    figures.buys.losses = 1;
+    unmarked << Unmarked({TrackLineOf(figures).text}, QStringLiteral("track line"));
 
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }
@@ -167,6 +503,13 @@ void TranslationTest::theLocaleChoosesTheLanguage() {
     QTRY_VERIFY(!promptTitle.isEmpty());
     QCOMPARE(promptTitle, russian ? QStringLiteral("Укажите где данные!!!")
                                   : QStringLiteral("Where is the price file?"));
+    // The alerts' item finds the board's menu whatever its title says.
+    QStringList items;
+    for (const QAction* action : m_fixture.Window()->findChildren<QAction*>())
+        items << action->text();
+    QVERIFY2(
+        items.contains(russian ? QStringLiteral("Оповещения...") : QStringLiteral("Alerts...")),
+        qPrintable(items.join(QStringLiteral(", "))));
 
     CellReversalDialog cells;
     QStringList labels;
