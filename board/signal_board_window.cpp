@@ -145,7 +145,8 @@ void SignalBoardWindow::OpenAbout() {
 
 void SignalBoardWindow::OpenTrackRecord() {
     const std::string root = SignalsRootOf(m_startDir.empty() ? "." : m_startDir);
-    TrackRecordDialog dialog(root + "/" + kJournalFileName, this);
+    TrackRecordDialog dialog(root + "/" + kJournalFileName, CardCostSteps(*ProgramSettings()),
+                             this);
     RunModal(dialog);
 }
 

@@ -13,8 +13,9 @@
 
 namespace quillmark {
 
-TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, QWidget* parent)
-    : QDialog(parent), m_journalPath(journalPath) {
+TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, double costSteps,
+                                     QWidget* parent)
+    : QDialog(parent), m_journalPath(journalPath), m_costSteps(costSteps) {
     setWindowTitle(tr("Track record"));
     auto* layout = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
@@ -35,8 +36,8 @@ TrackRecordDialog::TrackRecordDialog(const std::string& journalPath, QWidget* pa
 void TrackRecordDialog::Reload() {
     try {
         const Journal journal(m_journalPath, true);
-        const auto records = TrackRecords(journal.Rows(), journal.BlindDays(), 0);
-        m_picture = TrackRecordPicture(records, 0, tr("Track record"));
+        const auto records = TrackRecords(journal.Rows(), journal.BlindDays(), m_costSteps);
+        m_picture = TrackRecordPicture(records, m_costSteps, tr("Track record"));
         m_view->setPixmap(QPixmap::fromImage(m_picture));
     } catch (const JournalError& error) {
         m_picture = QImage();

@@ -7,10 +7,32 @@
 #include <fstream>
 #include <sstream>
 
+#include "chart/track_record_picture.h"
 #include "journal/journal.h"
+#include "journal/track_record.h"
 #include "support/temp_dir.h"
 
 using namespace quillmark;
+
+namespace {
+
+// Four signals at 1.2000 and a quote at 1.2025 that decides them.
+std::string WriteJournal(const testing::TempDir& dir) {
+    const std::string path = dir / kJournalFileName;
+    Journal journal(path);
+    JournalRow row;
+    row.stream = {"USDCHF", 3, 20};
+    row.price = "1.2000";
+    row.time = "2027-01-04T09:00:00.000Z";
+    row.distance = 0.0020;
+    row.tick = -1;
+    for (int i = 0; i < 4; ++i) journal.Add(row);
+    journal.Quote(row.stream, 1.2025, "1.2025", row.time, 0.0020);
+    journal.Flush();
+    return path;
+}
+
+}  // namespace
 
 class TrackRecordDialogTest : public QObject {
     Q_OBJECT
@@ -18,19 +40,7 @@ class TrackRecordDialogTest : public QObject {
 private Q_SLOTS:
     void showsTheJournalsPicture() {
         testing::TempDir dir;
-        const std::string path = dir / kJournalFileName;
-        {
-            Journal journal(path);
-            JournalRow row;
-            row.stream = {"USDCHF", 3, 20};
-            row.price = "1.2000";
-            row.time = "2027-01-04T09:00:00.000Z";
-            row.distance = 0.0020;
-            row.tick = -1;
-            for (int i = 0; i < 4; ++i) journal.Add(row);
-            journal.Quote(row.stream, 1.2025, "1.2025", row.time, 0.0020);
-            journal.Flush();
-        }
+        const std::string path = WriteJournal(dir);
         TrackRecordDialog dialog(path);
         const QImage& picture = dialog.Picture();
         QVERIFY(!picture.isNull());
@@ -39,6 +49,21 @@ private Q_SLOTS:
         const int w = picture.width(), h = picture.height();
         QVERIFY(picture.copy(0, 0, w, h / 2) != picture.copy(0, h / 2, w, h - h / 2));
         QVERIFY(picture.copy(0, 0, w / 2, h) != picture.copy(w / 2, 0, w - w / 2, h));
+    }
+
+    // The cost of a trade, as the cards take it off, reaches the curve and
+    // the figures.
+    void takesTheCostOfATradeOff() {
+        testing::TempDir dir;
+        const std::string path = WriteJournal(dir);
+        TrackRecordDialog free(path);
+        TrackRecordDialog costly(path, 2);
+        QVERIFY(free.Picture() != costly.Picture());
+        const Journal journal(path, true);
+        const QImage expected =
+            TrackRecordPicture(TrackRecords(journal.Rows(), journal.BlindDays(), 2), 2,
+                               QStringLiteral("Track record"));
+        QCOMPARE(costly.Picture(), expected);
     }
 
     void saysWhyAJournalCannotBeRead() {
