@@ -43,6 +43,7 @@
 #include "journal/track_record.h"
 #include "session/session_notices.h"
 #include "storage/history_files.h"
+#include "support/journal_row.h"
 #include "support/temp_dir.h"
 #include "view/board_link.h"
 #include "view/object_properties.h"
@@ -217,11 +218,7 @@ private:
 std::string SmallJournal(const testing::TempDir& dir) {
     const std::string path = dir / kJournalFileName;
     Journal journal(path);
-    JournalRow row;
-    row.stream = {"USDCHF", 3, 20};
-    row.price = "1.2000";
-    row.time = "2027-01-04T09:00:00.000Z";
-    row.distance = 0.0020;
+    JournalRow row = testing::SignalRow();
     row.level = 20;
     row.repeat = 4;
     row.strength = 12;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "journal/journal.h"
+#include "support/journal_row.h"
 #include "support/temp_dir.h"
 
 using namespace quillmark;
@@ -18,12 +19,7 @@ private Q_SLOTS:
         const std::string path = dir / kJournalFileName;
         {
             Journal journal(path);
-            JournalRow row;
-            row.stream = {"USDCHF", 3, 20};
-            row.price = "1.2000";
-            row.time = "2027-01-04T09:00:00.000Z";
-            row.distance = 0.0020;
-            row.tick = 0;
+            JournalRow row = testing::SignalRow();
             row.level = 20;
             row.repeat = 4;
             row.strength = 12;

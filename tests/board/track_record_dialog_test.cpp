@@ -10,6 +10,7 @@
 #include "chart/track_record_picture.h"
 #include "journal/journal.h"
 #include "journal/track_record.h"
+#include "support/journal_row.h"
 #include "support/temp_dir.h"
 
 using namespace quillmark;
@@ -20,11 +21,7 @@ namespace {
 std::string WriteJournal(const testing::TempDir& dir) {
     const std::string path = dir / kJournalFileName;
     Journal journal(path);
-    JournalRow row;
-    row.stream = {"USDCHF", 3, 20};
-    row.price = "1.2000";
-    row.time = "2027-01-04T09:00:00.000Z";
-    row.distance = 0.0020;
+    JournalRow row = testing::SignalRow();
     row.tick = -1;
     for (int i = 0; i < 4; ++i) journal.Add(row);
     journal.Quote(row.stream, 1.2025, "1.2025", row.time, 0.0020);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "journal/journal.h"
+#include "support/journal_row.h"
 #include "support/temp_dir.h"
 #include "tools/replay/replay_run.h"
 
@@ -26,12 +27,7 @@ Run Report(const std::vector<std::string>& args) {
 std::string Journal3(const testing::TempDir& dir) {
     const std::string path = dir / kJournalFileName;
     Journal journal(path);
-    JournalRow row;
-    row.stream = {"USDCHF", 3, 20};
-    row.price = "1.2000";
-    row.time = "2027-01-04T09:00:00.000Z";
-    row.tick = 0;
-    row.distance = 0.0020;
+    JournalRow row = testing::SignalRow();
     journal.Add(row);
     row.side = Side::Sell;
     row.time = "2027-01-12T09:00:00.000Z";
