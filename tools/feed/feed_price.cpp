@@ -17,10 +17,15 @@ constexpr std::size_t kShownChars = 40;
 // the noise of a scaled double.
 constexpr int kSignificantDigits = 12;
 
+// Appended piece by piece: GCC 12 at -O3 takes a chain of + for an
+// overlapping copy (-Wrestrict).
 std::string Shown(std::string_view text) {
-    if (text.size() <= kShownChars) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kShownChars)) + "...\" (" +
-           std::to_string(text.size()) + " characters)";
+    std::string shown = "\"";
+    shown += text.substr(0, kShownChars);
+    if (text.size() <= kShownChars) return shown += '"';
+    shown += "...\" (";
+    shown += std::to_string(text.size());
+    return shown += " characters)";
 }
 
 bool IsPlainDecimal(std::string_view text) {

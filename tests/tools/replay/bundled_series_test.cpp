@@ -59,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, BundledSeries,
                          ::testing::Values(Setting{5, 50, 62496}, Setting{30, 150, 62496},
                                            Setting{1, 20, 8000}),
                          [](const auto& info) {
-                             return "s" + std::to_string(info.param.sensitivity) + "p" +
-                                    std::to_string(info.param.profit);
+                             std::string name = "s";  // no + chain: GCC 12 -Wrestrict
+                             name += std::to_string(info.param.sensitivity);
+                             name += 'p';
+                             return name += std::to_string(info.param.profit);
                          });
 
 }  // namespace
