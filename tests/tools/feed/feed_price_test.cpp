@@ -58,7 +58,8 @@ TEST(FeedPrice, LongGarbageIsShownShort) {
     const PriceResult result = PriceFromText(std::string(3000, 'x'), {});
     EXPECT_TRUE(result.text.empty());
     EXPECT_LT(result.error.size(), 120u);
-    EXPECT_NE(result.error.find("3000 characters"), std::string::npos);
+    EXPECT_EQ(result.error.rfind("\"" + std::string(40, 'x') + "...\" (3000 characters)", 0), 0u)
+        << result.error;
 }
 
 TEST(FeedPrice, FromNumber) {
