@@ -22,6 +22,13 @@ std::string Field(const std::string& line, const std::string& name) {
     return line.substr(from, line.find_first_of(",}", from) - from);
 }
 
+// A JSON string of the text, built by insert and append: GCC 12 at -O3 takes
+// a chain of + for an overlapping copy (-Wrestrict).
+std::string Quoted(std::string text) {
+    text.insert(text.begin(), '"');
+    return text += '"';
+}
+
 // The replay's events are those of --events, numbered from the session's
 // start to its end, each signal at its row's time.
 TEST(ReplayEventsJson, SignalsAreTheEventsAtTheirQuotesTimes) {
@@ -51,9 +58,8 @@ TEST(ReplayEventsJson, SignalsAreTheEventsAtTheirQuotesTimes) {
         const std::size_t row = std::stoul(Field(line, "tick")) + 1;  // after the header
         std::string time = series[row].substr(0, series[row].find(','));
         time[10] = 'T';
-        EXPECT_EQ(Field(line, "time"), "\"" + time + ".000Z\"") << line;
-        EXPECT_EQ(Field(line, "price"),
-                  "\"" + series[row].substr(series[row].find(',') + 1) + "\"");
+        EXPECT_EQ(Field(line, "time"), Quoted(time + ".000Z")) << line;
+        EXPECT_EQ(Field(line, "price"), Quoted(series[row].substr(series[row].find(',') + 1)));
         if (::testing::Test::HasFailure()) break;
     }
 }
